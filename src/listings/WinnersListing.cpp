@@ -1,0 +1,113 @@
+#include "listings/WinnersListing.h"
+
+#include "tracker/WinnerGames.h"
+
+#include <array>
+
+namespace {
+
+constexpr int StoredSlots = 75; // slots 0..74 are listed; slot 75 is not
+constexpr int Rows = 15;
+
+bool isDigitString(const QString &text)
+{
+    for (const QChar ch : text)
+        if (ch < u'0' || ch > u'9')
+            return false;
+    return true;
+}
+
+QString blanks(int count) { return QString(count, u' '); }
+
+// The separator between the first two fields of the locale's short date format.
+QString dateSeparator(const QLocale &locale)
+{
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    qsizetype i = 0;
+    while (i < format.size() && !format[i].isLetter())
+        ++i;
+    while (i < format.size() && format[i].isLetter())
+        ++i;
+    QString run;
+    while (i < format.size() && !format[i].isLetter()) {
+        if (format[i] != u'\'')
+            run += format[i];
+        ++i;
+    }
+    const QString trimmed = run.trimmed();
+    if (!trimmed.isEmpty())
+        return trimmed;
+    return run.isEmpty() ? QStringLiteral("/") : run;
+}
+
+} // namespace
+
+QString CombinationText(const QString &entry, const QString &mask)
+{
+    if (entry.isEmpty() || !isDigitString(entry))
+        return entry;
+    QString text = mask;
+    qsizetype digit = entry.size();
+    qsizetype firstPosition = -1;
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        if (text[i] != u'0')
+            continue;
+        firstPosition = i;
+        if (digit > 0)
+            text[i] = entry[--digit];
+    }
+    if (digit > 0 && firstPosition >= 0)
+        text.insert(firstPosition, entry.left(digit));
+    return text;
+}
+
+void StorePendingEntry(WinnerList &list, const QString &pending)
+{
+    for (int slot = 0; slot < StoredSlots; ++slot) {
+        if (list[size_t(slot)].isEmpty()) {
+            list[size_t(slot)] = pending;
+            return;
+        }
+    }
+}
+
+QString ListingDate(const QDate &date, const QLocale &locale)
+{
+    const QString sep = dateSeparator(locale);
+    return QString::asprintf("%02d", date.month()) + sep + QString::asprintf("%02d", date.day())
+        + sep + QString::asprintf("%02d", date.year() % 100);
+}
+
+QString WinnersListing(const WinnerGame &game, const WinnerList &list, const QDate &date,
+                       const QLocale &locale)
+{
+    static const std::array<const char *, 5> heads = {"1 to 15", "16 to 30", "31 to 45",
+                                                      "46 to 60", "61 to 75"};
+    const ListingLayout &layout = *game.layout;
+    const QString mask = QString::fromLatin1(layout.mask);
+
+    std::array<QString, StoredSlots> cells;
+    for (int j = 0; j < StoredSlots; ++j)
+        cells[size_t(j)] = CombinationText(list[size_t(j)], mask);
+
+    QString text = blanks(layout.titleIndent) + game.titleText + ListingDate(date, locale);
+    text += u"\n\n";
+    for (size_t k = 0; k < heads.size(); ++k)
+        text += blanks(layout.headBlanks[k]) + QLatin1String(heads[k]);
+    text += u"\n\n";
+    for (int r = 0; r < Rows; ++r) {
+        text += blanks(layout.rowLead) + cells[size_t(r)];
+        for (int k = 1; k < 5; ++k)
+            text += blanks(layout.gaps[size_t(k - 1)]) + cells[size_t(r + Rows * k)];
+        if (r < Rows - 1)
+            text += u'\n';
+    }
+    return text;
+}
+
+QString ShowWinners(const WinnerGame &game, WinnerList &list, const QString &pending,
+                    const QDate &date, const QLocale &locale)
+{
+    StorePendingEntry(list, pending);
+    return WinnersListing(game, list, date, locale);
+}

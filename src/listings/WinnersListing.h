@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/ProgramState.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+struct WinnerGame;
+
+// A stored entry shown through its game's mask ("0-0-0", "00-00-00-00-00 (00)", ...):
+// the digits fill the mask's 0-positions from the right, positions without a digit
+// show 0 and digits left over stand in front of the first position. An empty entry
+// gives the empty text; an entry holding anything but the digits 0-9 is shown as it is.
+QString CombinationText(const QString &entry, const QString &mask);
+
+// The pending-entry step: stores `pending` in the first empty slot among 0..74.
+// A full list, or an empty `pending`, changes nothing.
+void StorePendingEntry(WinnerList &list, const QString &pending);
+
+// The listing date: month, day and two-digit year joined by the locale's date separator.
+QString ListingDate(const QDate &date, const QLocale &locale = QLocale());
+
+// The nineteen-line listing of slots 0..74 of `list` for `game`, dated `date`.
+QString WinnersListing(const WinnerGame &game, const WinnerList &list, const QDate &date,
+                       const QLocale &locale = QLocale());
+
+// What a tracker's listing does: the pending-entry step, then the listing text.
+QString ShowWinners(const WinnerGame &game, WinnerList &list, const QString &pending,
+                    const QDate &date, const QLocale &locale = QLocale());

@@ -1,0 +1,111 @@
+#include "tracker/WinnerHistory.h"
+
+#include "tracker/WinnerGames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int StoredSlots = 75; // slots 0..74; slot 75 stays empty
+
+// Splits the file's bytes into items the way the history files are read back:
+// an item ends at a comma or a line end (CR LF, LF or a lone CR, taken with it);
+// double quotes are dropped and a comma between them belongs to the item; a line
+// end always ends the item, also inside an unclosed quote.
+class ItemReader
+{
+public:
+    explicit ItemReader(const QByteArray &bytes) : m_bytes(bytes) {}
+
+    bool atEnd() const { return m_pos >= m_bytes.size(); }
+
+    QString next()
+    {
+        QByteArray item;
+        bool quoted = false;
+        while (m_pos < m_bytes.size()) {
+            const char c = m_bytes[m_pos++];
+            if (c == '\r') {
+                if (m_pos < m_bytes.size() && m_bytes[m_pos] == '\n')
+                    ++m_pos;
+                break;
+            }
+            if (c == '\n')
+                break;
+            if (c == '"') {
+                quoted = !quoted;
+                continue;
+            }
+            if (c == ',' && !quoted)
+                break;
+            item.append(c);
+        }
+        return QString::fromLatin1(item);
+    }
+
+private:
+    const QByteArray &m_bytes;
+    qsizetype m_pos = 0;
+};
+
+} // namespace
+
+QString historyFilePath(const QString &folder, const WinnerGame &game)
+{
+    return QDir(folder).filePath(game.fileName);
+}
+
+void LoadWinners(const WinnerGame &game, const QString &folder, WinnerList &list)
+{
+    const QString path = historyFilePath(folder, game);
+    QFile file(path);
+    if (!QFileInfo::exists(path)) {
+        // A missing history file is created empty; if that fails the list stays as it is.
+        if (file.open(QIODevice::WriteOnly))
+            file.close();
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    ItemReader reader(bytes);
+    for (int slot = 0; slot < StoredSlots && !reader.atEnd(); ++slot)
+        list[size_t(slot)] = reader.next();
+}
+
+std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const QString &folder,
+                                            const WinnerList &list)
+{
+    QByteArray bytes;
+    for (int slot = 0; slot < StoredSlots; ++slot) {
+        const QString &entry = list[size_t(slot)];
+        if (entry.isEmpty())
+            continue; // a gap left by a hand-edited file loses nothing behind it
+        for (const QChar ch : entry) {
+            if (ch.unicode() > 0xFF)
+                return HistoryFileError{game.fileName,
+                                        QStringLiteral("The entry \"%1\" holds a character that "
+                                                       "the file cannot store.")
+                                            .arg(entry)};
+        }
+        bytes += entry.toLatin1();
+        bytes += "\r\n";
+    }
+
+    QSaveFile file(historyFilePath(folder, game));
+    if (!file.open(QIODevice::WriteOnly))
+        return HistoryFileError{game.fileName, file.errorString()};
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return HistoryFileError{game.fileName, reason};
+    }
+    if (!file.commit())
+        return HistoryFileError{game.fileName, file.errorString()};
+    return std::nullopt;
+}
