@@ -1,0 +1,249 @@
+#include "shell/ProgramState.h"
+#include "tracker/WinnerGames.h"
+#include "tracker/WinnerHistory.h"
+
+#include <QtTest>
+
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return f.readAll();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Slots 0..74 as a list, trailing empty slots dropped, for readable comparisons.
+QStringList used(const WinnerList &list)
+{
+    QStringList out(list.begin(), list.begin() + 75);
+    while (!out.isEmpty() && out.last().isEmpty())
+        out.removeLast();
+    return out;
+}
+
+} // namespace
+
+class TestWinnerHistory : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString folder() const { return m_dir.path(); }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        QDir d(folder());
+        for (const QString &name : d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            QFileInfo fi(d.filePath(name));
+            if (fi.isDir())
+                QDir(fi.filePath()).removeRecursively();
+            else
+                QFile::remove(fi.filePath());
+        }
+    }
+
+    void loadSplitsItems_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("items");
+
+        QTest::newRow("0 bytes") << QByteArray() << QStringList();
+        QTest::newRow("lines saved by the program") << QByteArray("123\r\n456\r\n789\r\n")
+                                                    << QStringList{"123", "456", "789"};
+        QTest::newRow("last line without CR LF") << QByteArray("123\r\n456")
+                                                 << QStringList{"123", "456"};
+        QTest::newRow("empty line makes a gap") << QByteArray("123\r\n\r\n456\r\n")
+                                                << QStringList{"123", "", "456"};
+        QTest::newRow("comma splits a line") << QByteArray("12,34\r\n567\r\n")
+                                             << QStringList{"12", "34", "567"};
+        QTest::newRow("LF and lone CR end lines") << QByteArray("1\n2\r3\r\n4")
+                                                  << QStringList{"1", "2", "3", "4"};
+        QTest::newRow("quotes come off, comma inside stays")
+            << QByteArray("\"12,34\"\r\n\"5\"\r\n") << QStringList{"12,34", "5"};
+        QTest::newRow("unclosed quote ends at the line end")
+            << QByteArray("\"1,2\r\n3\r\n") << QStringList{"1,2", "3"};
+        QTest::newRow("long and non-digit lines unchanged")
+            << QByteArray("1234567890123\r\nab c\r\n 12 \r\n\t9\r\n")
+            << QStringList{"1234567890123", "ab c", " 12 ", "\t9"};
+        QTest::newRow("Latin-1 bytes") << QByteArray("\xe9\xff\x80\r\n")
+                                       << QStringList{QString::fromLatin1("\xe9\xff\x80")};
+    }
+
+    void loadSplitsItems()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, items);
+        writeBytes(path("Pick3.vrn"), bytes);
+        WinnerList list;
+        LoadWinners(pick3Game(), folder(), list);
+        QCOMPARE(used(list), items);
+        QCOMPARE(readBytes(path("Pick3.vrn")), bytes); // loading never changes the file
+    }
+
+    void loadTakesAtMost75Items()
+    {
+        QByteArray bytes;
+        for (int i = 0; i < 80; ++i)
+            bytes += QByteArray::number(100 + i) + "\r\n";
+        writeBytes(path("Pick3.vrn"), bytes);
+        WinnerList list;
+        LoadWinners(pick3Game(), folder(), list);
+        QCOMPARE(list[0], QString("100"));
+        QCOMPARE(list[74], QString("174"));
+        QVERIFY(list[75].isEmpty());
+    }
+
+    void loadLeavesSlotsBehindTheItemsAlone()
+    {
+        writeBytes(path("Pick4.vrn"), "1111\r\n2222\r\n");
+        WinnerList list;
+        list[1] = "old1";
+        list[5] = "old5";
+        LoadWinners(pick4Game(), folder(), list);
+        QCOMPARE(used(list), (QStringList{"1111", "2222", "", "", "", "old5"}));
+    }
+
+    void missingFileIsCreatedEmpty()
+    {
+        WinnerList list;
+        LoadWinners(powerGame(), folder(), list);
+        QVERIFY(QFileInfo(path("Power.vrn")).isFile());
+        QCOMPARE(QFileInfo(path("Power.vrn")).size(), 0);
+        QVERIFY(used(list).isEmpty());
+    }
+
+    void unopenableFileLeavesTheList()
+    {
+        QVERIFY(QDir(folder()).mkdir("Pick3.vrn"));
+        WinnerList list;
+        list[0] = "123";
+        LoadWinners(pick3Game(), folder(), list);
+        QCOMPARE(used(list), QStringList{"123"});
+        QVERIFY(QFileInfo(path("Pick3.vrn")).isDir());
+
+        // A folder that does not exist: nothing is created, nothing changes.
+        LoadWinners(pick3Game(), path("missing"), list);
+        QCOMPARE(used(list), QStringList{"123"});
+        QVERIFY(!QFileInfo::exists(path("missing")));
+    }
+
+    void onlyTheChosenVariantsFile()
+    {
+        const WinnerGame *game = findPick5Game(18);
+        QVERIFY(game);
+        WinnerList list;
+        LoadWinners(*game, folder(), list);
+        list[0] = "0102030405";
+        QVERIFY(!SaveWinners(*game, folder(), list));
+        QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{"Pick532.vrn"});
+    }
+
+    void saveWritesEntriesWithCrLf()
+    {
+        WinnerList list;
+        list[0] = "123";
+        list[1] = "456";
+        list[2] = "789";
+        list[3] = "000";
+        list[4] = "012";
+        QVERIFY(!SaveWinners(pick3Game(), folder(), list));
+        const QByteArray bytes = readBytes(path("Pick3.vrn"));
+        QCOMPARE(bytes.size(), 25);
+        QCOMPARE(bytes, QByteArray("123\r\n456\r\n789\r\n000\r\n012\r\n"));
+
+        // An empty list replaces the file by one of 0 bytes.
+        QVERIFY(!SaveWinners(pick3Game(), folder(), WinnerList{}));
+        QVERIFY(QFileInfo::exists(path("Pick3.vrn")));
+        QCOMPARE(readBytes(path("Pick3.vrn")), QByteArray());
+    }
+
+    void saveKeepsEntriesBehindAGap()
+    {
+        writeBytes(path("Pick3.vrn"), "123\r\n\r\n456\r\n");
+        WinnerList list;
+        LoadWinners(pick3Game(), folder(), list);
+        QVERIFY(!SaveWinners(pick3Game(), folder(), list));
+        QCOMPARE(readBytes(path("Pick3.vrn")), QByteArray("123\r\n456\r\n"));
+    }
+
+    void saveNeverWritesSlot75()
+    {
+        WinnerList list;
+        for (int i = 0; i < 76; ++i)
+            list[size_t(i)] = QString::number(100 + i);
+        QVERIFY(!SaveWinners(pick3Game(), folder(), list));
+        const QByteArray bytes = readBytes(path("Pick3.vrn"));
+        QCOMPARE(bytes.count("\r\n"), 75);
+        QVERIFY(bytes.endsWith("174\r\n"));
+        QVERIFY(!bytes.contains("175"));
+    }
+
+    void saveThenLoadGivesTheSameSlots()
+    {
+        const WinnerGame &game = *findPick6Game(13);
+        WinnerList saved;
+        for (int i = 0; i < 75; ++i)
+            saved[size_t(i)] = QStringLiteral("0102030405") + QString::asprintf("%02d", i);
+        saved[3] = QString::fromLatin1("\xe9t\xe9 9"); // any Latin-1 text comes back as it was
+        QVERIFY(!SaveWinners(game, folder(), saved));
+        WinnerList loaded;
+        LoadWinners(game, folder(), loaded);
+        QCOMPARE(used(loaded), used(saved));
+        QVERIFY(loaded[75].isEmpty());
+        QCOMPARE(readBytes(path("Pick649.vrn")).mid(0, 14), QByteArray("010203040500\r\n"));
+    }
+
+    void failedSaveIsReportedAndChangesNothing()
+    {
+        // A directory at the file's path: the write fails even for root.
+        QVERIFY(QDir(folder()).mkpath("Pick4.vrn/inside"));
+        WinnerList list;
+        list[0] = "1234";
+        const auto error = SaveWinners(pick4Game(), folder(), list);
+        QVERIFY(error.has_value());
+        QCOMPARE(error->fileName, QString("Pick4.vrn"));
+        QVERIFY(!error->reason.isEmpty());
+        QVERIFY(QFileInfo(path("Pick4.vrn/inside")).isDir());
+        // No half-written or temporary file is left beside it.
+        QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"Pick4.vrn"});
+    }
+
+    void saveIntoAMissingFolderIsReported()
+    {
+        WinnerList list;
+        list[0] = "123";
+        const auto error = SaveWinners(pick3Game(), path("missing"), list);
+        QVERIFY(error.has_value());
+        QCOMPARE(error->fileName, QString("Pick3.vrn"));
+        QVERIFY(!error->reason.isEmpty());
+    }
+
+    void entryOutsideLatin1IsRefusedAndTheOldFileKept()
+    {
+        writeBytes(path("Pick3.vrn"), "123\r\n");
+        WinnerList list;
+        list[0] = "456";
+        list[1] = QString::fromUtf8("1\u20ac2"); // a character no byte can hold
+        const auto error = SaveWinners(pick3Game(), folder(), list);
+        QVERIFY(error.has_value());
+        QCOMPARE(error->fileName, QString("Pick3.vrn"));
+        QVERIFY(error->reason.contains(QString::fromUtf8("1\u20ac2")));
+        QCOMPARE(readBytes(path("Pick3.vrn")), QByteArray("123\r\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWinnerHistory)
+#include "tst_winnerhistory.moc"
