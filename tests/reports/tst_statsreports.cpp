@@ -275,10 +275,10 @@ private slots:
         QTest::newRow("pick4 half rounds up 93.75") << "CompilePick4Stats"
                                                    << QStringList{"1000", "0000", "0000", "0000"} << 8
                                                    << "{5}0's{12}03{10}04{10}04{10}04{15}15{5}93.8%";
-        // 3/80 is 3.75 %; in binary floating point it falls just below the half.
-        QTest::newRow("pick4 3.75 rounds up") << "CompilePick4Stats"
-                                             << (repeated("1222", 3) + repeated("2222", 17)) << 9
-                                             << "{5}1's{12}03{10}00{10}00{10}00{15}03{5}03.8%";
+        // 7/80 is 8.75 %; as a single-precision share it falls just below the half.
+        QTest::newRow("pick4 8.75 rounds up") << "CompilePick4Stats"
+                                             << (repeated("1222", 7) + repeated("2222", 13)) << 9
+                                             << "{5}1's{12}07{10}00{10}00{10}00{15}07{5}08.8%";
         QTest::newRow("pick3 empty list count") << "CompilePick3Stats" << QStringList{} << 4
                                                << " Number of entries: 0";
         QTest::newRow("pick3 empty list last row") << "CompilePick3Stats" << QStringList{} << 17
