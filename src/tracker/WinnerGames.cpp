@@ -67,6 +67,18 @@ const WinnerGame &powerGame() { return table()[PowerWinnersIndex]; }
 const WinnerGame *findPick5Game(int code) { return findVariant(WinnerFamily::Pick5, code); }
 const WinnerGame *findPick6Game(int code) { return findVariant(WinnerFamily::Pick6, code); }
 
+const WinnerGame *currentWinnerGame(const ProgramState &state, WinnerFamily family)
+{
+    switch (family) {
+    case WinnerFamily::Pick3: return &pick3Game();
+    case WinnerFamily::Pick4: return &pick4Game();
+    case WinnerFamily::Power: return &powerGame();
+    case WinnerFamily::Pick5: return findPick5Game(state.Pick5Game);
+    case WinnerFamily::Pick6: break;
+    }
+    return findPick6Game(state.Pick6Game);
+}
+
 WinnerList *winnerListOf(ProgramState &state, const WinnerGame &game)
 {
     auto &slot = state.WinnerLists[size_t(game.winnerList)];

@@ -47,6 +47,10 @@ const WinnerGame &powerGame();
 const WinnerGame *findPick5Game(int code);
 const WinnerGame *findPick6Game(int code);
 
+// The family's current game: the fixed game, or the row of Pick5Game / Pick6Game
+// (nullptr for a code outside the family).
+const WinnerGame *currentWinnerGame(const ProgramState &state, WinnerFamily family);
+
 // The game's list in the record, or nullptr while its tracker has not created it.
 WinnerList *winnerListOf(ProgramState &state, const WinnerGame &game);
 // The tracker's saved copy of its display (one per family).

@@ -18,19 +18,20 @@ constexpr int StoredSlots = 75; // slots 0..74; slot 75 stays empty
 class ItemReader
 {
 public:
-    explicit ItemReader(const QByteArray &bytes) : m_bytes(bytes) {}
+    explicit ItemReader(QIODevice &device) : m_device(device) {}
 
-    bool atEnd() const { return m_pos >= m_bytes.size(); }
+    bool atEnd() const { return m_device.atEnd(); }
 
     QString next()
     {
         QByteArray item;
         bool quoted = false;
-        while (m_pos < m_bytes.size()) {
-            const char c = m_bytes[m_pos++];
+        char c = 0;
+        while (m_device.getChar(&c)) {
             if (c == '\r') {
-                if (m_pos < m_bytes.size() && m_bytes[m_pos] == '\n')
-                    ++m_pos;
+                char lf = 0;
+                if (m_device.peek(&lf, 1) == 1 && lf == '\n')
+                    m_device.skip(1);
                 break;
             }
             if (c == '\n')
@@ -47,8 +48,7 @@ public:
     }
 
 private:
-    const QByteArray &m_bytes;
-    qsizetype m_pos = 0;
+    QIODevice &m_device;
 };
 
 } // namespace
@@ -70,12 +70,11 @@ void LoadWinners(const WinnerGame &game, const QString &folder, WinnerList &list
     }
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QByteArray bytes = file.readAll();
-    file.close();
-
-    ItemReader reader(bytes);
+    // Only the first 75 items are read; whatever follows stays unread.
+    ItemReader reader(file);
     for (int slot = 0; slot < StoredSlots && !reader.atEnd(); ++slot)
         list[size_t(slot)] = reader.next();
+    file.close();
 }
 
 std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const QString &folder,

@@ -14,7 +14,8 @@ struct HistoryFileError {
     QString reason;   // the system's words, ready for a message box
 };
 
-// Where a game's history file lies: its bare name in the history folder.
+// Where a game's history file lies: its bare name in the history folder (an empty
+// folder is the current folder, as the program uses it).
 QString historyFilePath(const QString &folder, const WinnerGame &game);
 
 // Reads the game's history file in `folder` into slots 0.. of `list`: at most 75

@@ -97,6 +97,24 @@ private slots:
             QVERIFY2(findPick6Game(code) == nullptr, qPrintable(QString::number(code)));
     }
 
+    void currentGameOfEachFamily()
+    {
+        ProgramState state;
+        QCOMPARE(currentWinnerGame(state, WinnerFamily::Pick3), &pick3Game());
+        QCOMPARE(currentWinnerGame(state, WinnerFamily::Pick4), &pick4Game());
+        QCOMPARE(currentWinnerGame(state, WinnerFamily::Power), &powerGame());
+        QVERIFY(currentWinnerGame(state, WinnerFamily::Pick5) == nullptr); // no variant chosen
+        QVERIFY(currentWinnerGame(state, WinnerFamily::Pick6) == nullptr);
+        state.Pick5Game = 18;
+        state.Pick6Game = 16;
+        QCOMPARE(currentWinnerGame(state, WinnerFamily::Pick5)->fileName, QString("Pick532.vrn"));
+        QCOMPARE(currentWinnerGame(state, WinnerFamily::Pick6)->fileName, QString("Pick654.vrn"));
+        state.Pick5Game = 16;
+        state.Pick6Game = 17;
+        QVERIFY(currentWinnerGame(state, WinnerFamily::Pick5) == nullptr);
+        QVERIFY(currentWinnerGame(state, WinnerFamily::Pick6) == nullptr);
+    }
+
     void entryLengthsByFamily()
     {
         QCOMPARE(pick3Game().layout->entryLength, 3);

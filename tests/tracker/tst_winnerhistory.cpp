@@ -124,6 +124,21 @@ private slots:
         QVERIFY(used(list).isEmpty());
     }
 
+    void emptyFolderIsTheCurrentFolder()
+    {
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder()));
+        WinnerList list;
+        list[0] = "321";
+        const bool saved = !SaveWinners(pick3Game(), QString(), list);
+        WinnerList loaded;
+        LoadWinners(pick3Game(), QString(), loaded);
+        QDir::setCurrent(before);
+        QVERIFY(saved);
+        QCOMPARE(readBytes(path("Pick3.vrn")), QByteArray("321\r\n"));
+        QCOMPARE(used(loaded), QStringList{"321"});
+    }
+
     void unopenableFileLeavesTheList()
     {
         QVERIFY(QDir(folder()).mkdir("Pick3.vrn"));
