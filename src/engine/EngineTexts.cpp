@@ -48,7 +48,7 @@ QString ReportDateText(const QDate &date, const QLocale &locale)
            + ZeroPadded(date.year() % 100, 2);
 }
 
-QString ReportTimeText(const QTime &time, const QLocale &locale)
+QString LongTimeWithoutZone(const QTime &time, const QLocale &locale)
 {
     // Drop the zone letters (t, tt, ...) outside quotes, and the blanks or
     // brackets they leave behind.

@@ -18,7 +18,13 @@ QString SourceLine(bool luckyMode, float luckyNumber);
 QString ReportDateText(const QDate &date, const QLocale &locale);
 // Report time: the locale's long time format without its time-zone part
 // ("4:29:35 PM" in en_US).
-QString ReportTimeText(const QTime &time, const QLocale &locale);
+QString LongTimeWithoutZone(const QTime &time, const QLocale &locale);
+// The same under the name the report code uses. Inline, so that it links
+// beside the frequency reports' own ReportTimeText, which gives the same text.
+inline QString ReportTimeText(const QTime &time, const QLocale &locale)
+{
+    return LongTimeWithoutZone(time, locale);
+}
 
 // A number with at least `places` digits, padded with leading zeros (7 -> "07").
 QString ZeroPadded(int number, int places);
