@@ -132,6 +132,16 @@ const QString *variantConstants(const GameVariant *variant, const QString *texts
 
 int RedrawWhileTaken(int number, int top, const QList<int> &earlier, const DrawFunction &draw)
 {
+    if (number != 0 && !earlier.contains(number))
+        return number;
+    // Where 1..top holds no free value, drawing again could never end: keep
+    // the number. The games' ranges always leave one.
+    QList<int> barred;
+    for (int e : earlier)
+        if (e >= 1 && e <= top && !barred.contains(e))
+            barred.append(e);
+    if (barred.size() >= top)
+        return number;
     while (number == 0 || earlier.contains(number))
         number = draw(top);
     return number;

@@ -61,6 +61,40 @@ private slots:
             QCOMPARE(*value, expected);
     }
 
+    // ---- drawing a free position ---------------------------------------------
+    void drawFreePosition_data()
+    {
+        QTest::addColumn<int>("top");
+        QTest::addColumn<Numbers>("earlier");
+        QTest::addColumn<Script>("draws");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("first draw free") << 45 << Numbers{} << Script{9} << 9;
+        QTest::newRow("0 refused") << 45 << Numbers{} << Script{0, 0, 1} << 1;
+        QTest::newRow("earlier numbers refused") << 45 << Numbers{3, 4} << Script{4, 3, 0, 5} << 5;
+        QTest::newRow("a constant 0 earlier changes nothing") << 9 << Numbers{0} << Script{0, 2} << 2;
+        // No value of 1..top is free: the loop must not spin for ever.
+        QTest::newRow("range used up") << 3 << Numbers{1, 2, 3} << Script{2} << 2;
+        QTest::newRow("empty range") << 0 << Numbers{} << Script{0} << 0;
+    }
+    void drawFreePosition()
+    {
+        QFETCH(int, top);
+        QFETCH(Numbers, earlier);
+        QFETCH(Script, draws);
+        QFETCH(int, expected);
+        ScriptedDraw script(draws);
+        QCOMPARE(DrawFreePosition(top, earlier, script), expected);
+        QCOMPARE(script.remaining(), 0);
+    }
+
+    void kenoSpotsStayWithinTen()
+    {
+        ScriptedDraw script{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        QCOMPARE(GenerateKenoSingle(11, "", scripted(script)).numbers.size(), 10);
+        ScriptedDraw none{};
+        QCOMPARE(GenerateKenoSingle(0, "", scripted(none)).numbers.size(), 0);
+    }
+
     // ---- Pick 3 and Pick 4 -------------------------------------------------
     void pick3_data()
     {
