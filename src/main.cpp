@@ -1,7 +1,19 @@
+#include "platform/Services.h"
+#include "shell/MDIQuillaby.h"
+#include "shell/WindowCatalog.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Varnel 96"));
+    QApplication::setFont(dialogFont(8));
+    // The exit screen stays its full time after the main window has gone.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    registerProgramWindows();
+    MDIQuillaby main;
+    main.load();
+    return app.exec();
 }

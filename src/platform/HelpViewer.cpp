@@ -1,0 +1,57 @@
+#include "platform/HelpViewer.h"
+
+#include "platform/MessageService.h"
+#include "platform/Placement.h"
+#include "platform/Services.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWidget>
+
+QString HelpWindowViewer::contentsPage(const QString &helpFileName)
+{
+    if (QFileInfo(helpFileName).fileName().compare(u"varnel.hlp", Qt::CaseInsensitive) != 0)
+        return {};
+    return QStringLiteral(":/help/contents.html");
+}
+
+bool HelpWindowViewer::showContents(const QString &helpFileName, QWidget *owner)
+{
+    const QString page = contentsPage(helpFileName);
+    if (page.isEmpty() || !QFile::exists(page)) {
+        showMessage(MessageIcon::Exclamation, QStringLiteral("Varnel 96 Help"),
+                    QStringLiteral("Cannot find the help file %1.")
+                        .arg(helpFileName.isEmpty() ? QStringLiteral("(no name)") : helpFileName));
+        return false;
+    }
+    if (!m_window) {
+        auto *w = new QWidget(owner, Qt::Window);
+        w->setObjectName(QStringLiteral("HelpWindow"));
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setWindowTitle(QStringLiteral("Varnel 96 Help"));
+        auto *layout = new QVBoxLayout(w);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *browser = new QTextBrowser(w);
+        browser->setObjectName(QStringLiteral("HelpBrowser"));
+        browser->setOpenExternalLinks(true);
+        browser->setFont(dialogFont(10));
+        layout->addWidget(browser);
+        w->resize(twipsToPixels(9000, 9000));
+        m_window = w;
+    }
+    auto *browser = m_window->findChild<QTextBrowser *>(QStringLiteral("HelpBrowser"));
+    browser->setSource(QUrl(QStringLiteral("qrc") + page));
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    return true;
+}
+
+void HelpWindowViewer::closeHelp()
+{
+    if (m_window)
+        m_window->close();
+}

@@ -1,0 +1,70 @@
+#include "platform/Services.h"
+
+#include "platform/AccessoryLauncher.h"
+#include "platform/Clock.h"
+#include "platform/HelpViewer.h"
+#include "platform/MessageService.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+struct RealServices {
+    QtMessageService messages;
+    SystemClock clock;
+    DesktopLauncher launcher;
+    HelpWindowViewer help;
+};
+
+RealServices &real()
+{
+    static RealServices r;
+    return r;
+}
+
+Services makeDefaults()
+{
+    Services s;
+    s.messages = &real().messages;
+    s.clock = &real().clock;
+    s.launcher = &real().launcher;
+    s.help = &real().help;
+    s.screenTimeMs = 3000;
+    s.endProgram = [](int code) { QCoreApplication::exit(code); };
+    return s;
+}
+
+} // namespace
+
+Services &services()
+{
+    static Services s = makeDefaults();
+    return s;
+}
+
+void resetServices()
+{
+    services() = makeDefaults();
+}
+
+QString historyFilePath(const QString &fileName)
+{
+    const QString folder = services().historyFolder;
+    return folder.isEmpty() ? fileName : QDir(folder).filePath(fileName);
+}
+
+void endProgram(int code)
+{
+    if (services().endProgram)
+        services().endProgram(code);
+}
+
+QFont dialogFont(qreal pointSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    return font;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/DrawFunction.h"
+
+#include <QFont>
+#include <QString>
+
+#include <functional>
+
+class MessageService;
+class Clock;
+class AccessoryLauncher;
+class HelpViewer;
+
+// The program's title: the caption of every message box that has no title of
+// its own, and of the main window while a menu is shown.
+inline const QString ProgramTitle = QStringLiteral("Varnel 96");
+
+// What the desktop gives the program, reachable from everywhere through
+// services(). Each member points at the real implementation by default; a test
+// swaps in a fake (see platform/TestDoubles.h, whose TestServices installs all
+// of them at once and puts the real ones back afterwards).
+//
+//   services().messages->show(...)   message boxes and the beep (prefer showMessage() below)
+//   services().clock->now()          the current date and time
+//   services().launcher->start(..)   the accessories (calculator, clock, word processor)
+//   services().help->showContents()  the help window
+//   services().screenTimeMs          how long the welcome and the exit screens stay (3000 ms)
+//   services().historyFolder         where the history files live ("" = the current folder)
+//   services().drawOverride          when set, every draw of the program goes through it
+//   services().endProgram            ends the run (the exit screen's timer calls it)
+struct Services {
+    MessageService *messages = nullptr;
+    Clock *clock = nullptr;
+    AccessoryLauncher *launcher = nullptr;
+    HelpViewer *help = nullptr;
+
+    int screenTimeMs = 3000;
+    QString historyFolder;
+    DrawFunction drawOverride;
+
+    // Ends the program at once with the given code. The default is
+    // QCoreApplication::exit(code), which, unlike quit(), sends no further close
+    // events to the windows still open.
+    std::function<void(int)> endProgram;
+};
+
+// The program-wide services, filled with the real implementations on first use.
+Services &services();
+// Back to the real implementations and the defaults (3000 ms, current folder,
+// no draw override).
+void resetServices();
+
+// The full path of a history file in services().historyFolder.
+QString historyFilePath(const QString &fileName);
+
+// Ends the program through services().endProgram (never call quit()).
+void endProgram(int code = 0);
+
+// The dialog font: Liberation Sans at the given point size, the default sans
+// font where Liberation Sans is missing.
+QFont dialogFont(qreal pointSize);

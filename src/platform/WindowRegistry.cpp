@@ -1,0 +1,276 @@
+#include "platform/WindowRegistry.h"
+
+#include "platform/StatusHints.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+// Watches the registered top-level windows: one that hides itself without an
+// unload (QDialog::accept(), hide()) is forgotten and deleted like an unloaded
+// one, so it is never handed out again half-closed.
+class RegistryWatcher : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && !event->spontaneous()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (!registry().isUnloading(w) && registry().indexOf(w) >= 0)
+                registry().forget(w, true);
+        }
+        return false;
+    }
+};
+
+namespace {
+
+RegistryWatcher &watcher()
+{
+    static RegistryWatcher *w = new RegistryWatcher; // lives for the whole run
+    return *w;
+}
+
+// Waits until a modal window that is not a QDialog hides or is deleted.
+class HideWaiter : public QObject
+{
+public:
+    QEventLoop loop;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            loop.quit();
+        return false;
+    }
+};
+
+} // namespace
+
+WindowRegistry &registry()
+{
+    static WindowRegistry r;
+    return r;
+}
+
+void WindowRegistry::registerFactory(const QString &name, WindowOptions options,
+                                     WindowFactory factory)
+{
+    m_factories.insert(name, {options, std::move(factory)});
+}
+
+void WindowRegistry::setMainWindow(QMainWindow *main, QMdiArea *mdiArea)
+{
+    m_main = main;
+    m_mdi = mdiArea;
+}
+
+int WindowRegistry::indexOf(const QWidget *window) const
+{
+    if (!window)
+        return -1;
+    for (int i = 0; i < m_open.size(); ++i)
+        if (m_open[i].window == window)
+            return i;
+    return -1;
+}
+
+QWidget *WindowRegistry::find(const QString &name) const
+{
+    for (const Entry &e : m_open)
+        if (e.name == name && e.window && !m_unloading.contains(e.window))
+            return e.window;
+    return nullptr;
+}
+
+QWidget *WindowRegistry::window(const QString &name, Load load)
+{
+    // Drop entries whose window was deleted behind our back.
+    m_open.removeIf([](const Entry &e) { return !e.window; });
+    m_unloading.removeIf([](const QPointer<QWidget> &p) { return !p; });
+
+    if (QWidget *open = find(name))
+        return open;
+    if (m_shuttingDown && load == Load::Normal)
+        return nullptr;
+    const auto it = m_factories.constFind(name);
+    if (it == m_factories.constEnd())
+        return nullptr;
+    const WindowOptions options = it->first;
+    const WindowFactory factory = it->second; // the factory may register others
+    QWidget *w = factory();
+    if (!w)
+        return nullptr;
+    if (w->objectName().isEmpty())
+        w->setObjectName(name);
+
+    Entry entry{name, w, w, options};
+    const bool child = options.kind == WindowKind::Child && m_mdi;
+    QMdiSubWindow *sub = nullptr;
+    if (child) {
+        Qt::WindowFlags flags = Qt::SubWindow;
+        flags |= options.titleBar ? (Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+                                  : Qt::FramelessWindowHint;
+        sub = m_mdi->addSubWindow(w, flags);
+        sub->setObjectName(name + QStringLiteral("_frame"));
+        sub->setSystemMenu(nullptr); // no control box, and no Ctrl+W / Ctrl+F4 of its own
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub->adjustSize();
+        sub->setFixedSize(sub->size()); // fixed border
+        entry.frame = sub;
+    } else {
+        // Parented to the main window (stacked over it), except the exit
+        // screen, which outlives it.
+        if (!w->isWindow() || (m_main && !m_shuttingDown && !w->parentWidget())) {
+            Qt::WindowFlags flags = w->windowFlags();
+            if (!(flags & Qt::Window))
+                flags |= Qt::Window;
+            w->setParent(m_main, flags);
+        }
+        if (!w->testAttribute(Qt::WA_Resized))
+            w->adjustSize();
+        w->installEventFilter(&watcher());
+    }
+    m_open.append(entry);
+    placeWindow(entry.frame, options.placement);
+    if (sub) {
+        sub->show();
+        m_mdi->setActiveSubWindow(sub);
+    }
+    return w;
+}
+
+QWidget *WindowRegistry::show(const QString &name)
+{
+    QWidget *w = window(name);
+    if (!w)
+        return nullptr;
+    if (QMdiSubWindow *sub = subWindowOf(w)) {
+        sub->show();
+        sub->raise();
+        if (m_mdi)
+            m_mdi->setActiveSubWindow(sub);
+    } else {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+    return w;
+}
+
+void WindowRegistry::showModal(const QString &name)
+{
+    QWidget *w = window(name);
+    if (!w)
+        return;
+    QPointer<QWidget> guard = w;
+    if (auto *dialog = qobject_cast<QDialog *>(w)) {
+        dialog->setModal(true);
+        dialog->exec();
+    } else {
+        HideWaiter waiter;
+        w->installEventFilter(&waiter);
+        QObject::connect(w, &QObject::destroyed, &waiter.loop, &QEventLoop::quit);
+        w->setWindowModality(Qt::ApplicationModal);
+        w->show();
+        if (guard && guard->isVisible())
+            waiter.loop.exec(QEventLoop::DialogExec);
+        if (guard)
+            guard->removeEventFilter(&waiter);
+    }
+    if (guard && indexOf(guard) >= 0)
+        unload(guard.data());
+}
+
+void WindowRegistry::unload(const QString &name)
+{
+    unload(find(name));
+}
+
+void WindowRegistry::unload(QWidget *window)
+{
+    const int i = indexOf(window);
+    if (i < 0 || m_unloading.contains(window))
+        return; // not open, or already unloading
+    const Entry entry = m_open.takeAt(i);
+    m_unloading.append(entry.window);
+    QPointer<QWidget> frame = entry.frame;
+
+    frame->close(); // the window's own unload: its closeEvent
+    if (frame && frame->isVisible()) {
+        // Nothing refuses an unload; a dialog still in its modal loop leaves it.
+        if (auto *dialog = qobject_cast<QDialog *>(frame.data()))
+            dialog->QDialog::done(QDialog::Rejected);
+        if (frame)
+            frame->hide();
+    }
+    if (entry.options.unloadClearsStatus)
+        clearStatus();
+    if (frame)
+        frame->deleteLater();
+}
+
+void WindowRegistry::forget(QWidget *window, bool destroy)
+{
+    const int i = indexOf(window);
+    if (i < 0)
+        return;
+    const Entry entry = m_open.takeAt(i);
+    m_unloading.append(entry.window);
+    if (entry.options.unloadClearsStatus)
+        clearStatus();
+    if (destroy && entry.frame)
+        entry.frame->deleteLater();
+}
+
+bool WindowRegistry::isUnloading(const QWidget *window) const
+{
+    for (const QPointer<QWidget> &p : m_unloading)
+        if (p && p == window)
+            return true;
+    return false;
+}
+
+QMdiSubWindow *WindowRegistry::subWindowOf(const QWidget *window)
+{
+    if (!window)
+        return nullptr;
+    return qobject_cast<QMdiSubWindow *>(window->parentWidget());
+}
+
+QWidget *WindowRegistry::frameOf(QWidget *window)
+{
+    if (QMdiSubWindow *sub = subWindowOf(window))
+        return sub;
+    return window;
+}
+
+QStringList WindowRegistry::openWindows() const
+{
+    QStringList names;
+    for (const Entry &e : m_open)
+        if (e.window)
+            names << e.name;
+    return names;
+}
+
+void WindowRegistry::unloadAll()
+{
+    while (!m_open.isEmpty()) {
+        const Entry &last = m_open.last();
+        if (!last.window) {
+            m_open.removeLast();
+            continue;
+        }
+        unload(last.window);
+    }
+}
+
+void WindowRegistry::reset()
+{
+    unloadAll();
+    m_unloading.clear();
+    m_shuttingDown = false;
+}

@@ -1,0 +1,197 @@
+#include "shell/GameMenus.h"
+
+#include "platform/Placement.h"
+#include "platform/Services.h"
+#include "platform/StatusHints.h"
+#include "platform/WindowRegistry.h"
+#include "shell/GameVariants.h"
+#include "shell/MDIQuillaby.h"
+#include "shell/ProgramState.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QString ExitHint = QStringLiteral("Ends the program");
+const QString MainMenuHint = QStringLiteral("Takes you back to the main game menu");
+
+QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, int left,
+                     int top, int width, int height)
+{
+    auto *b = new QRadioButton(caption, parent);
+    b->setObjectName(name);
+    setGeometryTwips(b, left, top, width, height);
+    return b;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left,
+                    int top, int width, int height)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    setGeometryTwips(b, left, top, width, height);
+    return b;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Main Menu
+// ---------------------------------------------------------------------------
+
+frmOpeningChoices::frmOpeningChoices(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmOpeningChoices"));
+    setWindowTitle(QStringLiteral("Main Menu"));
+    setFont(dialogFont(8));
+    setClientSizeTwips(this, 1695, 3255);
+
+    struct Row {
+        QRadioButton **member;
+        const char *name;
+        const char *caption;
+        int top;
+        int width;
+        const char *hint;
+        const char *target;
+    };
+    const Row rows[] = {
+        {&optChoicePick3, "optChoicePick3", "Pick 3", 120, 855,
+         "Popular daily game with fairly good odds", "frmPick3"},
+        {&optChoicePick4, "optChoicePick4", "Pick 4", 480, 855, "Another popular daily game",
+         "frmPick4"},
+        {&optChoicePick5, "optChoicePick5", "Pick 5", 840, 855,
+         "This brings up a sub menu of various Pick 5 games", "frmPick5Menu"},
+        {&optChoiceCash, "optChoiceCash", "Pick 6", 1200, 855,
+         "This brings up a sub menu of various Pick 6 games", "frmPick6Menu"},
+        {&optChoicePower, "optChoicePower", "PowerBall", 1560, 1155,
+         "Super big payoffs but the odds are extremely high", "frmPower"},
+        {&optChoiceKeno, "optChoiceKeno", "Keno", 1920, 735, "Has some of the best winning odds",
+         "frmKeno"},
+        {&optChoiceCustom, "optChoiceCustom", "Custom", 2280, 915,
+         "Choose this to duplicate just about any other game not listed above", nullptr},
+    };
+    for (const Row &row : rows) {
+        QRadioButton *b = option(this, QString::fromLatin1(row.name),
+                                 QString::fromLatin1(row.caption), 300, row.top, row.width, 315);
+        *row.member = b;
+        setHint(b, QString::fromLatin1(row.hint));
+        if (row.target) {
+            const QString target = QString::fromLatin1(row.target);
+            connect(b, &QRadioButton::clicked, this, [this, target] { choose(target); });
+        } else {
+            connect(b, &QRadioButton::clicked, this, [this] { chooseCustom(); });
+        }
+    }
+    cmdChoiceQuit = button(this, QStringLiteral("cmdChoiceQuit"), QStringLiteral("Exit"), 300,
+                           2760, 1095, 435);
+    setHint(cmdChoiceQuit, ExitHint);
+    connect(cmdChoiceQuit, &QPushButton::clicked, this, [] { unloadMainWindow(); });
+
+    setHintClears(this);
+
+    // Load: centred by the registry; the caption; the menu items that start
+    // disabled become usable.
+    setMainCaption(MenuCaption);
+    if (MDIQuillaby *main = MDIQuillaby::instance())
+        main->enableMenuItems();
+}
+
+void frmOpeningChoices::choose(const QString &target)
+{
+    if (!registry().hasFactory(target))
+        return; // no such window in this build: the menu stays
+    unloadWindow(this);
+    registry().show(target);
+    clearStatus();
+}
+
+void frmOpeningChoices::chooseCustom()
+{
+    const QString target = QStringLiteral("frmCustomEnter");
+    if (!registry().hasFactory(target))
+        return;
+    unloadWindow(this);
+    registry().showModal(target); // waits until the set-up has closed
+    clearStatus();
+}
+
+// ---------------------------------------------------------------------------
+// Pick 5 and Pick 6 sub menus
+// ---------------------------------------------------------------------------
+
+GameSubMenu::GameSubMenu(Game game, QWidget *parent) : QWidget(parent), m_game(game)
+{
+    const bool pick5 = game == Game::Pick5;
+    setObjectName(pick5 ? QStringLiteral("frmPick5Menu") : QStringLiteral("frmPick6Menu"));
+    setWindowTitle(pick5 ? QStringLiteral("Pick 5 Sub Menu") : QStringLiteral("Pick 6 Sub Menu"));
+    setFont(dialogFont(8));
+    if (pick5)
+        setClientSizeTwips(this, 2895, 2535);
+    else
+        setClientSizeTwips(this, 4815, 2175);
+
+    // Options in columns, top to bottom, in code order.
+    const std::span<const GameVariant> variants = pick5 ? pick5Variants() : pick6Variants();
+    const QList<int> lefts = pick5 ? QList<int>{360, 1860} : QList<int>{180, 1380, 2640, 3900};
+    const int perColumn = pick5 ? 5 : 4;
+    int i = 0;
+    for (const GameVariant &v : variants) {
+        const int left = lefts.at(i / perColumn);
+        const int top = 120 + 360 * (i % perColumn);
+        QRadioButton *b = option(this, QString::fromLatin1(v.optionName),
+                                 QString::fromLatin1(v.name), left, top, 735, 315);
+        const int code = v.code;
+        connect(b, &QRadioButton::clicked, this, [this, b, code] { optionClicked(b, code); });
+        m_options << b;
+        ++i;
+    }
+
+    if (pick5) {
+        m_mainMenu = button(this, QStringLiteral("cmdPick5toMainMenu"), QStringLiteral("Main Menu"),
+                            120, 2040, 1215, 435);
+        m_quit = button(this, QStringLiteral("cmdPick5Quit"), QStringLiteral("Exit"), 1560, 2040,
+                        1215, 435);
+    } else {
+        m_mainMenu = button(this, QStringLiteral("cmdPick6toMainMenu"), QStringLiteral("Main Menu"),
+                            780, 1680, 1275, 435);
+        m_quit = button(this, QStringLiteral("cmdPick6Quit"), QStringLiteral("Exit"), 2700, 1680,
+                        1275, 435);
+    }
+    setHint(m_mainMenu, MainMenuHint);
+    setHint(m_quit, ExitHint);
+    connect(m_mainMenu, &QPushButton::clicked, this, [this] { toMainMenu(); });
+    connect(m_quit, &QPushButton::clicked, this, [] { unloadMainWindow(); });
+
+    setHintClears(this);
+
+    // Load: centred by the registry; the caption.
+    setMainCaption(MenuCaption);
+}
+
+void GameSubMenu::optionClicked(QRadioButton *option, int code)
+{
+    if (option->isChecked()) {
+        ProgramState &state = ProgramState::instance();
+        const bool pick5 = m_game == Game::Pick5;
+        if (pick5)
+            state.Pick5Game = int16_t(code);
+        else
+            state.Pick6Game = int16_t(code);
+        const QString target = pick5 ? QStringLiteral("frmPick5") : QStringLiteral("frmPick6");
+        if (registry().hasFactory(target)) {
+            unloadWindow(this);
+            registry().show(target);
+        }
+    }
+    clearStatus();
+}
+
+void GameSubMenu::toMainMenu()
+{
+    unloadWindow(this);
+    registry().show(QStringLiteral("frmOpeningChoices"));
+}

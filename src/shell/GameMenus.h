@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class QRadioButton;
+
+// The Main Menu and the Pick 5 / Pick 6 sub menus: child windows of the main
+// window, centred on it. Leaving one unloads it (never hides it) and then
+// shows the next window; every click that leaves clears the status line at
+// the end.
+
+class frmOpeningChoices : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmOpeningChoices(QWidget *parent = nullptr);
+
+    QRadioButton *optChoicePick3, *optChoicePick4, *optChoicePick5, *optChoiceCash,
+        *optChoicePower, *optChoiceKeno, *optChoiceCustom;
+    QPushButton *cmdChoiceQuit;
+
+private:
+    // Unloads the Main Menu and shows `target` (a child window).
+    void choose(const QString &target);
+    void chooseCustom();
+};
+
+// One sub menu window for both games, driven by the variant table.
+class GameSubMenu : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Game { Pick5, Pick6 };
+    explicit GameSubMenu(Game game, QWidget *parent = nullptr);
+
+    Game game() const { return m_game; }
+    QList<QRadioButton *> options() const { return m_options; }
+    QPushButton *mainMenuButton() const { return m_mainMenu; }
+    QPushButton *quitButton() const { return m_quit; }
+
+private:
+    void optionClicked(QRadioButton *option, int code);
+    void toMainMenu();
+
+    Game m_game;
+    QList<QRadioButton *> m_options;
+    QPushButton *m_mainMenu;
+    QPushButton *m_quit;
+};
+
+class frmPick5Menu : public GameSubMenu
+{
+    Q_OBJECT
+public:
+    explicit frmPick5Menu(QWidget *parent = nullptr) : GameSubMenu(Game::Pick5, parent) {}
+};
+
+class frmPick6Menu : public GameSubMenu
+{
+    Q_OBJECT
+public:
+    explicit frmPick6Menu(QWidget *parent = nullptr) : GameSubMenu(Game::Pick6, parent) {}
+};

@@ -1,0 +1,30 @@
+#include "shell/WindowCatalog.h"
+
+#include "platform/WindowRegistry.h"
+#include "shell/GameMenus.h"
+
+// Every window of the program, by name: its kind, its placement rule and how
+// it is made. One line per window; a name without a line here is not built
+// yet, and asking the registry for it gives nullptr.
+//
+// Kinds and rules:
+//   menus, generators, trackers            Child, CentredOnMain
+//   frmLucky                               Child, Fixed, no title bar
+//   selections and statistics windows      Child, LeftEdgeCentredDown
+//   odds and Find/Highlight windows        Child, TopEdgeCentredAcross
+//   constants dialogs, frmCustomEnter      TopLevel, CentredOnScreen
+//   winner Add/Remove dialogs              TopLevel, CentredOnMain, unloadClearsStatus = false
+//   frmWelcome, frmAbout                   TopLevel, CentredOnScreen, unloadClearsStatus = false
+//   frmSplash                              TopLevel, CentredOnMain
+//   frmThanks                              TopLevel, CentredOnScreen, unloadClearsStatus = false;
+//                                          loaded during shut-down; its timer
+//                                          (services().screenTimeMs) calls endProgram()
+void registerProgramWindows()
+{
+    WindowRegistry &r = registry();
+    const WindowOptions menu{WindowKind::Child, Placement::CentredOnMain};
+
+    r.registerFactory(QStringLiteral("frmOpeningChoices"), menu, [] { return new frmOpeningChoices; });
+    r.registerFactory(QStringLiteral("frmPick5Menu"), menu, [] { return new frmPick5Menu; });
+    r.registerFactory(QStringLiteral("frmPick6Menu"), menu, [] { return new frmPick6Menu; });
+}
