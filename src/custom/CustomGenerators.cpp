@@ -55,6 +55,22 @@ bool equalsEarlier(const Row &row, int k)
     return false;
 }
 
+// Whether every value from `lowest` to `top` is already held by an earlier
+// position, so that no draw could pass. It never happens in a set-up the
+// dialog accepts (9 or more numbers against at most 9 earlier ones); it keeps
+// a record that was never set up from spinning for ever.
+bool rangeExhausted(const Row &row, int k, int lowest, int top)
+{
+    for (int v = lowest; v <= top; ++v) {
+        bool held = false;
+        for (int i = 0; i < k && !held; ++i)
+            held = row[size_t(i)] == v;
+        if (!held)
+            return false;
+    }
+    return true;
+}
+
 // The ten-position pass: every position takes its constant or the member's
 // free-position rule, in order 1..10, also positions that are not shown.
 void tenPositionPass(Row &row, const ProgramState &state, CustomFreeRule rule, int top,
@@ -71,11 +87,11 @@ void tenPositionPass(Row &row, const ProgramState &state, CustomFreeRule rule, i
             value = draw(top);
             break;
         case CustomFreeRule::NonZeroRedraw:
-            while (value == 0)
+            while (value == 0 && top >= 1)
                 value = draw(top);
             break;
         case CustomFreeRule::DistinctFrom0:
-            while (k > 0 && equalsEarlier(row, k))
+            while (k > 0 && equalsEarlier(row, k) && !rangeExhausted(row, k, 0, top))
                 value = draw(top);
             break;
         case CustomFreeRule::DistinctFrom1:
@@ -83,7 +99,7 @@ void tenPositionPass(Row &row, const ProgramState &state, CustomFreeRule rule, i
             // it keeps what it holds (a shown tenth position is refused by the set-up).
             if (k == 9 && top < 10)
                 break;
-            while (value == 0 || equalsEarlier(row, k))
+            while ((value == 0 || equalsEarlier(row, k)) && !rangeExhausted(row, k, 1, top))
                 value = draw(top);
             break;
         }
@@ -98,7 +114,7 @@ int extraNumber(const ProgramState &state, const CustomMember &member, int top,
     if (const auto constant = CustomExtraConstant(state))
         return *constant;
     int value = draw(top);
-    while (member.lowerLimit == 1 && value == 0)
+    while (member.lowerLimit == 1 && value == 0 && top >= 1)
         value = draw(top);
     return value;
 }

@@ -369,6 +369,19 @@ private slots:
         }
     }
 
+    // A record that was never set up (top 0) must not hang any member: the
+    // redraw loops end when no number of the range could pass.
+    void neverSetUpDoesNotHang()
+    {
+        for (const CustomMember &m : CustomMembers) {
+            const ProgramState s = makeState(m.lowerLimit, m.repeatAllowed, m.extraNumber, 0, 3);
+            SeededDraw draw(11, 10000);
+            QCOMPARE(GenerateCustom(s, randomMode(draw)).numbers, (QList<int>{0, 0, 0}));
+            const CustomBatch batch = GenerateCustomMultiple(s, 2, randomMode(draw), Stamp, EnUs);
+            QVERIFY(batch.text.contains(QStringLiteral("0  0  0  ")));
+        }
+    }
+
     // Full ranges without repeats: every combination is a permutation.
     void fullRangeIsAPermutation_data()
     {
