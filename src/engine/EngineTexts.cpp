@@ -20,52 +20,8 @@ QString SourceLine(bool luckyMode, float luckyNumber)
 
 namespace {
 
-// The first separator of the locale's short date format ("/" for en_US).
-QString dateSeparator(const QLocale &locale)
-{
-    const QString format = locale.dateFormat(QLocale::ShortFormat);
-    bool quoted = false;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        const QChar c = format.at(i);
-        if (c == u'\'') {
-            quoted = !quoted;
-            continue;
-        }
-        if (quoted || c.isLetter())
-            continue;
-        if (!c.isSpace())
-            return QString(c);
-    }
-    return QStringLiteral("/");
-}
 
 } // namespace
-
-QString ReportDateText(const QDate &date, const QLocale &locale)
-{
-    const QString sep = dateSeparator(locale);
-    return ZeroPadded(date.month(), 2) + sep + ZeroPadded(date.day(), 2) + sep
-           + ZeroPadded(date.year() % 100, 2);
-}
-
-QString LongTimeWithoutZone(const QTime &time, const QLocale &locale)
-{
-    // Drop the zone letters (t, tt, ...) outside quotes, and the blanks or
-    // brackets they leave behind.
-    const QString format = locale.timeFormat(QLocale::LongFormat);
-    QString kept;
-    bool quoted = false;
-    for (const QChar c : format) {
-        if (c == u'\'')
-            quoted = !quoted;
-        if (!quoted && c == u't')
-            continue;
-        kept += c;
-    }
-    kept.replace(QLatin1String("()"), QString());
-    kept = kept.trimmed();
-    return locale.toString(time, kept);
-}
 
 QString ZeroPadded(int number, int places)
 {

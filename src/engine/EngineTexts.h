@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTime>
 
+#include "shell/DateTimeText.h"
+
 // The lucky number as text: its shortest decimal form with at most seven
 // significant digits, no leading blank (7, 1.5, 123.45).
 QString LuckyNumberText(float luckyNumber);
@@ -12,19 +14,6 @@ QString LuckyNumberText(float luckyNumber);
 // The line under a single pick: "The above is a random computer pick", in
 // Lucky Number mode followed by " based on the number " and the lucky number.
 QString SourceLine(bool luckyMode, float luckyNumber);
-
-// Report date: month, day and two-digit year, each two digits, joined by the
-// locale's date separator ("12/14/26" in en_US).
-QString ReportDateText(const QDate &date, const QLocale &locale);
-// Report time: the locale's long time format without its time-zone part
-// ("4:29:35 PM" in en_US).
-QString LongTimeWithoutZone(const QTime &time, const QLocale &locale);
-// The same under the name the report code uses. Inline, so that it links
-// beside the frequency reports' own ReportTimeText, which gives the same text.
-inline QString ReportTimeText(const QTime &time, const QLocale &locale)
-{
-    return LongTimeWithoutZone(time, locale);
-}
 
 // A number with at least `places` digits, padded with leading zeros (7 -> "07").
 QString ZeroPadded(int number, int places);

@@ -224,7 +224,7 @@ QString SelectionsReportHeader(const QDateTime &stamp, const QLocale &locale, bo
     QString header;
     header += QStringLiteral("Varnel 96\n");
     header += ReportDateText(stamp.date(), locale) + QStringLiteral("     ")
-              + LongTimeWithoutZone(stamp.time(), locale) + QLatin1Char('\n');
+              + ReportTimeText(stamp.time(), locale) + QLatin1Char('\n');
     header += constantsOn ? QStringLiteral("Constants: On\n") : QStringLiteral("Constants: Off\n");
     header += countLine + QLatin1Char('\n');
     header += QLatin1Char('\n');

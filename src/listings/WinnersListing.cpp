@@ -1,5 +1,7 @@
 #include "listings/WinnersListing.h"
 
+#include "shell/DateTimeText.h"
+
 #include "tracker/WinnerGames.h"
 
 #include <array>
@@ -18,27 +20,6 @@ bool isDigitString(const QString &text)
 }
 
 QString blanks(int count) { return QString(count, u' '); }
-
-// The separator between the first two fields of the locale's short date format.
-QString dateSeparator(const QLocale &locale)
-{
-    const QString format = locale.dateFormat(QLocale::ShortFormat);
-    qsizetype i = 0;
-    while (i < format.size() && !format[i].isLetter())
-        ++i;
-    while (i < format.size() && format[i].isLetter())
-        ++i;
-    QString run;
-    while (i < format.size() && !format[i].isLetter()) {
-        if (format[i] != u'\'')
-            run += format[i];
-        ++i;
-    }
-    const QString trimmed = run.trimmed();
-    if (!trimmed.isEmpty())
-        return trimmed;
-    return run.isEmpty() ? QStringLiteral("/") : run;
-}
 
 } // namespace
 
@@ -73,9 +54,7 @@ void StorePendingEntry(WinnerList &list, const QString &pending)
 
 QString ListingDate(const QDate &date, const QLocale &locale)
 {
-    const QString sep = dateSeparator(locale);
-    return QString::asprintf("%02d", date.month()) + sep + QString::asprintf("%02d", date.day())
-        + sep + QString::asprintf("%02d", date.year() % 100);
+    return ReportDateText(date, locale);
 }
 
 QString WinnersListing(const WinnerGame &game, const WinnerList &list, const QDate &date,

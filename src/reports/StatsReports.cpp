@@ -54,7 +54,7 @@ std::vector<StatsReportRow> buildRows()
 QStringList frameLines(const QString &title, int entries, const QString &header,
                        const QDateTime &stamp, const QLocale &locale)
 {
-    const QString date = stamp.date().toString(QStringLiteral("MM/dd/yy"));
+    const QString date = ReportDateText(stamp.date(), locale);
     const QString time = ReportTimeText(stamp.time(), locale);
     return {
         QStringLiteral(" Varnel 96"),
@@ -296,36 +296,3 @@ QString FormatReportShare(int count, int divisor, int integerDigits)
            + QLatin1Char('.') + QString::number(tenths % 10) + QLatin1Char('%');
 }
 
-QString ReportTimeText(const QTime &time, const QLocale &locale)
-{
-    // Drop the zone ('t' outside quotes) and the blanks or brackets that set it apart.
-    const QString format = locale.timeFormat(QLocale::LongFormat);
-    QString out;
-    bool quoted = false;
-    bool dropLeading = false;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        const QChar c = format.at(i);
-        if (c == QLatin1Char('\'')) {
-            quoted = !quoted;
-            out += c;
-            continue;
-        }
-        if (quoted || c != QLatin1Char('t')) {
-            if (dropLeading && c.isSpace())
-                continue;
-            dropLeading = false;
-            out += c;
-            continue;
-        }
-        while (i + 1 < format.size() && format.at(i + 1) == QLatin1Char('t'))
-            ++i;
-        if (out.endsWith(QLatin1Char('(')) && i + 1 < format.size() && format.at(i + 1) == QLatin1Char(')')) {
-            out.chop(1);
-            ++i;
-        }
-        while (!out.isEmpty() && out.back().isSpace())
-            out.chop(1);
-        dropLeading = out.isEmpty();
-    }
-    return locale.toString(time, out);
-}

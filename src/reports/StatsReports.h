@@ -7,6 +7,8 @@
 #include <QStringView>
 
 #include <array>
+
+#include "shell/DateTimeText.h"
 #include <optional>
 #include <span>
 
@@ -98,5 +100,3 @@ QString FormatReportCount(int count);
 // the whole part padded with zeros to `integerDigits` ("0#.0%" = 2, "00#.0%" = 3);
 // a divisor of 0 gives zero.
 QString FormatReportShare(int count, int divisor, int integerDigits);
-// Line 3's time: the locale's long time format without its time-zone part.
-QString ReportTimeText(const QTime &time, const QLocale &locale);
