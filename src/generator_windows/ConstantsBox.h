@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+
+// The constants boxes are masked entry boxes: digit positions ("0" in the
+// mask: a digit or nothing, never "+" or "-"), separators "-" between the
+// fields, the prompt "_" on every unfilled position.
+//
+// The stored text keeps every typed digit at its field position: the digits in
+// position order without separators, an unfilled position in front of a later
+// typed digit kept as a blank, and nothing after the last typed digit. A box
+// typed without gaps therefore gives exactly its digits ("0712", "7"), and a
+// gap stays a gap ("  07" sets only the second field; "7 12" reads the first
+// field as 7 and the second as 12). A field of blanks only is unset (drawn).
+
+// The stored text of a box, from what it shows (QLineEdit::displayText()).
+QString ConstantsTextFromDisplay(const QString &displayText, QChar prompt = QLatin1Char('_'));
+
+// Writes a stored text back into a box: each digit at its own position, from
+// the first field on; blanks stay unfilled.
+void PlaceConstantsText(QLineEdit *box, const QString &text);
+
+// The stored text of a box.
+QString ConstantsTextOf(const QLineEdit *box);

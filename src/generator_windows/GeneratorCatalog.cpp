@@ -1,0 +1,24 @@
+#include "generator_windows/GeneratorCatalog.h"
+
+#include "generator_windows/ConstantsDialog.h"
+#include "generator_windows/GeneratorWindow.h"
+#include "generator_windows/SelectionsWindow.h"
+#include <QMainWindow> // before the registry header, which needs the complete types
+#include <QMdiArea>
+#include "platform/WindowRegistry.h"
+
+void registerGeneratorWindows()
+{
+    WindowRegistry &r = registry();
+    for (GeneratorGame game : allGeneratorGames()) {
+        const GeneratorGameSpec &s = generatorGameSpec(game);
+        r.registerFactory(QString::fromLatin1(s.windowName), {WindowKind::Child, Placement::CentredOnMain},
+                          [game] { return new GeneratorWindow(game); });
+        r.registerFactory(QString::fromLatin1(s.selectionsName),
+                          {WindowKind::Child, Placement::LeftEdgeCentredDown},
+                          [game] { return new SelectionsWindow(game); });
+        r.registerFactory(QString::fromLatin1(s.constantsName),
+                          {WindowKind::TopLevel, Placement::CentredOnScreen},
+                          [game] { return new ConstantsDialog(game); });
+    }
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+// The six fixed-game generator windows (frmPick3 ... frmKeno) are one window
+// class driven by this table: the names of every window and control, the texts
+// that differ between the games, and the places and sizes in twips.
+
+enum class GeneratorGame { Pick3, Pick4, Pick5, Pick6, Power, Keno };
+
+struct GeneratorGameSpec {
+    GeneratorGame game;
+
+    // Windows that belong to the game.
+    const char *windowName;      // "frmPick3"
+    const char *designCaption;   // "Pick 3 Number Generator"; "" for Pick 5 / Pick 6 (set on activation)
+    const char *selectionsName;  // "frmPick3Multiple"
+    const char *constantsName;   // "frmPick3Constant"
+    const char *oddsName;        // "frmPick3odds"
+    const char *trackerName;     // "frmPick3Analyzer"; nullptr for Keno
+    const char *menuTarget;      // "frmOpeningChoices", "frmPick5Menu", "frmPick6Menu"
+
+    // Controls.
+    const char *displayBase;     // "PanelDisplayPick3": panels are displayBase + index
+    int displayFirst;            // first index (0; Keno 1)
+    int displayCount;            // 3, 4, 5, 6, 6 (PowerBall with its ball), 10 (Keno)
+    const char *basedName;       // "pnlPick3Based"
+    const char *constantsOnName; // "pnlPick3ConstantsOn"
+    const char *numbersName;     // "cmd3dpick3Numbers"
+    const char *multipleName;    // "chkPick3Multiple"
+    const char *countBarName;    // "hsbPick3Multiple"
+    const char *barPanelName;    // "pnlScroll"
+    const char *countPanelName;  // "panel3dPickMultiple"
+    const char *multipleFrameName; // "Frame3D3"
+    const char *navFrameName;    // "Frame3D2"
+    const char *oddsButtonName;  // "cmdPick3ShowOdds"
+    const char *statButtonName;  // "cmdPick3Analyzer"; nullptr for Keno
+    const char *menuButtonName;  // "Command3D1"
+    const char *menuCaption;     // "Main Menu" / "Sub Menu"
+    const char *menuHint;        // "Closes the Pick 3 window and brings up the game menu"
+    const char *constantsButtonName; // "cmdPick3Constants"
+
+    // Constants-on panel texts ("" prefix for Pick 5 / Pick 6: the variant's name comes first).
+    const char *stillOnText;     // " Pick 3 Constants are still on"
+    const char *onText;          // "Pick 3 Constants are on"
+
+    // Layout, twips. Rectangles are left, top, width, height within the
+    // window's client area or their frame / panel.
+    int width, height;
+    QRect constantsOn;
+    std::vector<int> displayX;
+    int displayY;
+    QRect based;
+    QRect constantsButton;
+    QRect numbersButton;
+    QRect multipleFrame;
+    QRect multipleCheck;
+    QRect countPanel;
+    QRect barPanel;
+    QRect countBar;
+    QRect navFrame;
+    QRect oddsButton;
+    QRect statButton;            // empty for Keno
+    QRect menuButton;
+};
+
+const GeneratorGameSpec &generatorGameSpec(GeneratorGame game);
+const std::vector<GeneratorGame> &allGeneratorGames();
+
+// Keno's extra controls.
+inline constexpr const char *KenoOrderBase = "pnlNumberOrder";   // + 1..10
+inline constexpr const char *KenoSpotsFrame = "Frame3D4";
+inline constexpr const char *KenoSpotsPanel = "PnlKenoQuanity";
+inline constexpr const char *KenoSpotsBar = "hsbKenoQuanity";
+inline constexpr const char *KenoSpotsBarPanel = "Panel3D1";
+// PowerBall's label over the sixth panel.
+inline constexpr const char *PowerBallLabel = "Panel3D1";
+
+// Design captions and hints shared by the six windows.
+namespace GeneratorTexts {
+inline constexpr const char *SingleSelection = "Single Selection";
+inline constexpr const char *MultipleSelections = "Multiple Selections";
+inline constexpr const char *CheckCaption = "Multiple Selections";
+inline constexpr const char *MainWindowCaption = "Varnel 96 (Number Generator)";
+inline constexpr const char *NumbersSingleHint = "Brings up one combination at a time in the display area";
+inline constexpr const char *NumbersMultipleHint = "Display multiple selections with each click";
+inline constexpr const char *CheckOffHint = "This will set up the game for multiple selections";
+inline constexpr const char *CheckOnHint = "Click to turn off multiple selections";
+inline constexpr const char *MultipleFrameHint = "Choose from 2 to 25 combinations to be displayed at a time";
+inline constexpr const char *ConstantsHint = "Click here to mix your own numbers with random ones or to cancel them";
+inline constexpr const char *OddsHint = "Display the odds for this game";
+inline constexpr const char *StatHint = "This takes you to the Statistic-Tracker portion of the program";
+inline constexpr const char *SpotsFrameHint = "Select the number of spots you want to play";
+} // namespace GeneratorTexts
+
+// "Odds for 1 Spot", "Odds for 4 Spots".
+QString KenoOddsCaption(int spots);

@@ -1,0 +1,478 @@
+#include "generator_windows/GeneratorWindow.h"
+
+#include "engine/EngineTexts.h"
+#include "engine/Generators.h"
+#include "generator_windows/GeneratorUi.h"
+#include "platform/MessageService.h"
+#include "platform/Placement.h"
+#include "platform/Clock.h"
+#include "platform/Services.h"
+#include "platform/StatusHints.h"
+#include <QMainWindow> // before the registry header, which needs the complete types
+#include <QMdiArea>
+#include "platform/WindowRegistry.h"
+#include "shell/MDIQuillaby.h"
+#include "generator_windows/OddsWindows.h"
+#include "generator_windows/SelectionsWindow.h"
+#include "shell/GameVariants.h"
+#include "shell/ProgramState.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+QLabel *makePanel(QWidget *parent, const QString &name, const QRect &twips, const QFont &font)
+{
+    auto *panel = new QLabel(parent);
+    panel->setObjectName(name);
+    panel->setFont(font);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    placeTwips(panel, twips);
+    return panel;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &twips)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(sansFont(8.25));
+    button->setAutoDefault(false);
+    placeTwips(button, twips);
+    return button;
+}
+
+QGroupBox *makeFrame(QWidget *parent, const QString &name, const QRect &twips, const QString &title = {})
+{
+    auto *frame = new QGroupBox(title, parent);
+    frame->setObjectName(name);
+    placeTwips(frame, twips);
+    return frame;
+}
+
+QScrollBar *makeBar(QWidget *parent, const QString &name, const QRect &twips, int min, int max)
+{
+    auto *bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(name);
+    bar->setRange(min, max);
+    bar->setValue(min);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    placeTwips(bar, twips);
+    return bar;
+}
+
+const GameVariant *currentVariant(GeneratorGame game)
+{
+    const ProgramState &state = ProgramState::instance();
+    if (game == GeneratorGame::Pick5)
+        return findPick5Variant(state.Pick5Game);
+    if (game == GeneratorGame::Pick6)
+        return findPick6Variant(state.Pick6Game);
+    return nullptr;
+}
+
+} // namespace
+
+GeneratorWindow::GeneratorWindow(GeneratorGame game, QWidget *parent)
+    : QWidget(parent)
+    , m_game(game)
+{
+    setObjectName(QString::fromLatin1(spec().windowName));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromLatin1(spec().designCaption));
+    buildControls();
+    load();
+}
+
+GeneratorWindow::~GeneratorWindow() = default;
+
+const GeneratorGameSpec &GeneratorWindow::spec() const
+{
+    return generatorGameSpec(m_game);
+}
+
+void GeneratorWindow::buildControls()
+{
+    const GeneratorGameSpec &s = spec();
+    const QFont bold = sansFont(8.25, true);
+    const QFont regular = sansFont(8.25);
+    setFont(bold);
+    setClientSizeTwips(this, s.width, s.height);
+    setHintClears(this);
+
+    m_constantsOn = makePanel(this, QString::fromLatin1(s.constantsOnName), s.constantsOn, bold);
+    m_constantsOn->hide();
+
+    for (int i = 0; i < s.displayCount; ++i) {
+        const QString name = QString::fromLatin1(s.displayBase) + QString::number(s.displayFirst + i);
+        m_display.append(makePanel(this, name, QRect(s.displayX[size_t(i)], s.displayY, 495, 375), bold));
+    }
+    if (m_game == GeneratorGame::Power) {
+        auto *label = new QLabel(QStringLiteral("PowerBall"), this);
+        label->setObjectName(QString::fromLatin1(PowerBallLabel));
+        label->setFont(regular);
+        label->setAlignment(Qt::AlignCenter);
+        placeTwips(label, QRect(4320, 360, 855, 240));
+    }
+    if (m_game == GeneratorGame::Keno) {
+        for (int i = 0; i < 10; ++i) {
+            QLabel *order = makePanel(this, QString::fromLatin1(KenoOrderBase) + QString::number(i + 1),
+                                      QRect(s.displayX[size_t(i)], 780, 495, 255), regular);
+            order->setText(QString::number(i + 1));
+            order->setFrameStyle(QFrame::NoFrame);
+            m_order.append(order);
+            if (i > 0) {
+                order->hide();
+                m_display[i]->hide();
+            }
+        }
+    }
+
+    m_based = makePanel(this, QString::fromLatin1(s.basedName), s.based, regular);
+
+    // The multiple frame: check box, count panel and the bar panel with the count bar.
+    m_multipleFrame = makeFrame(this, QString::fromLatin1(s.multipleFrameName), s.multipleFrame);
+    setStateHint(m_multipleFrame, [this] {
+        return m_multiple->isChecked() ? QString::fromLatin1(GeneratorTexts::MultipleFrameHint) : QString();
+    });
+    m_multiple = new QCheckBox(QString::fromLatin1(GeneratorTexts::CheckCaption), m_multipleFrame);
+    m_multiple->setObjectName(QString::fromLatin1(s.multipleName));
+    m_multiple->setFont(regular);
+    placeTwips(m_multiple, s.multipleCheck);
+    setStateHint(m_multiple, [this] {
+        return QString::fromLatin1(m_multiple->isChecked() ? GeneratorTexts::CheckOnHint : GeneratorTexts::CheckOffHint);
+    });
+    m_countPanel = makePanel(m_multipleFrame, QString::fromLatin1(s.countPanelName), s.countPanel, bold);
+    m_countPanel->setText(QStringLiteral("2"));
+    m_countPanel->hide();
+    m_barPanel = makePanel(m_multipleFrame, QString::fromLatin1(s.barPanelName), s.barPanel, bold);
+    m_barPanel->hide();
+    m_countBar = makeBar(m_barPanel, QString::fromLatin1(s.countBarName), s.countBar, 2, 25);
+    m_countBar->hide();
+
+    // Keno's "Number of Spots" frame.
+    if (m_game == GeneratorGame::Keno) {
+        auto *spots = makeFrame(this, QString::fromLatin1(KenoSpotsFrame), QRect(2280, 1335, 2130, 1215),
+                                QStringLiteral("Number of Spots"));
+        spots->setFont(sansFont(9.75));
+        setStateHint(spots, [] { return QString::fromLatin1(GeneratorTexts::SpotsFrameHint); });
+        m_spotsFrame = spots;
+        m_spotsPanel = makePanel(spots, QString::fromLatin1(KenoSpotsPanel), QRect(120, 660, 495, 375), bold);
+        m_spotsPanel->setText(QStringLiteral("1"));
+        QLabel *barPanel = makePanel(spots, QString::fromLatin1(KenoSpotsBarPanel), QRect(840, 660, 1155, 375), bold);
+        m_spotsBar = makeBar(barPanel, QString::fromLatin1(KenoSpotsBar), QRect(60, 60, 1050, 240), 1, 10);
+        // The spots follow the bar's value only: nothing changes while the thumb is dragged.
+        m_spotsBar->setTracking(false);
+        connect(m_spotsBar, &QScrollBar::valueChanged, this, &GeneratorWindow::spotsChanged);
+    }
+
+    // The navigation frame.
+    m_navFrame = makeFrame(this, QString::fromLatin1(s.navFrameName), s.navFrame);
+    setHintClears(m_navFrame);
+    m_odds = makeButton(m_navFrame, QString::fromLatin1(s.oddsButtonName),
+                        m_game == GeneratorGame::Keno ? KenoOddsCaption(1) : QStringLiteral("Odds"), s.oddsButton);
+    setStateHint(m_odds, [] { return QString::fromLatin1(GeneratorTexts::OddsHint); });
+    if (s.statButtonName) {
+        m_stat = makeButton(m_navFrame, QString::fromLatin1(s.statButtonName), QStringLiteral("Stat-Tracker"),
+                            s.statButton);
+        setStateHint(m_stat, [] { return QString::fromLatin1(GeneratorTexts::StatHint); });
+        // The trackers come with the Statistic-Tracker; until its window is
+        // in the program the button stays out of use.
+        m_stat->setEnabled(registry().hasFactory(QString::fromLatin1(s.trackerName)));
+        connect(m_stat, &QPushButton::clicked, this, [this] { leaveFor(spec().trackerName); });
+    }
+    m_menu = makeButton(m_navFrame, QString::fromLatin1(s.menuButtonName), QString::fromLatin1(s.menuCaption),
+                        s.menuButton);
+    setStateHint(m_menu, [this] { return QString::fromLatin1(spec().menuHint); });
+
+    m_constants = makeButton(this, QString::fromLatin1(s.constantsButtonName), QStringLiteral("Constants"),
+                             s.constantsButton);
+    setStateHint(m_constants, [] { return QString::fromLatin1(GeneratorTexts::ConstantsHint); });
+
+    m_numbers = makeButton(this, QString::fromLatin1(s.numbersName),
+                           QString::fromLatin1(GeneratorTexts::SingleSelection), s.numbersButton);
+    setStateHint(m_numbers, [this] {
+        return QString::fromLatin1(m_numbers->text() == QLatin1String(GeneratorTexts::MultipleSelections)
+                                       ? GeneratorTexts::NumbersMultipleHint
+                                       : GeneratorTexts::NumbersSingleHint);
+    });
+
+    connect(m_numbers, &QPushButton::clicked, this, &GeneratorWindow::numbersClicked);
+    // toggled: once per change of state, by a click or by code.
+    connect(m_multiple, &QCheckBox::toggled, this, &GeneratorWindow::multipleToggled);
+    connect(m_countBar, &QScrollBar::valueChanged, this, &GeneratorWindow::countChanged);
+    connect(m_countBar, &QScrollBar::sliderMoved, this, &GeneratorWindow::countChanged);
+    connect(m_constants, &QPushButton::clicked, this, &GeneratorWindow::constantsClicked);
+    connect(m_odds, &QPushButton::clicked, this, &GeneratorWindow::oddsClicked);
+    connect(m_menu, &QPushButton::clicked, this, [this] { leaveFor(spec().menuTarget); });
+}
+
+void GeneratorWindow::load()
+{
+    setMainCaption(QString::fromLatin1(GeneratorTexts::MainWindowCaption));
+    if (constantsAreOn()) {
+        m_constantsOn->setText(constantsStillOnText());
+        m_constantsOn->show();
+    } else {
+        m_constantsOn->hide();
+    }
+    setVariantCaption();
+}
+
+void GeneratorWindow::setVariantCaption()
+{
+    if (const GameVariant *variant = currentVariant(m_game))
+        setWindowTitle(QString::fromLatin1(variant->name) + QStringLiteral(" Number Generator"));
+}
+
+bool GeneratorWindow::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        setVariantCaption();
+    return QWidget::event(e);
+}
+
+void GeneratorWindow::closeEvent(QCloseEvent *e)
+{
+    m_unloaded = true;
+    clearStatus();
+    QWidget::closeEvent(e);
+}
+
+bool GeneratorWindow::constantsAreOn() const
+{
+    const ProgramState &state = ProgramState::instance();
+    auto anySet = [](const auto &texts) {
+        for (const QString &t : texts)
+            if (!t.isEmpty())
+                return true;
+        return false;
+    };
+    switch (m_game) {
+    case GeneratorGame::Pick3:
+        return anySet(state.Pick3Constants);
+    case GeneratorGame::Pick4:
+        return anySet(state.Pick4Constants);
+    case GeneratorGame::Pick5:
+        if (const GameVariant *v = currentVariant(m_game))
+            return !state.Pick5Constants[size_t(v->constantsSlot)].isEmpty();
+        return false;
+    case GeneratorGame::Pick6:
+        if (const GameVariant *v = currentVariant(m_game))
+            return !state.Pick6Constants[size_t(v->constantsSlot)].isEmpty();
+        return false;
+    case GeneratorGame::Power:
+        return !state.PowerConstants.isEmpty() || !state.PowerBallConstant.isEmpty();
+    case GeneratorGame::Keno:
+        return !state.KenoConstants.isEmpty();
+    }
+    return false;
+}
+
+QString GeneratorWindow::constantsOnText() const
+{
+    if (m_game == GeneratorGame::Pick5 || m_game == GeneratorGame::Pick6) {
+        const GameVariant *v = currentVariant(m_game);
+        return v ? QString::fromLatin1(v->name) + QString::fromLatin1(spec().onText) : QString();
+    }
+    return QString::fromLatin1(spec().onText);
+}
+
+QString GeneratorWindow::constantsStillOnText() const
+{
+    if (m_game == GeneratorGame::Pick5 || m_game == GeneratorGame::Pick6) {
+        const GameVariant *v = currentVariant(m_game);
+        return v ? QString::fromLatin1(v->name) + QString::fromLatin1(spec().stillOnText) : QString();
+    }
+    return QString::fromLatin1(spec().stillOnText);
+}
+
+void GeneratorWindow::showConstantsOn()
+{
+    m_constantsOn->setText(constantsOnText());
+    m_constantsOn->show();
+}
+
+void GeneratorWindow::hideConstantsOn()
+{
+    m_constantsOn->hide();
+}
+
+void GeneratorWindow::selectionsWindowClosing()
+{
+    // Unchecking runs the check box's handling once; its last step (unload
+    // the selections window) does nothing, as that window is already closing.
+    if (m_multiple->isChecked())
+        m_multiple->setChecked(false);
+}
+
+// ---- numbers button -----------------------------------------------------------
+
+void GeneratorWindow::numbersClicked()
+{
+    if (currentVariant(m_game) == nullptr && (m_game == GeneratorGame::Pick5 || m_game == GeneratorGame::Pick6))
+        return; // no variant chosen: the click does nothing
+    if (m_numbers->text() == QLatin1String(GeneratorTexts::MultipleSelections))
+        runMultiple();
+    else
+        runSingle();
+}
+
+void GeneratorWindow::runSingle()
+{
+    const ProgramState &state = ProgramState::instance();
+    const DrawSetting setting = currentDrawSetting();
+    std::optional<SinglePick> pick;
+    switch (m_game) {
+    case GeneratorGame::Pick3:
+        pick = GeneratePick3Single(state.Pick3Constants, setting);
+        break;
+    case GeneratorGame::Pick4:
+        pick = GeneratePick4Single(state.Pick4Constants, setting);
+        break;
+    case GeneratorGame::Pick5:
+        pick = GeneratePick5Single(state.Pick5Game, state.Pick5Constants, setting);
+        break;
+    case GeneratorGame::Pick6:
+        pick = GeneratePick6Single(state.Pick6Game, state.Pick6Constants, setting);
+        break;
+    case GeneratorGame::Power:
+        pick = GeneratePowerSingle(state.PowerConstants, state.PowerBallConstant, setting);
+        break;
+    case GeneratorGame::Keno:
+        pick = GenerateKenoSingle(m_spotsBar->value(), state.KenoConstants, setting);
+        break;
+    }
+    if (!pick)
+        return;
+    for (int i = 0; i < pick->numbers.size() && i < m_display.size(); ++i)
+        m_display[i]->setText(QString::number(pick->numbers[i]));
+    m_based->setText(pick->sourceLine);
+}
+
+QString GeneratorWindow::selectionsCaption() const
+{
+    switch (m_game) {
+    case GeneratorGame::Pick3:
+        return Pick3SelectionsCaption(m_countBar->value());
+    case GeneratorGame::Keno:
+        return KenoSelectionsCaption(m_countBar->value(), m_spotsBar->value());
+    default:
+        return SelectionsCaption(m_countBar->value());
+    }
+}
+
+void GeneratorWindow::runMultiple()
+{
+    // The selections window is open in multiple mode; should it be missing,
+    // showing it brings it back rather than losing the batch.
+    SelectionsWindow *selections = SelectionsWindow::open(m_game);
+    if (!selections)
+        return;
+    if (m_game == GeneratorGame::Keno) {
+        activateChild(selections);
+        selections->setCaption(selectionsCaption());
+    } else {
+        selections->setCaption(selectionsCaption());
+        activateChild(selections);
+    }
+
+    const ProgramState &state = ProgramState::instance();
+    const DrawSetting setting = currentDrawSetting();
+    const QDateTime stamp = services().clock->now();
+    const int count = m_countBar->value();
+    std::optional<QString> report;
+    switch (m_game) {
+    case GeneratorGame::Pick3:
+        report = GeneratePick3Multiple(count, state.Pick3Constants, setting, stamp);
+        break;
+    case GeneratorGame::Pick4:
+        report = GeneratePick4Multiple(count, state.Pick4Constants, setting, stamp);
+        break;
+    case GeneratorGame::Pick5:
+        report = GeneratePick5Multiple(state.Pick5Game, count, state.Pick5Constants, setting, stamp);
+        break;
+    case GeneratorGame::Pick6:
+        report = GeneratePick6Multiple(state.Pick6Game, count, state.Pick6Constants, setting, stamp);
+        break;
+    case GeneratorGame::Power:
+        report = GeneratePowerMultiple(count, state.PowerConstants, state.PowerBallConstant, setting, stamp);
+        break;
+    case GeneratorGame::Keno:
+        report = GenerateKenoMultiple(count, m_spotsBar->value(), state.KenoConstants, setting, stamp);
+        break;
+    }
+    if (report)
+        selections->setReport(*report);
+}
+
+// ---- multiple mode --------------------------------------------------------------
+
+void GeneratorWindow::multipleToggled(bool checked)
+{
+    const QString selections = QString::fromLatin1(spec().selectionsName);
+    if (checked) {
+        m_countBar->show();
+        m_countPanel->show();
+        m_barPanel->show();
+        if (!m_unloaded)
+            SelectionsWindow::open(m_game);
+        m_numbers->setText(QString::fromLatin1(GeneratorTexts::MultipleSelections));
+    } else {
+        m_countBar->hide();
+        m_countPanel->hide();
+        m_barPanel->hide();
+        m_numbers->setText(QString::fromLatin1(GeneratorTexts::SingleSelection));
+        unloadWindow(selections);
+    }
+}
+
+void GeneratorWindow::countChanged(int value)
+{
+    m_countPanel->setText(QString::number(value));
+}
+
+void GeneratorWindow::spotsChanged(int spots)
+{
+    m_spotsPanel->setText(QString::number(spots));
+    for (int i = 0; i < m_display.size(); ++i) {
+        const bool shown = i < spots;
+        m_display[i]->setVisible(shown);
+        m_order[i]->setVisible(shown);
+        if (!shown)
+            m_display[i]->clear();
+    }
+    m_odds->setText(KenoOddsCaption(spots));
+}
+
+// ---- other buttons -------------------------------------------------------------
+
+void GeneratorWindow::constantsClicked()
+{
+    // Modal: waits until the dialog has closed. The dialog finds this window
+    // through the registry when it closes.
+    registry().showModal(QString::fromLatin1(spec().constantsName));
+}
+
+void GeneratorWindow::oddsClicked()
+{
+    if (m_game == GeneratorGame::Keno)
+        showKenoOdds(m_spotsBar->value());
+    else
+        registry().show(QString::fromLatin1(spec().oddsName));
+}
+
+void GeneratorWindow::leaveFor(const char *target)
+{
+    const GeneratorGameSpec &s = spec();
+    unloadWindow(QString::fromLatin1(s.selectionsName));
+    unloadWindow(QString::fromLatin1(s.windowName));
+    registry().show(QString::fromLatin1(target));
+}

@@ -1,0 +1,402 @@
+// The six constants dialogs, typed into like a user does, and what the
+// generators then do with the stored constants.
+
+#include "GeneratorFixture.h"
+
+#include "platform/Placement.h"
+
+#include <QScreen>
+
+#include <functional>
+
+class TestConstantsDialogs : public QObject
+{
+    Q_OBJECT
+    GeneratorFixture f;
+
+    GeneratorWindow *openGame(GeneratorGame game) { return GeneratorFixture::show(game); }
+
+    static QPushButton *constantsButton(GeneratorWindow *w)
+    {
+        return GeneratorFixture::child<QPushButton>(w, QString::fromLatin1(w->spec().constantsButtonName));
+    }
+
+    static QPushButton *okButton(ConstantsDialog *d)
+    {
+        return d->findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^cmd.*ConstantOK$"))).value(0);
+    }
+    static QPushButton *cancelButton(ConstantsDialog *d)
+    {
+        return d->findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^cmd.*ConstantCancel$"))).value(0);
+    }
+
+    // Clicks the generator's "Constants" button and runs `body` while the
+    // modal dialog is open. Should the body leave it open, it is unloaded so
+    // that the test never hangs.
+    bool withDialog(GeneratorWindow *w, const std::function<void(ConstantsDialog *)> &body)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *d = qobject_cast<ConstantsDialog *>(QApplication::activeModalWidget());
+            if (d) {
+                ran = true;
+                body(d);
+            }
+            if (QApplication::activeModalWidget() == d && d)
+                registry().unload(d);
+        });
+        QTest::mouseClick(constantsButton(w), Qt::LeftButton);
+        GeneratorFixture::settle();
+        return ran;
+    }
+
+    static void typeInto(QLineEdit *box, const QString &keys)
+    {
+        box->setFocus();
+        QTest::keyClicks(box, keys);
+    }
+
+private slots:
+    void initTestCase() { f.start(); }
+    void cleanupTestCase() { f.stop(); }
+    void init() { f.fresh(); }
+
+    void dialogLayout_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("shown"); // the empty boxes
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QSize>("size");
+        const QString include0 = QStringLiteral("Include a \"0\" in front of single digits");
+        QTest::newRow("Pick 3") << int(GeneratorGame::Pick3)
+                                << QStringList{"mskPick3Constant0", "mskPick3Constant1", "mskPick3Constant2"}
+                                << QStringList{"_", "_", "_"}
+                                << QStringList{"Place the number(s) in the order you want ", "  1           2           3"}
+                                << QSize(3195, 1575);
+        QTest::newRow("Pick 4") << int(GeneratorGame::Pick4)
+                                << QStringList{"mskPick4Constant0", "mskPick4Constant1", "mskPick4Constant2",
+                                               "mskPick4Constant3"}
+                                << QStringList{"_", "_", "_", "_"}
+                                << QStringList{"Place the number(s) in the order you want", "  1       2       3       4"}
+                                << QSize(3135, 1650);
+        QTest::newRow("Pick 5") << int(GeneratorGame::Pick5) << QStringList{"mskPick5Constant"}
+                                << QStringList{"__-__-__-__-__"} << QStringList{include0} << QSize(2715, 1635);
+        QTest::newRow("Pick 6") << int(GeneratorGame::Pick6) << QStringList{"mskPick6Constant"}
+                                << QStringList{"__-__-__-__-__-__"} << QStringList{include0} << QSize(2715, 1530);
+        QTest::newRow("PowerBall") << int(GeneratorGame::Power)
+                                   << QStringList{"mskPowerConstant", "mskPowerBallConstant"}
+                                   << QStringList{"__-__-__-__-__", "__"}
+                                   << QStringList{"  1st Five Numbers        PowerBall", include0} << QSize(2835, 1845);
+        QTest::newRow("Keno") << int(GeneratorGame::Keno) << QStringList{"mskKenoConstant"}
+                              << QStringList{"__-__-__-__-__-__-__-__-__-__"} << QStringList{include0}
+                              << QSize(2895, 1530);
+    }
+
+    void dialogLayout()
+    {
+        QFETCH(int, game);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, labels);
+        QFETCH(QSize, size);
+        ProgramState::instance().Pick5Game = 17;
+        ProgramState::instance().Pick6Game = 1;
+        GeneratorWindow *w = openGame(GeneratorGame(game));
+        const QString prefix = QString::fromLatin1(w->spec().constantsName);
+        QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
+            QCOMPARE(d->objectName(), prefix);
+            QVERIFY(d->isModal());
+            QVERIFY(!(d->windowFlags() & Qt::WindowTitleHint));
+            QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
+            QCOMPARE(d->size(), twipsToPixels(size.width(), size.height()));
+            const QRect screen = programScreen()->geometry();
+            QCOMPARE(d->frameGeometry().topLeft(),
+                     placementPosition(Placement::CentredOnScreen, d->frameGeometry().size(), QSize(),
+                                       screen.size(), 0)
+                         + screen.topLeft());
+            QCOMPARE(d->boxes().size(), boxes.size());
+            for (int i = 0; i < boxes.size(); ++i) {
+                QCOMPARE(d->boxes()[i]->objectName(), boxes[i]);
+                QCOMPARE(d->boxes()[i]->displayText(), shown[i]);
+            }
+            QCOMPARE(d->focusWidget(), d->boxes().first());
+            QStringList texts;
+            for (QLabel *l : d->findChildren<QLabel *>())
+                texts << l->text();
+            for (const QString &l : labels)
+                QVERIFY2(texts.contains(l), qPrintable(l));
+            QCOMPARE(okButton(d)->text(), QStringLiteral("OK"));
+            QCOMPARE(cancelButton(d)->text(), QStringLiteral("Off/Cancel"));
+            QVERIFY(okButton(d)->objectName().startsWith(QStringLiteral("cmd")));
+
+            GeneratorFixture::moveOver(okButton(d));
+            QCOMPARE(statusText(), QStringLiteral("This puts the constants into effect"));
+            GeneratorFixture::moveOver(cancelButton(d));
+            QCOMPARE(statusText(),
+                     QStringLiteral("Click to turn the constants off or to cancel the command before entering them"));
+            GeneratorFixture::moveOver(d, QPoint(1, 1));
+            QCOMPARE(statusText(), QString());
+
+            // Esc and Alt+F4 do nothing.
+            QTest::keyClick(d->boxes().first(), Qt::Key_Escape);
+            QVERIFY(d->isVisible());
+            d->close();
+            QVERIFY(d->isVisible());
+            QTest::mouseClick(cancelButton(d), Qt::LeftButton);
+        }));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void pick3OnlyTheThirdBox()
+    {
+        GeneratorWindow *w = openGame(GeneratorGame::Pick3);
+        QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
+            // Signs are refused; one digit per box.
+            typeInto(d->boxes()[2], QStringLiteral("+-57"));
+            QCOMPARE(d->boxes()[2]->displayText(), QStringLiteral("5"));
+            QTest::mouseClick(okButton(d), Qt::LeftButton);
+        }));
+        const ProgramState &state = ProgramState::instance();
+        QCOMPARE(state.Pick3Constants, (std::array<QString, 3>{"", "", "5"}));
+        auto *panel = f.child<QLabel>(w, "pnlPick3ConstantsOn");
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->text(), QStringLiteral("Pick 3 Constants are on"));
+        QCOMPARE(statusText(), QString());
+
+        // The generators keep the 5 in the third place.
+        f.script({4, 0});
+        QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
+        QCOMPARE(f.panelText(w, "PanelDisplayPick32"), QStringLiteral("5"));
+        QCOMPARE(f.panelText(w, "PanelDisplayPick30"), QStringLiteral("4"));
+        QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
+        f.script({1, 2, 3, 4});
+        QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
+        auto *sel = f.open<SelectionsWindow>("frmPick3Multiple");
+        QCOMPARE(sel->box()->toPlainText(),
+                 QStringLiteral("Varnel 96\n12/14/26     4:29:35 PM\nConstants: On\n2 selections\n\nPick 3\n\n"
+                                "All of the below are based\non random computer picks\n\n1 - 2 - 5\n3 - 4 - 5\n"));
+    }
+
+    void powerBallOnlyThePowerBall()
+    {
+        GeneratorWindow *w = openGame(GeneratorGame::Power);
+        QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
+            typeInto(d->boxes()[1], QStringLiteral("07"));
+            QTest::mouseClick(okButton(d), Qt::LeftButton);
+        }));
+        QCOMPARE(ProgramState::instance().PowerConstants, QString());
+        QCOMPARE(ProgramState::instance().PowerBallConstant, QStringLiteral("07"));
+        QCOMPARE(f.panelText(w, "pnlPowerConstantsOn"), QStringLiteral("PowerBall Constants are on"));
+        f.script({1, 2, 3, 4, 5});
+        QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
+        QCOMPARE(f.panelText(w, "pnlPowerDisplay5"), QStringLiteral("7"));
+    }
+
+    void pick5OneDigitAndEnter()
+    {
+        ProgramState::instance().Pick5Game = 17;
+        GeneratorWindow *w = openGame(GeneratorGame::Pick5);
+        QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
+            typeInto(d->boxes()[0], QStringLiteral("7"));
+            QTest::keyClick(d->boxes()[0], Qt::Key_Return);
+            QVERIFY(!d->isVisible());
+        }));
+        QCOMPARE(ProgramState::instance().Pick5Constants[0], QStringLiteral("7"));
+        QCOMPARE(f.panelText(w, "pnlPick5ConstantsOn"), QStringLiteral("5/26 Constants are on"));
+        QVERIFY(f.messages().shown.isEmpty());
+        f.script({1, 2, 3, 4});
+        QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
+        QCOMPARE(f.panelText(w, "pnlPick5Display0"), QStringLiteral("7"));
+        QCOMPARE(f.panelText(w, "pnlPick5Display4"), QStringLiteral("4"));
+    }
+
+    void kenoAllTenAndNoMoreThanTheMask()
+    {
+        GeneratorWindow *w = openGame(GeneratorGame::Keno);
+        QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
+            typeInto(d->boxes()[0], QStringLiteral("0102030405060708091011"));
+            QCOMPARE(d->boxes()[0]->displayText(), QStringLiteral("01-02-03-04-05-06-07-08-09-10"));
+            QTest::mouseClick(okButton(d), Qt::LeftButton);
+        }));
+        QCOMPARE(ProgramState::instance().KenoConstants, QStringLiteral("01020304050607080910"));
+        QCOMPARE(f.panelText(w, "pnlKenoConstantsOn"), QStringLiteral("Keno Constants are on"));
+        w->spotsBar()->setValue(10);
+        f.script({80, 80, 80, 80, 80, 80, 80, 80, 80, 80}); // first pass; every spot is constant
+        QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
+        QCOMPARE(f.panelText(w, "pnlKenoDisplay10"), QStringLiteral("10"));
+    }
+
+    void pick6DoubleZero()
+    {
+        ProgramState::instance().Pick6Game = 13;
+        GeneratorWindow *w = openGame(GeneratorGame::Pick6);
+        QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
+            typeInto(d->boxes()[0], QStringLiteral("00"));
+            QTest::mouseClick(okButton(d), Qt::LeftButton);
+        }));
+        QCOMPARE(ProgramState::instance().Pick6Constants[12], QStringLiteral("00"));
+        QCOMPARE(f.panelText(w, "pnlPick6ConstantsOn"), QStringLiteral("6/49 Constants are on"));
+        f.script({1, 2, 3, 4, 5});
+        QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
+        QCOMPARE(f.panelText(w, "pnlPick6Display0"), QStringLiteral("0"));
+    }
+
+    void offCancelWithNothingSet()
+    {
+        GeneratorWindow *w = openGame(GeneratorGame::Pick4);
+        QVERIFY(withDialog(w, [&](ConstantsDialog *d) { QTest::mouseClick(cancelButton(d), Qt::LeftButton); }));
+        for (const QString &t : ProgramState::instance().Pick4Constants)
+            QCOMPARE(t, QString());
+        QVERIFY(!f.child<QLabel>(w, "pnlPick4ConstantsOn")->isVisible());
+        QVERIFY(f.messages().shown.isEmpty());
+        QCOMPARE(f.messages().beeps, 0);
+    }
+
+    void offCancelClearsAndHides()
+    {
+        ProgramState::instance().Pick4Constants = {"1", "", "3", ""};
+        GeneratorWindow *w = openGame(GeneratorGame::Pick4);
+        QVERIFY(f.child<QLabel>(w, "pnlPick4ConstantsOn")->isVisible());
+        QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
+            QCOMPARE(d->boxes()[0]->displayText(), QStringLiteral("1"));
+            QCOMPARE(d->boxes()[2]->displayText(), QStringLiteral("3"));
+            QTest::mouseClick(cancelButton(d), Qt::LeftButton);
+        }));
+        QCOMPARE(ProgramState::instance().Pick4Constants, (std::array<QString, 4>{"", "", "", ""}));
+        QVERIFY(!f.child<QLabel>(w, "pnlPick4ConstantsOn")->isVisible());
+    }
+
+    void eachVariantKeepsItsOwnConstants()
+    {
+        ProgramState &state = ProgramState::instance();
+        state.Pick5Game = 17;
+        GeneratorWindow *w = openGame(GeneratorGame::Pick5);
+        QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
+            typeInto(d->boxes()[0], QStringLiteral("0712"));
+            QTest::mouseClick(okButton(d), Qt::LeftButton);
+        }));
+        QCOMPARE(state.Pick5Constants[0], QStringLiteral("0712"));
+        QTest::mouseClick(f.child<QPushButton>(w, "cmdPick5NewGame"), Qt::LeftButton);
+        GeneratorFixture::settle();
+
+        state.Pick5Game = 24; // 5/39
+        w = openGame(GeneratorGame::Pick5);
+        QVERIFY(!f.child<QLabel>(w, "pnlPick5ConstantsOn")->isVisible());
+        QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
+            QCOMPARE(d->boxes()[0]->displayText(), QStringLiteral("__-__-__-__-__"));
+            typeInto(d->boxes()[0], QStringLiteral("01"));
+            QTest::mouseClick(okButton(d), Qt::LeftButton);
+        }));
+        QCOMPARE(f.panelText(w, "pnlPick5ConstantsOn"), QStringLiteral("5/39 Constants are on"));
+        QVERIFY(withDialog(w, [&](ConstantsDialog *d) { QTest::mouseClick(cancelButton(d), Qt::LeftButton); }));
+        QCOMPARE(state.Pick5Constants[7], QString());
+        QCOMPARE(state.Pick5Constants[0], QStringLiteral("0712"));
+        QTest::mouseClick(f.child<QPushButton>(w, "cmdPick5NewGame"), Qt::LeftButton);
+        GeneratorFixture::settle();
+
+        state.Pick5Game = 17;
+        w = openGame(GeneratorGame::Pick5);
+        QCOMPARE(f.panelText(w, "pnlPick5ConstantsOn"), QStringLiteral("5/26 Constants are still on"));
+        // Reopening shows the stored digits; OK without changes stores them again.
+        QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
+            QCOMPARE(d->boxes()[0]->displayText(), QStringLiteral("07-12-__-__-__"));
+            QTest::mouseClick(okButton(d), Qt::LeftButton);
+        }));
+        QCOMPARE(state.Pick5Constants[0], QStringLiteral("0712"));
+        QCOMPARE(f.panelText(w, "pnlPick5ConstantsOn"), QStringLiteral("5/26 Constants are on"));
+    }
+
+    void aGapKeepsItsPlace()
+    {
+        ProgramState &state = ProgramState::instance();
+        state.Pick6Game = 1; // 6/25
+        GeneratorWindow *w = openGame(GeneratorGame::Pick6);
+        QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
+            QLineEdit *box = d->boxes()[0];
+            // The second field filled, the first left empty; a third field
+            // with one digit in front of a filled fourth one.
+            box->setFocus();
+            box->setCursorPosition(3);
+            QTest::keyClicks(box, QStringLiteral("07"));
+            box->setCursorPosition(6);
+            QTest::keyClicks(box, QStringLiteral("9"));
+            box->setCursorPosition(9);
+            QTest::keyClicks(box, QStringLiteral("11"));
+            QCOMPARE(box->displayText(), QStringLiteral("__-07-9_-11-__-__"));
+            QTest::mouseClick(okButton(d), Qt::LeftButton);
+        }));
+        QCOMPARE(state.Pick6Constants[0], QStringLiteral("  079 11"));
+        // Position 1 is drawn, 2 is 7, 3 is 9, 4 is 11, 5 and 6 are drawn.
+        f.script({7, 2, 3});
+        QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
+        QStringList shown;
+        for (int i = 0; i < 6; ++i)
+            shown << f.panelText(w, QStringLiteral("pnlPick6Display%1").arg(i));
+        QCOMPARE(shown, (QStringList{"7", "7", "9", "11", "2", "3"}));
+        // Reopened, every digit is back at its place.
+        QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
+            QCOMPARE(d->boxes()[0]->displayText(), QStringLiteral("__-07-9_-11-__-__"));
+            QTest::mouseClick(okButton(d), Qt::LeftButton);
+        }));
+        QCOMPARE(state.Pick6Constants[0], QStringLiteral("  079 11"));
+    }
+
+    void emptyOkIsRefused()
+    {
+        ProgramState &state = ProgramState::instance();
+        state.PowerConstants = QStringLiteral("05");
+        GeneratorWindow *w = openGame(GeneratorGame::Power);
+        QVERIFY(f.child<QLabel>(w, "pnlPowerConstantsOn")->isVisible());
+        QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
+            d->boxes()[0]->clear();
+            d->boxes()[1]->setFocus();
+            // Enter runs OK exactly once: one beep, one box.
+            QTest::keyClick(d->boxes()[1], Qt::Key_Return);
+            QCOMPARE(f.messages().shown.size(), 1);
+            QCOMPARE(f.messages().beeps, 1);
+            const ShownMessage m = f.messages().shown.first();
+            QCOMPARE(m.icon, MessageIcon::None);
+            QCOMPARE(m.title, QStringLiteral("Varnel 96"));
+            QCOMPARE(m.text, QStringLiteral("You must enter at least one number or click the Off/Cancel Button"));
+            QCOMPARE(m.beepsBefore, 1);
+            QVERIFY(d->isVisible());
+            QCOMPARE(d->focusWidget(), d->boxes()[0]);
+            // The empty boxes are stored; the panel keeps its state.
+            QCOMPARE(state.PowerConstants, QString());
+            QVERIFY(f.child<QLabel>(w, "pnlPowerConstantsOn")->isVisible());
+            QTest::mouseClick(okButton(d), Qt::LeftButton);
+            QCOMPARE(f.messages().shown.size(), 2);
+            QVERIFY(d->isVisible());
+            typeInto(d->boxes()[0], QStringLiteral("12"));
+            QTest::keyClick(d->boxes()[0], Qt::Key_Enter);
+            QVERIFY(!d->isVisible());
+        }));
+        QCOMPARE(f.messages().shown.size(), 2);
+        QCOMPARE(state.PowerConstants, QStringLiteral("12"));
+        QCOMPARE(f.panelText(w, "pnlPowerConstantsOn"), QStringLiteral("PowerBall Constants are on"));
+    }
+
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("GENWIN_SHOTS");
+        if (dir.isEmpty())
+            QSKIP("set GENWIN_SHOTS to a folder to look at the dialogs");
+        ProgramState::instance().Pick5Game = 17;
+        ProgramState::instance().Pick6Game = 1;
+        for (GeneratorGame g : allGeneratorGames()) {
+            GeneratorWindow *w = openGame(g);
+            QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
+                typeInto(d->boxes()[0], QStringLiteral("1"));
+                d->grab().save(dir + "/" + d->objectName() + ".png");
+                QTest::mouseClick(okButton(d), Qt::LeftButton);
+            }));
+            WindowRegistry::subWindowOf(w)->grab().save(dir + "/on-" + w->objectName() + ".png");
+            registry().unload(w);
+            GeneratorFixture::settle();
+        }
+    }
+};
+
+QTEST_MAIN(TestConstantsDialogs)
+#include "tst_constantsdialogs.moc"

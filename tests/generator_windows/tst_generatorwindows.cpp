@@ -1,0 +1,535 @@
+// The six fixed-game generator windows and their selections windows, driven
+// through the real widgets inside the real main window.
+
+#include "GeneratorFixture.h"
+
+#include "platform/Placement.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+
+namespace {
+
+const QString RandomLine = QStringLiteral("The above is a random computer pick");
+
+QStringList displayNames(GeneratorGame game)
+{
+    const GeneratorGameSpec &s = generatorGameSpec(game);
+    QStringList names;
+    for (int i = 0; i < s.displayCount; ++i)
+        names << QString::fromLatin1(s.displayBase) + QString::number(s.displayFirst + i);
+    return names;
+}
+
+} // namespace
+
+class TestGeneratorWindows : public QObject
+{
+    Q_OBJECT
+    GeneratorFixture f;
+
+    GeneratorWindow *openGame(GeneratorGame game)
+    {
+        ProgramState &state = ProgramState::instance();
+        if (game == GeneratorGame::Pick5 && state.Pick5Game == 0)
+            state.Pick5Game = 24; // 5/39
+        if (game == GeneratorGame::Pick6 && state.Pick6Game == 0)
+            state.Pick6Game = 13; // 6/49
+        return GeneratorFixture::show(game);
+    }
+
+private slots:
+    void initTestCase() { f.start(); }
+    void cleanupTestCase() { f.stop(); }
+    void init() { f.fresh(); }
+
+    void designState_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("odds");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Pick 3") << int(GeneratorGame::Pick3) << "Pick 3 Number Generator" << "Odds" << "Main Menu";
+        QTest::newRow("Pick 4") << int(GeneratorGame::Pick4) << "Pick 4 Number Generator" << "Odds" << "Main Menu";
+        QTest::newRow("Pick 5") << int(GeneratorGame::Pick5) << "5/39 Number Generator" << "Odds" << "Sub Menu";
+        QTest::newRow("Pick 6") << int(GeneratorGame::Pick6) << "6/49 Number Generator" << "Odds" << "Sub Menu";
+        QTest::newRow("PowerBall") << int(GeneratorGame::Power) << "PowerBall Number Generator" << "Odds"
+                                   << "Main Menu";
+        QTest::newRow("Keno") << int(GeneratorGame::Keno) << "Keno Number Generator" << "Odds for 1 Spot"
+                              << "Main Menu";
+    }
+
+    void designState()
+    {
+        QFETCH(int, game);
+        QFETCH(QString, caption);
+        QFETCH(QString, odds);
+        QFETCH(QString, menu);
+        const auto g = GeneratorGame(game);
+        const GeneratorGameSpec &s = generatorGameSpec(g);
+        GeneratorWindow *w = openGame(g);
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), QString::fromLatin1(s.windowName));
+        QCOMPARE(w->windowTitle(), caption);
+        QCOMPARE(f.main->windowTitle(), QStringLiteral("Varnel 96 (Number Generator)"));
+
+        // An MDI child, fixed border, no control box, centred on the main window.
+        QMdiSubWindow *sub = WindowRegistry::subWindowOf(w);
+        QVERIFY(sub);
+        QVERIFY(!(sub->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(sub->minimumSize(), sub->maximumSize());
+        QCOMPARE(w->size(), twipsToPixels(s.width, s.height));
+        const QPoint centred = placementPosition(Placement::CentredOnMain, sub->frameGeometry().size(),
+                                                 f.main->frameGeometry().size(), QSize(), 0);
+        QCOMPARE(sub->pos(), centred);
+
+        auto *numbers = f.child<QPushButton>(w, s.numbersName);
+        QCOMPARE(numbers->text(), QStringLiteral("Single Selection"));
+        auto *check = f.child<QCheckBox>(w, s.multipleName);
+        QCOMPARE(check->text(), QStringLiteral("Multiple Selections"));
+        QVERIFY(!check->isChecked());
+        auto *bar = f.child<QScrollBar>(w, s.countBarName);
+        QCOMPARE(bar->minimum(), 2);
+        QCOMPARE(bar->maximum(), 25);
+        QCOMPARE(bar->value(), 2);
+        QVERIFY(!bar->isVisible());
+        QVERIFY(!f.child<QLabel>(w, s.barPanelName)->isVisible());
+        auto *count = f.child<QLabel>(w, s.countPanelName);
+        QCOMPARE(count->text(), QStringLiteral("2"));
+        QVERIFY(!count->isVisible());
+        QVERIFY(!f.child<QLabel>(w, s.constantsOnName)->isVisible());
+        QCOMPARE(f.panelText(w, s.basedName), QString());
+        const QStringList panels = displayNames(g);
+        for (int i = 0; i < panels.size(); ++i) {
+            QCOMPARE(f.panelText(w, panels[i]), QString());
+            QCOMPARE(f.child<QLabel>(w, panels[i])->isVisible(), g != GeneratorGame::Keno || i == 0);
+        }
+        QCOMPARE(f.child<QPushButton>(w, s.oddsButtonName)->text(), odds);
+        QCOMPARE(f.child<QPushButton>(w, s.menuButtonName)->text(), menu);
+        QCOMPARE(f.child<QPushButton>(w, s.constantsButtonName)->text(), QStringLiteral("Constants"));
+        if (s.statButtonName) {
+            auto *stat = f.child<QPushButton>(w, s.statButtonName);
+            QCOMPARE(stat->text(), QStringLiteral("Stat-Tracker"));
+            QCOMPARE(stat->isEnabled(), registry().hasFactory(QString::fromLatin1(s.trackerName)));
+        }
+        if (g == GeneratorGame::Keno) {
+            QCOMPARE(f.child<QGroupBox>(w, "Frame3D4")->title(), QStringLiteral("Number of Spots"));
+            QCOMPARE(f.panelText(w, "PnlKenoQuanity"), QStringLiteral("1"));
+            auto *spots = f.child<QScrollBar>(w, "hsbKenoQuanity");
+            QCOMPARE(spots->minimum(), 1);
+            QCOMPARE(spots->maximum(), 10);
+            for (int i = 1; i <= 10; ++i)
+                QCOMPARE(f.panelText(w, QStringLiteral("pnlNumberOrder%1").arg(i)), QString::number(i));
+        }
+        if (g == GeneratorGame::Power)
+            QCOMPARE(f.panelText(w, "Panel3D1"), QStringLiteral("PowerBall"));
+    }
+
+    void singlePick_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<bool>("lucky");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("source");
+        const QString luckyLine = QStringLiteral("The above is a random computer pick based on the number 123");
+        QTest::newRow("Pick 3") << int(GeneratorGame::Pick3) << false << QList<int>{4, 0, 7}
+                                << QStringList{"4", "0", "7"} << RandomLine;
+        QTest::newRow("Pick 4 lucky") << int(GeneratorGame::Pick4) << true << QList<int>{1, 0, 9, 9}
+                                      << QStringList{"1", "0", "9", "9"} << luckyLine;
+        // 0 and a repeat are drawn again.
+        QTest::newRow("Pick 5/39") << int(GeneratorGame::Pick5) << false << QList<int>{3, 0, 17, 3, 22, 30, 39}
+                                   << QStringList{"3", "17", "22", "30", "39"} << RandomLine;
+        QTest::newRow("Pick 6/49 lucky") << int(GeneratorGame::Pick6) << true << QList<int>{49, 1, 2, 3, 4, 5}
+                                         << QStringList{"49", "1", "2", "3", "4", "5"} << luckyLine;
+        // The PowerBall may equal a main number.
+        QTest::newRow("PowerBall") << int(GeneratorGame::Power) << false << QList<int>{5, 11, 23, 38, 41, 5}
+                                   << QStringList{"5", "11", "23", "38", "41", "5"} << RandomLine;
+        QTest::newRow("Keno 1 spot") << int(GeneratorGame::Keno) << true << QList<int>{80} << QStringList{"80"}
+                                     << luckyLine;
+    }
+
+    void singlePick()
+    {
+        QFETCH(int, game);
+        QFETCH(bool, lucky);
+        QFETCH(QList<int>, draws);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, source);
+        const auto g = GeneratorGame(game);
+        f.main->setLuckyNumberMode(lucky);
+        ProgramState::instance().LuckyNumber = 123;
+        GeneratorWindow *w = openGame(g);
+        f.script(draws);
+        QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
+        const QStringList panels = displayNames(g);
+        for (int i = 0; i < shown.size(); ++i)
+            QCOMPARE(f.panelText(w, panels[i]), shown[i]);
+        QCOMPARE(f.panelText(w, generatorGameSpec(g).basedName), source);
+        QVERIFY(!f.open(generatorGameSpec(g).selectionsName));
+    }
+
+    void batch_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("lucky");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("report");
+        const QString head = QStringLiteral("Varnel 96\n12/14/26     4:29:35 PM\n");
+        QTest::newRow("Pick 3") << int(GeneratorGame::Pick3) << 3 << false << QList<int>{4, 0, 7, 9, 9, 1, 0, 5, 3}
+                                << "3 selections"
+                                << head + "Constants: Off\n3 selections\n\nPick 3\n\nAll of the below are based\n"
+                                          "on random computer picks\n\n4 - 0 - 7\n9 - 9 - 1\n0 - 5 - 3\n";
+        QTest::newRow("Pick 4 lucky") << int(GeneratorGame::Pick4) << 2 << true << QList<int>{1, 2, 3, 4, 5, 6, 7, 8}
+                                      << "2 Selections"
+                                      << head + "Constants: Off\n2 selections\n\nPick 4\n\nAll of the below are based\n"
+                                                "on the number 1.5\n\n1 - 2 - 3 - 4\n5 - 6 - 7 - 8\n";
+        QTest::newRow("Pick 5/39") << int(GeneratorGame::Pick5) << 2 << false
+                                   << QList<int>{3, 17, 22, 30, 39, 1, 0, 2, 2, 3, 4, 5}
+                                   << "2 Selections"
+                                   << head + "Constants: Off\n2 selections\n\n5/39\n\nAll of the below are based\n"
+                                             "on random computer picks\n\n03 - 17 - 22 - 30 - 39\n01 - 02 - 03 - 04 - 05\n";
+        QTest::newRow("PowerBall") << int(GeneratorGame::Power) << 2 << false
+                                   << QList<int>{5, 11, 23, 38, 41, 9, 1, 2, 3, 4, 5, 45}
+                                   << "2 Selections"
+                                   << head + "Constants: Off\n2 selections\n\nPowerBall\n\nAll of the below are based\n"
+                                             "on random computer picks\n\n05 - 11 - 23 - 38 - 41     (09)\n"
+                                             "01 - 02 - 03 - 04 - 05     (45)\n";
+        // Keno: every selection starts with its line feed; the report ends in two blanks.
+        QTest::newRow("Keno 1 spot") << int(GeneratorGame::Keno) << 2 << true << QList<int>{5, 80}
+                                     << "2 Selections  ( 1 Spot )"
+                                     << head + "Constants: Off\n2 selections (1 spot)\n\nKeno\n\nAll of the below are based\n"
+                                               "on the number 1.5\n\n05  \n80  ";
+    }
+
+    void batch()
+    {
+        QFETCH(int, game);
+        QFETCH(int, count);
+        QFETCH(bool, lucky);
+        QFETCH(QList<int>, draws);
+        QFETCH(QString, caption);
+        QFETCH(QString, report);
+        const auto g = GeneratorGame(game);
+        const GeneratorGameSpec &s = generatorGameSpec(g);
+        f.main->setLuckyNumberMode(lucky);
+        ProgramState::instance().LuckyNumber = 1.5f;
+        GeneratorWindow *w = openGame(g);
+        // A single pick first: the batch leaves the display panels alone.
+        QList<int> single = g == GeneratorGame::Keno ? QList<int>{42} : QList<int>{1, 2, 3, 4, 5, 6};
+        f.script(single.mid(0, g == GeneratorGame::Pick3 ? 3 : g == GeneratorGame::Pick4 ? 4
+                                    : g == GeneratorGame::Pick5 ? 5 : g == GeneratorGame::Keno ? 1 : 6));
+        QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
+        const QString firstPanel = f.panelText(w, displayNames(g).first());
+
+        QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
+        auto *sel = f.open<SelectionsWindow>(s.selectionsName);
+        QVERIFY(sel);
+        QCOMPARE(sel->windowTitle(), QString()); // no caption until the first batch
+        QCOMPARE(sel->box()->toPlainText(), QString());
+        w->countBar()->setValue(count);
+        QCOMPARE(f.panelText(w, s.countPanelName), QString::number(count));
+        f.script(draws);
+        QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
+        QCOMPARE(sel->windowTitle(), caption);
+        QCOMPARE(sel->box()->toPlainText(), report);
+        QCOMPARE(f.main->mdiArea()->activeSubWindow(), WindowRegistry::subWindowOf(sel));
+        QCOMPARE(f.panelText(w, displayNames(g).first()), firstPanel);
+    }
+
+    void pick6BatchCarriesItsVariantsConstants()
+    {
+        ProgramState &state = ProgramState::instance();
+        state.Pick6Game = 13;
+        state.Pick6Constants[12] = QStringLiteral("0712"); // 6/49: positions 1 and 2
+        state.Pick6Constants[11] = QStringLiteral("01");   // 6/48: plays no part
+        GeneratorWindow *w = openGame(GeneratorGame::Pick6);
+        QCOMPARE(f.panelText(w, "pnlPick6ConstantsOn"), QStringLiteral("6/49 Constants are still on"));
+        QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
+        // The 7 of the second selection repeats the constant at position 1: drawn again.
+        f.script({1, 2, 3, 4, 5, 6, 7, 8, 9});
+        QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
+        auto *sel = f.open<SelectionsWindow>("frmPick6Multiple");
+        QCOMPARE(sel->box()->toPlainText(),
+                 QStringLiteral("Varnel 96\n12/14/26     4:29:35 PM\nConstants: On\n2 selections\n\n6/49\n\n"
+                                "All of the below are based\non random computer picks\n\n"
+                                "07 - 12 - 01 - 02 - 03 - 04\n07 - 12 - 05 - 06 - 08 - 09\n"));
+    }
+
+    void checkBoxSwitchesTheMode()
+    {
+        GeneratorWindow *w = openGame(GeneratorGame::Pick4);
+        const GeneratorGameSpec &s = w->spec();
+        QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
+        QVERIFY(w->multipleCheck()->isChecked());
+        QCOMPARE(w->numbersButton()->text(), QStringLiteral("Multiple Selections"));
+        QVERIFY(w->countBar()->isVisible());
+        QVERIFY(f.child<QLabel>(w, s.countPanelName)->isVisible());
+        QVERIFY(f.child<QLabel>(w, s.barPanelName)->isVisible());
+        QVERIFY(f.open("frmPick4Multiple"));
+
+        // The count panel follows the thumb while it is dragged.
+        w->countBar()->setSliderDown(true);
+        w->countBar()->setSliderPosition(9);
+        QCOMPARE(f.panelText(w, s.countPanelName), QStringLiteral("9"));
+        w->countBar()->setSliderDown(false);
+        w->countBar()->setValue(7);
+
+        QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
+        GeneratorFixture::settle();
+        QVERIFY(!w->multipleCheck()->isChecked());
+        QCOMPARE(w->numbersButton()->text(), QStringLiteral("Single Selection"));
+        QVERIFY(!w->countBar()->isVisible());
+        QVERIFY(!f.child<QLabel>(w, s.countPanelName)->isVisible());
+        QVERIFY(!f.open("frmPick4Multiple"));
+        QCOMPARE(registry().openWindows(), QStringList{"frmPick4"});
+
+        // Ticking again keeps the count and opens a fresh, empty window.
+        QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
+        QCOMPARE(w->countBar()->value(), 7);
+        auto *sel = f.open<SelectionsWindow>("frmPick4Multiple");
+        QVERIFY(sel);
+        QCOMPARE(sel->box()->toPlainText(), QString());
+    }
+
+    void closingTheSelectionsWindowReturnsToSingleMode()
+    {
+        GeneratorWindow *w = openGame(GeneratorGame::Power);
+        QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
+        auto *sel = f.open<SelectionsWindow>("frmPowerMultiple");
+        QMdiSubWindow *sub = WindowRegistry::subWindowOf(sel);
+        QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint); // its only button
+        // Left edge (100 twips), centred down.
+        QCOMPARE(sub->pos(), placementPosition(Placement::LeftEdgeCentredDown, sub->frameGeometry().size(),
+                                               f.main->frameGeometry().size(), QSize(), twipsToPixels(100)));
+        QCOMPARE(sel->size(), twipsToPixels(2535, 5115));
+        setStatusText(QStringLiteral("a hint"));
+
+        sub->close(); // the close box
+        GeneratorFixture::settle();
+        QVERIFY(!f.open("frmPowerMultiple"));
+        QVERIFY(!w->multipleCheck()->isChecked());
+        QCOMPARE(w->numbersButton()->text(), QStringLiteral("Single Selection"));
+        QVERIFY(!w->countBar()->isVisible());
+        QCOMPARE(statusText(), QString());
+
+        // The next click draws a single combination.
+        f.script({1, 2, 3, 4, 5, 6});
+        QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
+        QCOMPARE(f.panelText(w, "pnlPowerDisplay5"), QStringLiteral("6"));
+        QVERIFY(!f.open("frmPowerMultiple"));
+    }
+
+    void rightPressCopiesTheBox()
+    {
+        GeneratorWindow *w = openGame(GeneratorGame::Pick3);
+        QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
+        auto *sel = f.open<SelectionsWindow>("frmPick3Multiple");
+        QCOMPARE(sel->box()->contextMenuPolicy(), Qt::NoContextMenu);
+        QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+
+        // Before any batch: the empty text, and the message all the same.
+        QTest::mousePress(sel->box()->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+        QCOMPARE(f.messages().shown.size(), 1);
+        const ShownMessage m = f.messages().shown.first();
+        QCOMPARE(m.icon, MessageIcon::Information);
+        QCOMPARE(m.title, QStringLiteral("Copy Made"));
+        QCOMPARE(m.text, QStringLiteral(" A copy of the multiple selections was placed on the clipboard."));
+
+        f.script({4, 0, 7, 9, 9, 1});
+        QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
+        QTest::mousePress(sel->box()->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+        QCOMPARE(QGuiApplication::clipboard()->text(), sel->box()->toPlainText());
+        QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("\n4 - 0 - 7\n9 - 9 - 1\n")));
+        QCOMPARE(f.messages().shown.size(), 2);
+
+        // Left and middle presses copy nothing.
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        QTest::mouseClick(sel->box()->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseClick(sel->box()->viewport(), Qt::MiddleButton, {}, QPoint(10, 10));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+        QCOMPARE(f.messages().shown.size(), 2);
+    }
+
+    void navigationButtonsLeaveTheWindow_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("Pick 3 Main Menu") << int(GeneratorGame::Pick3) << "frmOpeningChoices";
+        QTest::newRow("Pick 5 Sub Menu") << int(GeneratorGame::Pick5) << "frmPick5Menu";
+        QTest::newRow("Pick 6 Sub Menu") << int(GeneratorGame::Pick6) << "frmPick6Menu";
+        QTest::newRow("Keno Main Menu") << int(GeneratorGame::Keno) << "frmOpeningChoices";
+    }
+
+    void navigationButtonsLeaveTheWindow()
+    {
+        QFETCH(int, game);
+        QFETCH(QString, target);
+        const auto g = GeneratorGame(game);
+        const GeneratorGameSpec &s = generatorGameSpec(g);
+        GeneratorWindow *w = openGame(g);
+        QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
+        auto *menuButton = f.child<QPushButton>(w, s.menuButtonName);
+        GeneratorFixture::moveOver(menuButton);
+        QCOMPARE(statusText(), QString::fromLatin1(s.menuHint));
+        QTest::mouseClick(menuButton, Qt::LeftButton);
+        GeneratorFixture::settle();
+        QCOMPARE(registry().openWindows(), QStringList{target});
+        QCOMPARE(statusText(), QString());
+    }
+
+    void secondVisitStartsFromTheDesignState()
+    {
+        ProgramState::instance().Pick3Constants[1] = QStringLiteral("5");
+        GeneratorWindow *w = openGame(GeneratorGame::Pick3);
+        QCOMPARE(f.panelText(w, "pnlPick3ConstantsOn"), QStringLiteral(" Pick 3 Constants are still on"));
+        QVERIFY(f.child<QLabel>(w, "pnlPick3ConstantsOn")->isVisible());
+        QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
+        w->countBar()->setValue(12);
+        QTest::mouseClick(f.child<QPushButton>(w, "Command3D1"), Qt::LeftButton);
+        GeneratorFixture::settle();
+
+        w = openGame(GeneratorGame::Pick3);
+        QVERIFY(!w->multipleCheck()->isChecked());
+        QCOMPARE(w->numbersButton()->text(), QStringLiteral("Single Selection"));
+        QCOMPARE(w->countBar()->value(), 2);
+        QVERIFY(!w->countBar()->isVisible());
+        QCOMPARE(f.panelText(w, "pnlPick3ConstantsOn"), QStringLiteral(" Pick 3 Constants are still on"));
+        QVERIFY(!f.open("frmPick3Multiple"));
+    }
+
+    void variantWithoutConstantsKeepsThePanelHidden()
+    {
+        ProgramState &state = ProgramState::instance();
+        state.Pick5Constants[0] = QStringLiteral("01"); // 5/26 only
+        state.Pick5Game = 22;                             // 5/37
+        GeneratorWindow *w = openGame(GeneratorGame::Pick5);
+        QCOMPARE(w->windowTitle(), QStringLiteral("5/37 Number Generator"));
+        QVERIFY(!f.child<QLabel>(w, "pnlPick5ConstantsOn")->isVisible());
+    }
+
+    void kenoSpotsShowAndEmptyThePanels()
+    {
+        GeneratorWindow *w = openGame(GeneratorGame::Keno);
+        QScrollBar *spots = w->spotsBar();
+        spots->setValue(10);
+        QCOMPARE(f.child<QPushButton>(w, "cmdKenoShowOdds")->text(), QStringLiteral("Odds for 10 Spots"));
+        f.script({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
+        QCOMPARE(f.panelText(w, "pnlKenoDisplay10"), QStringLiteral("10"));
+
+        // Dragging changes nothing until the thumb is released.
+        spots->setSliderDown(true);
+        spots->setSliderPosition(3);
+        QCOMPARE(f.panelText(w, "PnlKenoQuanity"), QStringLiteral("10"));
+        QVERIFY(f.child<QLabel>(w, "pnlKenoDisplay10")->isVisible());
+        spots->setSliderDown(false);
+        QCOMPARE(spots->value(), 3);
+        QCOMPARE(f.panelText(w, "PnlKenoQuanity"), QStringLiteral("3"));
+        QCOMPARE(f.child<QPushButton>(w, "cmdKenoShowOdds")->text(), QStringLiteral("Odds for 3 Spots"));
+        for (int i = 1; i <= 10; ++i) {
+            auto *panel = f.child<QLabel>(w, QStringLiteral("pnlKenoDisplay%1").arg(i));
+            auto *order = f.child<QLabel>(w, QStringLiteral("pnlNumberOrder%1").arg(i));
+            QCOMPARE(panel->isVisible(), i <= 3);
+            QCOMPARE(order->isVisible(), i <= 3);
+            QCOMPARE(panel->text(), i <= 3 ? QString::number(i) : QString());
+        }
+        spots->setValue(1);
+        QCOMPARE(f.child<QPushButton>(w, "cmdKenoShowOdds")->text(), QStringLiteral("Odds for 1 Spot"));
+        spots->setValue(5); // panels 2 to 5 come back empty
+        QCOMPARE(f.panelText(w, "pnlKenoDisplay2"), QString());
+        QVERIFY(f.child<QLabel>(w, "pnlKenoDisplay5")->isVisible());
+    }
+
+    void hintsFollowTheMode()
+    {
+        GeneratorWindow *w = openGame(GeneratorGame::Pick3);
+        auto *frame = f.child<QGroupBox>(w, "Frame3D3");
+        GeneratorFixture::moveOver(w->numbersButton());
+        QCOMPARE(statusText(), QStringLiteral("Brings up one combination at a time in the display area"));
+        GeneratorFixture::moveOver(w->multipleCheck());
+        QCOMPARE(statusText(), QStringLiteral("This will set up the game for multiple selections"));
+        GeneratorFixture::moveOver(frame, QPoint(frame->width() - 3, frame->height() - 3));
+        QCOMPARE(statusText(), QString());
+
+        QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
+        GeneratorFixture::moveOver(w->numbersButton());
+        QCOMPARE(statusText(), QStringLiteral("Display multiple selections with each click"));
+        GeneratorFixture::moveOver(w->multipleCheck());
+        QCOMPARE(statusText(), QStringLiteral("Click to turn off multiple selections"));
+        GeneratorFixture::moveOver(frame, QPoint(frame->width() - 3, frame->height() - 3));
+        QCOMPARE(statusText(), QStringLiteral("Choose from 2 to 25 combinations to be displayed at a time"));
+        // A display panel leaves the line as it is.
+        GeneratorFixture::moveOver(f.child<QLabel>(w, "PanelDisplayPick30"));
+        QCOMPARE(statusText(), QStringLiteral("Choose from 2 to 25 combinations to be displayed at a time"));
+        GeneratorFixture::moveOver(f.child<QPushButton>(w, "cmdPick3Constants"));
+        QCOMPARE(statusText(), QStringLiteral("Click here to mix your own numbers with random ones or to cancel them"));
+        GeneratorFixture::moveOver(f.child<QPushButton>(w, "cmdPick3ShowOdds"));
+        QCOMPARE(statusText(), QStringLiteral("Display the odds for this game"));
+        GeneratorFixture::moveOver(f.child<QPushButton>(w, "cmdPick3Analyzer"));
+        QCOMPARE(statusText(), QStringLiteral("This takes you to the Statistic-Tracker portion of the program"));
+        GeneratorFixture::moveOver(w, QPoint(2, w->height() - 2));
+        QCOMPARE(statusText(), QString());
+
+        auto *sel = f.open<SelectionsWindow>("frmPick3Multiple");
+        GeneratorFixture::moveOver(sel->box()->viewport());
+        QCOMPARE(statusText(),
+                 QStringLiteral("Right click this part of the Selections window to copy the contents to the clipboard"));
+        GeneratorFixture::moveOver(sel, QPoint(1, 1));
+        QCOMPARE(statusText(), QString());
+    }
+
+    void closingTheGeneratorFirstNeverBringsItBack()
+    {
+        GeneratorWindow *w = openGame(GeneratorGame::Pick4);
+        QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
+        // Shut-down order: the generator unloads, then its selections window.
+        registry().beginShutdown();
+        registry().unload(QStringLiteral("frmPick4"));
+        registry().unload(QStringLiteral("frmPick4Multiple"));
+        GeneratorFixture::settle();
+        QCOMPARE(registry().openWindows(), QStringList());
+        QVERIFY(!registry().find(QStringLiteral("frmPick4")));
+    }
+
+    void shutDownWithBothOpen()
+    {
+        GeneratorWindow *w = openGame(GeneratorGame::Keno);
+        QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
+        registry().beginShutdown();
+        registry().unloadAll();
+        GeneratorFixture::settle();
+        QCOMPARE(registry().openWindows(), QStringList());
+    }
+
+    void screenshots()
+    {
+        ProgramState::instance().Pick3Constants[0] = QStringLiteral("1");
+        for (GeneratorGame g : allGeneratorGames()) {
+            GeneratorWindow *w = openGame(g);
+            f.script({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+            if (g == GeneratorGame::Keno)
+                w->spotsBar()->setValue(10);
+            QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
+            QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
+            services().drawOverride = [i = 0](int n) mutable { return 1 + (i++ % n); };
+            QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
+            const QString dir = qEnvironmentVariable("GENWIN_SHOTS");
+            if (!dir.isEmpty()) {
+                WindowRegistry::subWindowOf(w)->grab().save(dir + "/" + w->objectName() + ".png");
+                auto *sel = f.open<SelectionsWindow>(w->spec().selectionsName);
+                WindowRegistry::subWindowOf(sel)->grab().save(dir + "/" + sel->objectName() + ".png");
+                f.main->grab().save(dir + "/main-" + w->objectName() + ".png");
+            }
+            registry().unload(QString::fromLatin1(w->spec().selectionsName));
+            registry().unload(w);
+            GeneratorFixture::settle();
+        }
+    }
+};
+
+QTEST_MAIN(TestGeneratorWindows)
+#include "tst_generatorwindows.moc"
