@@ -1,0 +1,185 @@
+#include "generator_windows/OddsWindows.h"
+
+#include "platform/Placement.h"
+#include "platform/Services.h"
+#include "platform/StatusHints.h"
+#include "platform/WindowRegistry.h"
+#include "shell/ProgramState.h"
+
+#include <QAbstractSlider>
+#include <QFocusEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+
+#include <optional>
+
+namespace {
+
+struct OddsWindowRow {
+    OddsGame game;
+    const char *name;
+    const char *hint;
+};
+
+constexpr OddsWindowRow OddsWindowTable[] = {
+    {OddsGame::Pick3, "frmPick3odds", "Click anywhere on the Pick 3 window to remove the odds display"},
+    {OddsGame::Pick4, "frmPick4Odds", "Click anywhere on the Pick 4 window to remove the odds display"},
+    {OddsGame::Pick5, "frmPick5Odds", "Click anywhere on the Pick 5 window to remove the odds display"},
+    {OddsGame::Pick6, "frmPick6Odds", "Click anywhere on the Pick 6 window to remove the odds display"},
+    {OddsGame::PowerBall, "frmPowerOdds",
+     "Click anywhere on the PowerBall window to remove the odds display"},
+    {OddsGame::Keno, "frmKenoOdds", "Click anywhere on the Keno window to remove the odds display"},
+};
+
+const OddsWindowRow &rowOf(OddsGame game)
+{
+    for (const OddsWindowRow &row : OddsWindowTable)
+        if (row.game == game)
+            return row;
+    return OddsWindowTable[0];
+}
+
+// The odds windows print in the window's default font: the stand-in for
+// MS Sans Serif 8.25 pt.
+constexpr qreal OddsFontPoints = 8.25;
+
+// The stand-in runs a little wider than the font the blank runs were counted
+// for: narrow it, a step at a time, until the longest line fits the window.
+QFont fittingFont(const QStringList &lines, int width)
+{
+    QFont font = dialogFont(OddsFontPoints);
+    for (int stretch = 100; stretch >= 80; stretch -= 1) {
+        font.setStretch(stretch);
+        const QFontMetrics metrics(font);
+        bool fits = true;
+        for (const QString &line : lines)
+            fits = fits && metrics.horizontalAdvance(line) <= width;
+        if (fits)
+            break;
+    }
+    return font;
+}
+
+// A count handed over by showKenoOdds(), taken by the next Keno load.
+std::optional<int> pendingKenoSpots;
+
+// The spot count in force: the one handed over, else the spots bar of the
+// Keno window, else the bar's design value of 1.
+int kenoSpots()
+{
+    if (pendingKenoSpots) {
+        const int spots = *pendingKenoSpots;
+        pendingKenoSpots.reset();
+        return spots;
+    }
+    if (QWidget *keno = registry().find(QStringLiteral("frmKeno")))
+        if (auto *bar = keno->findChild<QAbstractSlider *>(QStringLiteral("hsbKenoQuanity")))
+            return bar->value();
+    return 1;
+}
+
+int selectorFor(OddsGame game)
+{
+    switch (game) {
+    case OddsGame::Pick5: return ProgramState::instance().Pick5Game;
+    case OddsGame::Pick6: return ProgramState::instance().Pick6Game;
+    case OddsGame::Keno: return kenoSpots();
+    default: return 0;
+    }
+}
+
+} // namespace
+
+OddsWindow::OddsWindow(OddsGame game, int selector, QWidget *parent)
+    : QWidget(parent), m_game(game)
+{
+    setObjectName(windowName(game));
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus); // takes the focus when it shows, so it can lose it
+
+    const OddsText odds = oddsText(game, selector);
+    setWindowTitle(odds.caption);
+    setClientSizeTwips(this, odds.widthTwips, odds.heightTwips);
+    m_lines = odds.lines;
+    setFont(fittingFont(m_lines, width()));
+
+    const QString text = hint(game);
+    onMouseMove(this, [text] { setStatusText(text); });
+
+    if (QMdiArea *mdi = registry().mdiArea())
+        connect(mdi, &QMdiArea::subWindowActivated, this, &OddsWindow::subWindowActivated);
+}
+
+QString OddsWindow::windowName(OddsGame game) { return QString::fromLatin1(rowOf(game).name); }
+
+QString OddsWindow::hint(OddsGame game) { return QString::fromLatin1(rowOf(game).hint); }
+
+bool OddsWindow::event(QEvent *event)
+{
+    // A click on the title bar focuses the frame: the focus stays here.
+    if (event->type() == QEvent::ParentChange)
+        if (QMdiSubWindow *frame = WindowRegistry::subWindowOf(this))
+            frame->setFocusProxy(this);
+    return QWidget::event(event);
+}
+
+void OddsWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics metrics(font());
+    int baseline = metrics.ascent();
+    for (const QString &line : m_lines) {
+        if (!line.isEmpty())
+            painter.drawText(QPoint(0, baseline), line);
+        baseline += metrics.height();
+    }
+}
+
+void OddsWindow::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    // A menu opening over the window, or the whole program losing the focus to
+    // another application, takes nothing from it; everything else does.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    unloadSelf();
+}
+
+void OddsWindow::subWindowActivated(QMdiSubWindow *active)
+{
+    // Another child window became the active one (a click on a window without
+    // a control that takes the focus).
+    if (active && active != WindowRegistry::subWindowOf(this))
+        unloadSelf();
+}
+
+void OddsWindow::unloadSelf()
+{
+    if (registry().find(windowName(m_game)) == this)
+        registry().unload(this);
+}
+
+void registerOddsWindows()
+{
+    WindowOptions options;
+    options.kind = WindowKind::Child;
+    options.placement = Placement::TopEdgeCentredAcross;
+    for (const OddsWindowRow &row : OddsWindowTable) {
+        const OddsGame game = row.game;
+        registry().registerFactory(QString::fromLatin1(row.name), options, [game]() -> QWidget * {
+            return new OddsWindow(game, selectorFor(game));
+        });
+    }
+}
+
+OddsWindow *showKenoOdds(int spots)
+{
+    pendingKenoSpots = spots;
+    QWidget *window = registry().show(OddsWindow::windowName(OddsGame::Keno));
+    pendingKenoSpots.reset(); // an open window took nothing
+    return qobject_cast<OddsWindow *>(window);
+}
