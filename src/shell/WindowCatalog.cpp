@@ -1,5 +1,6 @@
 #include "shell/WindowCatalog.h"
 
+#include "generator_windows/OddsWindows.h"
 #include "platform/WindowRegistry.h"
 #include "shell/GameMenus.h"
 
@@ -27,4 +28,7 @@ void registerProgramWindows()
     r.registerFactory(QStringLiteral("frmOpeningChoices"), menu, [] { return new frmOpeningChoices; });
     r.registerFactory(QStringLiteral("frmPick5Menu"), menu, [] { return new frmPick5Menu; });
     r.registerFactory(QStringLiteral("frmPick6Menu"), menu, [] { return new frmPick6Menu; });
+
+    // The odds windows of the fixed games (Child, TopEdgeCentredAcross).
+    registerOddsWindows();
 }
