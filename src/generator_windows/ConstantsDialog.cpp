@@ -128,6 +128,7 @@ void ConstantsDialog::build()
         m_boxes.append(box);
     }
     const QString prefix = QStringLiteral("cmd") + QString::fromLatin1(s.prefix) + QStringLiteral("Constant");
+    fitBoxes();
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(prefix + QStringLiteral("OK"));
     m_cancel = new QPushButton(QStringLiteral("Off/Cancel"), this);
@@ -139,6 +140,7 @@ void ConstantsDialog::build()
     }
     placeTwips(m_ok, QRect(s.okLeft, s.buttonTop, 1095, 435));
     placeTwips(m_cancel, QRect(s.cancelLeft, s.buttonTop, 1095, 435));
+    m_cancel->move(m_cancel->x() + m_pendingGrowth, m_cancel->y());
     setStateHint(m_ok, [] { return QString::fromLatin1(OkHint); });
     setStateHint(m_cancel, [] { return QString::fromLatin1(CancelHint); });
     connect(m_ok, &QPushButton::clicked, this, &ConstantsDialog::ok);
@@ -153,6 +155,29 @@ void ConstantsDialog::build()
     }
     setTabOrder(previous, m_ok);
     setTabOrder(m_ok, m_cancel);
+}
+
+void ConstantsDialog::fitBoxes()
+{
+    // Our stand-in font is wider than the original: a box too narrow for its
+    // whole mask grows, and the dialog with it (keeping the box's left margin;
+    // full-width labels and the right-hand button follow the new right edge).
+    int growth = 0;
+    for (QLineEdit *box : m_boxes) {
+        const int needed = box->fontMetrics().horizontalAdvance(box->displayText()) + 12;
+        if (needed <= box->width())
+            continue;
+        box->resize(needed, box->height());
+        growth = std::max(growth, box->x() + box->width() + box->x() - width());
+    }
+    if (growth <= 0)
+        return;
+    const int oldWidth = width();
+    for (QLabel *label : findChildren<QLabel *>())
+        if (label->x() + label->width() >= oldWidth - label->x() - 1)
+            label->resize(label->width() + growth, label->height());
+    m_pendingGrowth = growth;
+    setFixedSize(oldWidth + growth, height());
 }
 
 QList<QString *> ConstantsDialog::storedTexts() const

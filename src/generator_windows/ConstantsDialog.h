@@ -35,6 +35,7 @@ public slots:
 
 private:
     void build();
+    void fitBoxes();
     void load();
     void ok();
     void offCancel();
@@ -46,4 +47,5 @@ private:
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     bool m_closing = false;
+    int m_pendingGrowth = 0;
 };

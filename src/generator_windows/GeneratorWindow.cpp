@@ -68,6 +68,20 @@ QScrollBar *makeBar(QWidget *parent, const QString &name, const QRect &twips, in
     return bar;
 }
 
+// Our stand-in font and check mark are wider than the originals: a caption
+// that would be cut off gets the room it needs, moving left where its frame
+// ends.
+void fitCaption(QWidget *w)
+{
+    const int needed = w->sizeHint().width();
+    if (needed <= w->width())
+        return;
+    int x = w->x();
+    if (QWidget *parent = w->parentWidget())
+        x = std::max(2, std::min(x, parent->width() - 2 - needed));
+    w->setGeometry(x, w->y(), needed, w->height());
+}
+
 const GameVariant *currentVariant(GeneratorGame game)
 {
     const ProgramState &state = ProgramState::instance();
@@ -146,6 +160,7 @@ void GeneratorWindow::buildControls()
     m_multiple->setObjectName(QString::fromLatin1(s.multipleName));
     m_multiple->setFont(regular);
     placeTwips(m_multiple, s.multipleCheck);
+    fitCaption(m_multiple);
     setStateHint(m_multiple, [this] {
         return QString::fromLatin1(m_multiple->isChecked() ? GeneratorTexts::CheckOnHint : GeneratorTexts::CheckOffHint);
     });

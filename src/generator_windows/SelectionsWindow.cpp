@@ -85,7 +85,7 @@ SelectionsWindow *SelectionsWindow::open(GeneratorGame game)
         // A small title bar whose only button is the close box.
         if (QMdiSubWindow *sub = WindowRegistry::subWindowOf(w)) {
             sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                | Qt::WindowCloseButtonHint);
+                                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
             sub->show();
         }
     }

@@ -1,5 +1,6 @@
 #include "shell/WindowCatalog.h"
 
+#include "generator_windows/GeneratorCatalog.h"
 #include "generator_windows/OddsWindows.h"
 #include "platform/WindowRegistry.h"
 #include "shell/GameMenus.h"
@@ -31,4 +32,7 @@ void registerProgramWindows()
 
     // The odds windows of the fixed games (Child, TopEdgeCentredAcross).
     registerOddsWindows();
+
+    // The generator, selections and constants windows of the fixed games.
+    registerGeneratorWindows();
 }

@@ -109,7 +109,9 @@ private slots:
             QVERIFY(d->isModal());
             QVERIFY(!(d->windowFlags() & Qt::WindowTitleHint));
             QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
-            QCOMPARE(d->size(), twipsToPixels(size.width(), size.height()));
+            // The design size; wider only where a box needs room for its whole mask.
+            QCOMPARE(d->height(), twipsToPixels(size.height()));
+            QVERIFY(d->width() >= twipsToPixels(size.width()));
             const QRect screen = programScreen()->geometry();
             QCOMPARE(d->frameGeometry().topLeft(),
                      placementPosition(Placement::CentredOnScreen, d->frameGeometry().size(), QSize(),
@@ -118,7 +120,10 @@ private slots:
             QCOMPARE(d->boxes().size(), boxes.size());
             for (int i = 0; i < boxes.size(); ++i) {
                 QCOMPARE(d->boxes()[i]->objectName(), boxes[i]);
-                QCOMPARE(d->boxes()[i]->displayText(), shown[i]);
+                QLineEdit *box = d->boxes()[i];
+                QCOMPARE(box->displayText(), shown[i]);
+                QVERIFY(box->fontMetrics().horizontalAdvance(box->displayText()) + 8 <= box->width());
+                QVERIFY(box->geometry().right() < d->width());
             }
             QCOMPARE(d->focusWidget(), d->boxes().first());
             QStringList texts;
