@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QGroupBox>
+#include <QRadioButton>
 
 namespace {
 
@@ -503,6 +504,53 @@ private slots:
         registry().unloadAll();
         GeneratorFixture::settle();
         QCOMPARE(registry().openWindows(), QStringList());
+    }
+
+    void openedFromTheMenus()
+    {
+        registry().show(QStringLiteral("frmOpeningChoices"));
+        setStatusText(QStringLiteral("a hint"));
+        QTest::mouseClick(f.child<QRadioButton>(f.open("frmOpeningChoices"), "optChoiceKeno"), Qt::LeftButton);
+        GeneratorFixture::settle();
+        QCOMPARE(registry().openWindows(), QStringList{"frmKeno"});
+        QCOMPARE(f.main->windowTitle(), QStringLiteral("Varnel 96 (Number Generator)"));
+        QCOMPARE(statusText(), QString());
+        QTest::mouseClick(f.child<QPushButton>(f.open("frmKeno"), "cmdKenoNewGame"), Qt::LeftButton);
+        GeneratorFixture::settle();
+        QCOMPARE(f.main->windowTitle(), QStringLiteral("Varnel 96"));
+
+        QTest::mouseClick(f.child<QRadioButton>(f.open("frmOpeningChoices"), "optChoicePick5"), Qt::LeftButton);
+        GeneratorFixture::settle();
+        QTest::mouseClick(f.child<QRadioButton>(f.open("frmPick5Menu"), "optChoice539"), Qt::LeftButton);
+        GeneratorFixture::settle();
+        QCOMPARE(registry().openWindows(), QStringList{"frmPick5"});
+        auto *w = f.open<GeneratorWindow>("frmPick5");
+        QCOMPARE(w->windowTitle(), QStringLiteral("5/39 Number Generator"));
+        QCOMPARE(WindowRegistry::subWindowOf(w)->windowTitle(), QStringLiteral("5/39 Number Generator"));
+        QCOMPARE(f.main->windowTitle(), QStringLiteral("Varnel 96 (Number Generator)"));
+    }
+
+    void oddsButtonsOpenTheOddsWindows()
+    {
+        GeneratorWindow *w = openGame(GeneratorGame::Keno);
+        w->spotsBar()->setValue(4);
+        QTest::mouseClick(f.child<QPushButton>(w, "cmdKenoShowOdds"), Qt::LeftButton);
+        QVERIFY(f.open("frmKenoOdds"));
+        registry().reset();
+        w = openGame(GeneratorGame::Pick3);
+        QTest::mouseClick(f.child<QPushButton>(w, "cmdPick3ShowOdds"), Qt::LeftButton);
+        QVERIFY(f.open("frmPick3odds"));
+    }
+
+    void kenoSpotsFrameHint()
+    {
+        GeneratorWindow *w = openGame(GeneratorGame::Keno);
+        auto *frame = f.child<QGroupBox>(w, "Frame3D4");
+        GeneratorFixture::moveOver(frame, QPoint(frame->width() - 3, frame->height() - 3));
+        QCOMPARE(statusText(), QStringLiteral("Select the number of spots you want to play"));
+        auto *nav = f.child<QGroupBox>(w, "Frame3D2");
+        GeneratorFixture::moveOver(nav, QPoint(nav->width() - 3, nav->height() - 3));
+        QCOMPARE(statusText(), QString());
     }
 
     void screenshots()
