@@ -11,6 +11,17 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+// The help pages are compiled into the widgets library; a static library's
+// resources must be pulled in by name.
+static void initHelpResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(help);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
 QString HelpWindowViewer::contentsPage(const QString &helpFileName)
 {
     if (QFileInfo(helpFileName).fileName().compare(u"varnel.hlp", Qt::CaseInsensitive) != 0)
@@ -20,6 +31,7 @@ QString HelpWindowViewer::contentsPage(const QString &helpFileName)
 
 bool HelpWindowViewer::showContents(const QString &helpFileName, QWidget *owner)
 {
+    initHelpResources();
     const QString page = contentsPage(helpFileName);
     if (page.isEmpty() || !QFile::exists(page)) {
         showMessage(MessageIcon::Exclamation, QStringLiteral("Varnel 96 Help"),

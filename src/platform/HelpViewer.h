@@ -2,8 +2,8 @@
 
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
-class QWidget;
 class QTextBrowser;
 
 // Opens the program's help at its contents page, behind an interface tests

@@ -65,7 +65,13 @@ void placeWindow(QWidget *frame, Placement rule)
     QScreen *screen = programScreen();
     const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     if (rule == Placement::FullScreen) {
-        frame->setGeometry(screenRect);
+        // The outer frame takes the whole screen.
+        if (frame->isWindow())
+            frame->winId(); // the native window knows its frame
+        const QRect outer = frame->frameGeometry(), inner = frame->geometry();
+        const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(),
+                               outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        frame->setGeometry(screenRect.marginsRemoved(margins));
         return;
     }
     QMainWindow *main = registry().mainWindow();

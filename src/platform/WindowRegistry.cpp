@@ -117,6 +117,9 @@ QWidget *WindowRegistry::window(const QString &name, Load load)
         sub->setObjectName(name + QStringLiteral("_frame"));
         sub->setSystemMenu(nullptr); // no control box, and no Ctrl+W / Ctrl+F4 of its own
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        // Polished first: the frame's width depends on the style, and the
+        // size must be the final one before the window is placed.
+        sub->ensurePolished();
         sub->adjustSize();
         sub->setFixedSize(sub->size()); // fixed border
         entry.frame = sub;
@@ -131,6 +134,7 @@ QWidget *WindowRegistry::window(const QString &name, Load load)
         }
         if (!w->testAttribute(Qt::WA_Resized))
             w->adjustSize();
+        w->winId(); // the native window exists: its frame counts in the placement
         w->installEventFilter(&watcher());
     }
     m_open.append(entry);

@@ -1,0 +1,315 @@
+// Services, date and time texts, twips and the placement formula, message
+// boxes, the help viewer and the status-bar hints.
+
+#include "platform/AccessoryLauncher.h"
+#include "platform/Clock.h"
+#include "platform/HelpViewer.h"
+#include "platform/MessageService.h"
+#include "platform/Placement.h"
+#include "platform/Services.h"
+#include "platform/StatusHints.h"
+#include "platform/TestDoubles.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QTextBrowser>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+private slots:
+    void defaultsAreTheRealOnes()
+    {
+        resetServices();
+        QCOMPARE(services().screenTimeMs, 3000);
+        QVERIFY(services().historyFolder.isEmpty());
+        QVERIFY(!services().drawOverride);
+        QVERIFY(dynamic_cast<QtMessageService *>(services().messages));
+        QVERIFY(dynamic_cast<SystemClock *>(services().clock));
+        QVERIFY(dynamic_cast<DesktopLauncher *>(services().launcher));
+        QVERIFY(dynamic_cast<HelpWindowViewer *>(services().help));
+        QCOMPARE(historyFilePath("Pick3.vrn"), QString("Pick3.vrn"));
+        services().historyFolder = "/tmp/vrn";
+        QCOMPARE(historyFilePath("Pick3.vrn"), QString("/tmp/vrn/Pick3.vrn"));
+        {
+            TestServices t;
+            QCOMPARE(services().messages, static_cast<MessageService *>(&t.messages));
+            QCOMPARE(services().screenTimeMs, 20);
+        }
+        QVERIFY(dynamic_cast<QtMessageService *>(services().messages));
+        QVERIFY(services().historyFolder.isEmpty());
+    }
+
+    void dateAndTimeTexts_data()
+    {
+        QTest::addColumn<QDateTime>("at");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("shortDate");
+        QTest::newRow("afternoon") << QDateTime(QDate(2026, 12, 14), QTime(16, 29, 35))
+                                   << "12/14/26" << "4:29:35 PM" << "12/14/26";
+        QTest::newRow("morning, one-digit month")
+            << QDateTime(QDate(1996, 3, 5), QTime(9, 5, 7)) << "03/05/96" << "9:05:07 AM" << "3/5/96";
+        QTest::newRow("midnight") << QDateTime(QDate(2000, 1, 31), QTime(0, 0, 0)) << "01/31/00"
+                                  << "12:00:00 AM" << "1/31/00";
+    }
+    void dateAndTimeTexts()
+    {
+        QFETCH(QDateTime, at);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QString, shortDate);
+        TestServices t;
+        t.clock.at = at;
+        const DateTimeStamp s = stampNow();
+        QCOMPARE(s.at, at);
+        QCOMPARE(s.date, date);
+        QCOMPARE(s.time, time);
+        QCOMPARE(s.shortDate, shortDate);
+    }
+
+    void timeTextKeepsOtherLocalesWithoutZone()
+    {
+        const QString german = timeText(QTime(16, 29, 35), QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(german, QString("16:29:35"));
+    }
+
+    void twips_data()
+    {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<qreal>("dpi");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("one pixel") << 15 << 96.0 << 1;
+        QTest::newRow("inch") << 1440 << 96.0 << 96;
+        QTest::newRow("option width") << 855 << 96.0 << 57;
+        QTest::newRow("100 twips rounds") << 100 << 96.0 << 7;
+        QTest::newRow("120 dpi inch") << 1440 << 120.0 << 120;
+        QTest::newRow("zero") << 0 << 96.0 << 0;
+    }
+    void twips()
+    {
+        QFETCH(int, twips);
+        QFETCH(qreal, dpi);
+        QFETCH(int, pixels);
+        QCOMPARE(twipsToPixels(twips, dpi), pixels);
+    }
+
+    void placementRules_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<QPoint>("expected");
+        // own 200x100, main 1000x700, screen 1280x1024, edge 7
+        QTest::newRow("full screen") << int(Placement::FullScreen) << QPoint(0, 0);
+        QTest::newRow("centred on main") << int(Placement::CentredOnMain) << QPoint(400, 300);
+        QTest::newRow("left edge centred down") << int(Placement::LeftEdgeCentredDown) << QPoint(7, 300);
+        QTest::newRow("top edge centred across") << int(Placement::TopEdgeCentredAcross) << QPoint(400, 7);
+        QTest::newRow("fixed") << int(Placement::Fixed) << QPoint(7, 7);
+        QTest::newRow("centred on screen") << int(Placement::CentredOnScreen) << QPoint(540, 462);
+    }
+    void placementRules()
+    {
+        QFETCH(int, rule);
+        QFETCH(QPoint, expected);
+        QCOMPARE(placementPosition(Placement(rule), QSize(200, 100), QSize(1000, 700),
+                                   QSize(1280, 1024), 7),
+                 expected);
+    }
+
+    void placementIsNotClamped()
+    {
+        QCOMPARE(placementPosition(Placement::CentredOnMain, QSize(1200, 900), QSize(1000, 700),
+                                   QSize(1280, 1024), 7),
+                 QPoint(-100, -100));
+    }
+
+    void messageBoxes_data()
+    {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("defaultButton");
+        QTest::addColumn<QString>("shownTitle");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("no title of its own") << int(MessageIcon::Exclamation) << "" << int(MessageButtons::Ok)
+                                             << -1 << "Varnel 96" << int(MessageAnswer::Ok);
+        QTest::newRow("own title") << int(MessageIcon::Information) << "Copy Made"
+                                   << int(MessageButtons::Ok) << -1 << "Copy Made" << int(MessageAnswer::Ok);
+        QTest::newRow("question, default No") << int(MessageIcon::Exclamation) << "Just Checking"
+                                              << int(MessageButtons::YesNo) << int(MessageAnswer::No)
+                                              << "Just Checking" << int(MessageAnswer::No);
+        QTest::newRow("question, default Yes") << int(MessageIcon::Question) << "Just Checking"
+                                               << int(MessageButtons::YesNo) << -1 << "Just Checking"
+                                               << int(MessageAnswer::Yes);
+    }
+    void messageBoxes()
+    {
+        QFETCH(int, icon);
+        QFETCH(QString, title);
+        QFETCH(int, buttons);
+        QFETCH(int, defaultButton);
+        QFETCH(QString, shownTitle);
+        QFETCH(int, answer);
+        TestServices t;
+        t.messages.answers = {MessageAnswer(answer)};
+        const MessageAnswer got =
+            defaultButton < 0
+                ? showMessage(MessageIcon(icon), title, "text", MessageButtons(buttons))
+                : showMessage(MessageIcon(icon), title, "text", MessageButtons(buttons),
+                              MessageAnswer(defaultButton));
+        QCOMPARE(int(got), answer);
+        QCOMPARE(t.messages.shown.size(), 1);
+        const ShownMessage &m = t.messages.shown[0];
+        QCOMPARE(int(m.icon), icon);
+        QCOMPARE(m.title, shownTitle);
+        QCOMPARE(m.text, QString("text"));
+        QCOMPARE(int(m.buttons), buttons);
+        const int expectedDefault = defaultButton >= 0 ? defaultButton
+            : (buttons == int(MessageButtons::Ok) ? int(MessageAnswer::Ok) : int(MessageAnswer::Yes));
+        QCOMPARE(int(m.defaultButton), expectedDefault);
+    }
+
+    void beepIsCountedBeforeTheBox()
+    {
+        TestServices t;
+        beep();
+        showMessage(MessageIcon::None, "", "x");
+        QCOMPARE(t.messages.beeps, 1);
+        QCOMPARE(t.messages.shown[0].beepsBefore, 1);
+    }
+
+    void realMessageBoxAnswersAndKeepsTitle()
+    {
+        resetServices();
+        // The real box: answer it by pressing its default button from a timer.
+        QString seenTitle;
+        QString seenDefault;
+        QTimer::singleShot(50, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seenTitle = box->windowTitle();
+            seenDefault = box->defaultButton() ? box->defaultButton()->text() : QString();
+            box->defaultButton()->click();
+        });
+        const MessageAnswer a = showMessage(MessageIcon::Exclamation, "Just Checking", "Sure?",
+                                            MessageButtons::YesNo, MessageAnswer::No);
+        QCOMPARE(int(a), int(MessageAnswer::No));
+        QCOMPARE(seenTitle, QString("Just Checking"));
+        QVERIFY(seenDefault.contains("No"));
+    }
+
+    void helpViewerOpensContentsOrSaysItIsMissing()
+    {
+        TestServices t;
+        HelpWindowViewer viewer;
+        QCOMPARE(HelpWindowViewer::contentsPage("varnel.hlp"), QString(":/help/contents.html"));
+        QVERIFY(viewer.showContents("varnel.hlp", nullptr));
+        QVERIFY(QFile::exists(":/help/contents.html"));
+        QVERIFY(viewer.window() && viewer.window()->isVisible());
+        auto *browser = viewer.window()->findChild<QTextBrowser *>("HelpBrowser");
+        QVERIFY(browser);
+        QVERIFY(!browser->toPlainText().isEmpty());
+        QVERIFY(t.messages.shown.isEmpty());
+        // A second call reuses the one window.
+        QWidget *first = viewer.window();
+        QVERIFY(viewer.showContents("varnel.hlp", nullptr));
+        QCOMPARE(viewer.window(), first);
+        viewer.closeHelp();
+
+        QVERIFY(!viewer.showContents("", nullptr));
+        QVERIFY(!viewer.showContents("other.hlp", nullptr));
+        QCOMPARE(t.messages.shown.size(), 2);
+        QCOMPARE(int(t.messages.shown[1].icon), int(MessageIcon::Exclamation));
+        QVERIFY(t.messages.shown[1].text.contains("other.hlp"));
+    }
+
+    void launcherReportsFailureWhenNothingStarts()
+    {
+        DesktopLauncher launcher;
+        QVERIFY(!launcher.start("no-such-accessory-anywhere.exe"));
+        const QList<QStringList> calc = DesktopLauncher::candidates("calc.exe");
+        QCOMPARE(calc.first(), QStringList{"calc.exe"});
+        QVERIFY(calc.size() > 1);
+        QVERIFY(DesktopLauncher::candidates("clock.exe").size() > 1);
+        QVERIFY(DesktopLauncher::candidates("write.exe").size() > 1);
+    }
+
+    void hints()
+    {
+        TestServices t;
+        QWidget form;
+        form.resize(300, 200);
+        auto *button = new QPushButton("Go", &form);
+        button->setGeometry(10, 10, 80, 30);
+        auto *label = new QLabel("panel", &form);
+        label->setGeometry(10, 60, 80, 30);
+        auto *text = new QTextEdit(&form);
+        text->setGeometry(150, 10, 120, 80);
+        setHint(button, "Button hint");
+        setHint(text, "Text hint");
+        setHintClears(&form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        QTest::mouseMove(button, QPoint(20, 10));
+        QCOMPARE(statusText(), QString("Button hint"));
+        // A label leaves the line alone.
+        QTest::mouseMove(label, QPoint(20, 10));
+        QCOMPARE(statusText(), QString("Button hint"));
+        QTest::mouseMove(&form, QPoint(200, 150));
+        QCOMPARE(statusText(), QString());
+        QTest::mouseMove(text->viewport(), QPoint(10, 10));
+        QCOMPARE(statusText(), QString("Text hint"));
+        QTest::mouseMove(button, QPoint(30, 15));
+        QCOMPARE(statusText(), QString("Button hint"));
+        // The same move again, after the form: still the button's hint.
+        QTest::mouseMove(button, QPoint(31, 15));
+        QCOMPARE(statusText(), QString("Button hint"));
+
+        // A second call replaces the hint; clearing the handler stops it.
+        setHint(button, "Other hint");
+        QTest::mouseMove(button, QPoint(20, 12));
+        QCOMPARE(statusText(), QString("Other hint"));
+        clearMouseMoveHandler(button);
+        clearStatus();
+        QTest::mouseMove(button, QPoint(21, 12));
+        QCOMPARE(statusText(), QString());
+    }
+
+    void statusLineWritesWithoutALabelAndShowsOnAttach()
+    {
+        TestServices t;
+        setStatusText("written");
+        QLabel label;
+        attachStatusLabel(&label);
+        QCOMPARE(label.text(), QString("written"));
+        setStatusText("next");
+        QCOMPARE(label.text(), QString("next"));
+        attachStatusLabel(nullptr);
+        clearStatus();
+        QCOMPARE(label.text(), QString("next"));
+        QCOMPARE(statusText(), QString());
+    }
+
+    void dialogFontIsLiberationSans()
+    {
+        const QFont f = dialogFont(8);
+        QCOMPARE(f.pointSizeF(), 8.0);
+        QCOMPARE(f.families().value(0), QString("Liberation Sans"));
+    }
+
+    void scriptedDrawGivesItsValues()
+    {
+        DrawFunction d = scriptedDraw({3, 1, 4});
+        QCOMPARE(d(9), 3);
+        QCOMPARE(d(9), 1);
+        QCOMPARE(d(9), 4);
+    }
+};
+
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"

@@ -1,0 +1,278 @@
+// The window registry: single instances, loading on first use, unloading
+// (also from a window's own handler), shut-down, placement at every load.
+
+#include "platform/Placement.h"
+#include "platform/StatusHints.h"
+#include "platform/TestDoubles.h"
+#include "platform/WindowRegistry.h"
+
+#include <QDialog>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+namespace {
+
+int g_loads = 0;
+QStringList g_unloads; // names, in unload order
+
+// A window that counts its loads and unloads; its button unloads the window
+// itself and then goes on touching it.
+class Probe : public QWidget
+{
+public:
+    QPushButton *button;
+    QString afterUnload;
+    explicit Probe(const QString &name)
+    {
+        setObjectName(name);
+        setWindowTitle(name);
+        setClientSizeTwips(this, 3000, 1500); // 200 x 100 px
+        button = new QPushButton("Leave", this);
+        button->setObjectName("cmdLeave");
+        connect(button, &QPushButton::clicked, this, [this] {
+            unloadWindow(this);
+            afterUnload = objectName() + " still here"; // the handler goes on safely
+            setStatusText(afterUnload);
+        });
+        ++g_loads;
+    }
+
+protected:
+    void closeEvent(QCloseEvent *e) override
+    {
+        g_unloads << objectName();
+        // A closing window must not re-create another: the registry refuses
+        // during shut-down.
+        if (registry().shuttingDown())
+            QVERIFY(!registry().window("tstOther"));
+        QWidget::closeEvent(e);
+    }
+};
+
+class ProbeDialog : public QDialog
+{
+public:
+    ProbeDialog()
+    {
+        setClientSizeTwips(this, 1500, 1500);
+        ++g_loads;
+    }
+
+protected:
+    void closeEvent(QCloseEvent *e) override
+    {
+        g_unloads << objectName();
+        QDialog::closeEvent(e);
+    }
+};
+
+} // namespace
+
+class TestRegistry : public QObject
+{
+    Q_OBJECT
+    QMainWindow *main = nullptr;
+    QMdiArea *mdi = nullptr;
+    TestServices *t = nullptr;
+
+private slots:
+    void init()
+    {
+        t = new TestServices;
+        main = new QMainWindow;
+        mdi = new QMdiArea;
+        main->setCentralWidget(mdi);
+        main->setGeometry(0, 0, 1000, 700);
+        registry().setMainWindow(main, mdi);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        g_loads = 0;
+        g_unloads.clear();
+        for (const char *name : {"tstA", "tstB", "tstOther"})
+            registry().registerFactory(name, {}, [name] { return new Probe(name); });
+        registry().registerFactory("tstDialog", {WindowKind::TopLevel, Placement::CentredOnScreen},
+                                   [] { return new ProbeDialog; });
+        registry().registerFactory("tstKeepsStatus",
+                                   {WindowKind::Child, Placement::Fixed, true, false},
+                                   [] { return new Probe("tstKeepsStatus"); });
+    }
+    void cleanup()
+    {
+        registry().reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete main;
+        delete t;
+    }
+
+    void singleInstanceLoadedOnFirstUse()
+    {
+        QVERIFY(!registry().find("tstA"));
+        QCOMPARE(g_loads, 0);
+        QWidget *a = registry().window("tstA");
+        QVERIFY(a);
+        QCOMPARE(g_loads, 1);
+        QCOMPARE(registry().find("tstA"), a);
+        QCOMPARE(registry().window("tstA"), a);
+        QCOMPARE(registry().show("tstA"), a);
+        QCOMPARE(g_loads, 1);
+        // A child is in the MDI area, shown, without system menu and with a fixed size.
+        QMdiSubWindow *sub = WindowRegistry::subWindowOf(a);
+        QVERIFY(sub);
+        QVERIFY(mdi->subWindowList().contains(sub));
+        QVERIFY(sub->isVisible());
+        QVERIFY(!sub->systemMenu());
+        QCOMPARE(sub->minimumSize(), sub->maximumSize());
+        QVERIFY(!(sub->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(sub->windowFlags() & Qt::WindowMinMaxButtonsHint));
+        QCOMPARE(a->size(), QSize(200, 100));
+        QCOMPARE(registry().openWindows(), QStringList{"tstA"});
+    }
+
+    void unknownNameGivesNothing()
+    {
+        QVERIFY(!registry().window("frmNotBuiltYet"));
+        QVERIFY(!registry().show("frmNotBuiltYet"));
+        registry().showModal("frmNotBuiltYet");
+        registry().unload("frmNotBuiltYet");
+        QVERIFY(registry().openWindows().isEmpty());
+        QVERIFY(mdi->subWindowList().isEmpty());
+    }
+
+    void handlerUnloadsItsOwnWindowAndGoesOn()
+    {
+        setStatusText("a hint");
+        auto *a = static_cast<Probe *>(registry().window("tstA"));
+        QPointer<Probe> guard = a;
+        QTest::mouseClick(a->button, Qt::LeftButton);
+        QCOMPARE(g_unloads, QStringList{"tstA"});
+        QVERIFY(!registry().find("tstA")); // forgotten at once
+        QVERIFY(guard);                    // but deleted only later
+        QCOMPARE(statusText(), QString("tstA still here"));
+        QTRY_VERIFY(!guard);
+        // Asking again loads a fresh one.
+        QWidget *again = registry().window("tstA");
+        QVERIFY(again);
+        QCOMPARE(g_loads, 2);
+    }
+
+    void unloadClearsStatusAndRunsOnce()
+    {
+        QWidget *a = registry().window("tstA");
+        setStatusText("hint");
+        registry().unload(a);
+        QCOMPARE(statusText(), QString());
+        setStatusText("hint");
+        registry().unload(a); // already unloading: nothing
+        registry().unload("tstA"); // not open: nothing
+        QCOMPARE(g_unloads, QStringList{"tstA"});
+        QCOMPARE(statusText(), QString("hint"));
+
+        registry().window("tstKeepsStatus");
+        registry().unload("tstKeepsStatus");
+        QCOMPARE(statusText(), QString("hint"));
+    }
+
+    void shutDownUnloadsNewestFirstAndLoadsNothing()
+    {
+        registry().window("tstA");
+        registry().window("tstB");
+        registry().beginShutdown();
+        QVERIFY(!registry().window("tstOther"));
+        registry().unloadAll();
+        QCOMPARE(g_unloads, (QStringList{"tstB", "tstA"}));
+        QVERIFY(registry().openWindows().isEmpty());
+        QCOMPARE(g_loads, 2); // tstOther never loaded, not even from a closing window
+        // Only a load that asks for it explicitly (the exit screen).
+        QVERIFY(registry().window("tstOther", WindowRegistry::Load::EvenDuringShutdown));
+    }
+
+    void modalDialogIsUnloadedAfterItCloses()
+    {
+        // accept() from inside (no unload): the registry forgets and deletes it.
+        QPointer<QWidget> seen;
+        QTimer::singleShot(20, [&] {
+            seen = registry().find("tstDialog");
+            QVERIFY(seen);
+            QVERIFY(seen->isModal());
+            static_cast<QDialog *>(seen.data())->accept();
+        });
+        registry().showModal("tstDialog");
+        QVERIFY(seen);
+        QVERIFY(!registry().find("tstDialog"));
+        QTRY_VERIFY(!seen);
+
+        // Its own unload from a button inside the loop.
+        QTimer::singleShot(20, [] { registry().unload("tstDialog"); });
+        registry().showModal("tstDialog");
+        QCOMPARE(g_unloads, QStringList{"tstDialog"});
+        QCOMPARE(g_loads, 2);
+        QVERIFY(!registry().find("tstDialog"));
+    }
+
+    void placementAtEveryLoad_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("centred on main") << int(Placement::CentredOnMain) << int(WindowKind::Child);
+        QTest::newRow("left edge") << int(Placement::LeftEdgeCentredDown) << int(WindowKind::Child);
+        QTest::newRow("top edge") << int(Placement::TopEdgeCentredAcross) << int(WindowKind::Child);
+        QTest::newRow("fixed") << int(Placement::Fixed) << int(WindowKind::Child);
+        QTest::newRow("centred on screen, top-level") << int(Placement::CentredOnScreen)
+                                                      << int(WindowKind::TopLevel);
+        QTest::newRow("centred on main, top-level") << int(Placement::CentredOnMain)
+                                                    << int(WindowKind::TopLevel);
+    }
+    void placementAtEveryLoad()
+    {
+        QFETCH(int, rule);
+        QFETCH(int, kind);
+        registry().registerFactory("tstPlaced", {WindowKind(kind), Placement(rule)},
+                                   [] { return new Probe("tstPlaced"); });
+        const QSize screen = main->screen()->geometry().size();
+        // The main window's outer size (the desktop's frame included).
+        const int mw = main->frameGeometry().width(), mh = main->frameGeometry().height();
+        QVERIFY(mw >= 1000 && mh >= 700);
+        const int edge = twipsToPixels(100);
+        QCOMPARE(edge, 7);
+        for (int round = 0; round < 2; ++round) {
+            QWidget *w = registry().show("tstPlaced");
+            QWidget *frame = WindowRegistry::frameOf(w);
+            const QSize own = frame->frameGeometry().size();
+            if (kind == int(WindowKind::Child))
+                QVERIFY(own.width() >= 200 && own.height() > 100); // outer size: frame and caption
+            QPoint expected;
+            switch (Placement(rule)) {
+            case Placement::CentredOnMain: expected = {(mw - own.width()) / 2, (mh - own.height()) / 2}; break;
+            case Placement::LeftEdgeCentredDown: expected = {7, (mh - own.height()) / 2}; break;
+            case Placement::TopEdgeCentredAcross: expected = {(mw - own.width()) / 2, 7}; break;
+            case Placement::Fixed: expected = {7, 7}; break;
+            case Placement::CentredOnScreen:
+                expected = {(screen.width() - own.width()) / 2, (screen.height() - own.height()) / 2};
+                break;
+            default: break;
+            }
+            QCOMPARE(frame->pos(), expected);
+            // The user moves it away; the next load puts it back.
+            frame->move(3, 5);
+            registry().unload(w);
+        }
+        QCOMPARE(g_loads, 2);
+    }
+
+    void windowWithoutTitleBar()
+    {
+        registry().registerFactory("tstBare", {WindowKind::Child, Placement::Fixed, false},
+                                   [] { return new Probe("tstBare"); });
+        QWidget *w = registry().window("tstBare");
+        QMdiSubWindow *sub = WindowRegistry::subWindowOf(w);
+        QVERIFY(sub->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(sub->pos(), QPoint(7, 7));
+    }
+};
+
+QTEST_MAIN(TestRegistry)
+#include "tst_registry.moc"

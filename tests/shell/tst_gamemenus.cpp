@@ -1,0 +1,318 @@
+// The Main Menu and the Pick 5 / Pick 6 sub menus: controls, hints, the
+// variant codes they store and the way between the windows.
+
+#include "ShellFixture.h"
+
+#include "shell/GameMenus.h"
+
+#include <QDialog>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace {
+
+const QStringList Exclusive{"frmOpeningChoices", "frmPick5Menu", "frmPick6Menu", "frmPick3",
+                            "frmPick4", "frmPick5", "frmPick6", "frmPower", "frmKeno", "frmCustom"};
+
+int exclusiveOpen()
+{
+    int n = 0;
+    for (const QString &name : Exclusive)
+        n += registry().find(name) ? 1 : 0;
+    return n;
+}
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+frmOpeningChoices *mainMenu()
+{
+    return registry().find<frmOpeningChoices>("frmOpeningChoices");
+}
+
+} // namespace
+
+class TestGameMenus : public QObject
+{
+    Q_OBJECT
+private slots:
+    void mainMenuWindow()
+    {
+        ProgramRun run;
+        frmOpeningChoices *menu = mainMenu();
+        QVERIFY(menu);
+        QCOMPARE(menu->windowTitle(), QString("Main Menu"));
+        QCOMPARE(menu->size(), twipsToPixels(1695, 3255));
+        QMdiSubWindow *sub = WindowRegistry::subWindowOf(menu);
+        // Placed at start-up, when the main window had the screen's full size.
+        const QSize main = run.main->screen()->geometry().size();
+        QCOMPARE(sub->pos(), QPoint((main.width() - sub->width()) / 2, (main.height() - sub->height()) / 2));
+        QVERIFY(!sub->systemMenu());
+    }
+
+    void mainMenuControls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("Pick 3") << "optChoicePick3" << "Pick 3" << twips(300, 120, 855, 315)
+                                << "Popular daily game with fairly good odds";
+        QTest::newRow("Pick 4") << "optChoicePick4" << "Pick 4" << twips(300, 480, 855, 315)
+                                << "Another popular daily game";
+        QTest::newRow("Pick 5") << "optChoicePick5" << "Pick 5" << twips(300, 840, 855, 315)
+                                << "This brings up a sub menu of various Pick 5 games";
+        QTest::newRow("Pick 6") << "optChoiceCash" << "Pick 6" << twips(300, 1200, 855, 315)
+                                << "This brings up a sub menu of various Pick 6 games";
+        QTest::newRow("PowerBall") << "optChoicePower" << "PowerBall" << twips(300, 1560, 1155, 315)
+                                   << "Super big payoffs but the odds are extremely high";
+        QTest::newRow("Keno") << "optChoiceKeno" << "Keno" << twips(300, 1920, 735, 315)
+                              << "Has some of the best winning odds";
+        QTest::newRow("Custom") << "optChoiceCustom" << "Custom" << twips(300, 2280, 915, 315)
+                                << "Choose this to duplicate just about any other game not listed above";
+        QTest::newRow("Exit") << "cmdChoiceQuit" << "Exit" << twips(300, 2760, 1095, 435)
+                              << "Ends the program";
+    }
+    void mainMenuControls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QRect, place);
+        QFETCH(QString, hint);
+        ProgramRun run;
+        frmOpeningChoices *menu = mainMenu();
+        auto *control = menu->findChild<QAbstractButton *>(name);
+        QVERIFY(control);
+        QCOMPARE(control->text(), caption);
+        QCOMPARE(control->geometry(), place);
+        QVERIFY(!control->isChecked());
+        hover(control, QPoint(4, 4));
+        QCOMPARE(statusText(), hint);
+        hover(menu, QPoint(2, menu->height() - 2)); // the background
+        QCOMPARE(statusText(), QString());
+    }
+
+    void mainMenuOptions_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("Pick 3") << "optChoicePick3" << "frmPick3";
+        QTest::newRow("Pick 4") << "optChoicePick4" << "frmPick4";
+        QTest::newRow("Pick 5") << "optChoicePick5" << "frmPick5Menu";
+        QTest::newRow("Pick 6") << "optChoiceCash" << "frmPick6Menu";
+        QTest::newRow("PowerBall") << "optChoicePower" << "frmPower";
+        QTest::newRow("Keno") << "optChoiceKeno" << "frmKeno";
+    }
+    void mainMenuOptions()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, target);
+        ProgramRun run;
+        stubIfMissing(target);
+        QPointer<frmOpeningChoices> menu = mainMenu();
+        auto *b = menu->findChild<QRadioButton *>(option);
+        hover(b, QPoint(4, 4));
+        QVERIFY(!statusText().isEmpty());
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, 6));
+        QVERIFY(!registry().find("frmOpeningChoices"));
+        QVERIFY(registry().find(target));
+        QCOMPARE(exclusiveOpen(), 1);
+        QCOMPARE(statusText(), QString());
+        QTRY_VERIFY(!menu); // unloaded, not hidden
+    }
+
+    void optionWithoutItsWindowLeavesTheMenu()
+    {
+        ProgramRun run;
+        registry().unregisterFactory("frmKeno");
+        frmOpeningChoices *menu = mainMenu();
+        QTest::mouseClick(menu->optChoiceKeno, Qt::LeftButton, {}, QPoint(6, 6));
+        QCOMPARE(mainMenu(), menu);
+        QVERIFY(!registry().find("frmKeno"));
+        registerProgramWindows();
+    }
+
+    void pick5Variants_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QRect>("place");
+        const char *names[] = {"526", "532", "534", "535", "536", "537", "538", "539", "540", "542"};
+        for (int i = 0; i < 10; ++i) {
+            const QString n = names[i];
+            const QString caption = n.left(1) + "/" + n.mid(1);
+            QTest::newRow(qPrintable(caption)) << "optChoice" + n << caption << 17 + i
+                << twips(i < 5 ? 360 : 1860, 120 + 360 * (i % 5), 735, 315);
+        }
+    }
+    void pick5Variants()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, caption);
+        QFETCH(int, code);
+        QFETCH(QRect, place);
+        checkVariant(true, option, caption, code, place);
+    }
+
+    void pick6Variants_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QRect>("place");
+        const char *names[] = {"625", "630", "633", "636", "639", "640", "642", "644",
+                               "645", "646", "647", "648", "649", "650", "651", "654"};
+        const int lefts[] = {180, 1380, 2640, 3900};
+        for (int i = 0; i < 16; ++i) {
+            const QString n = names[i];
+            const QString caption = n.left(1) + "/" + n.mid(1);
+            QTest::newRow(qPrintable(caption)) << "optChoice" + n << caption << 1 + i
+                << twips(lefts[i / 4], 120 + 360 * (i % 4), 735, 315);
+        }
+    }
+    void pick6Variants()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, caption);
+        QFETCH(int, code);
+        QFETCH(QRect, place);
+        checkVariant(false, option, caption, code, place);
+    }
+
+    void subMenuWindows_data()
+    {
+        QTest::addColumn<bool>("five");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("mainMenuButton");
+        QTest::addColumn<QRect>("exitButton");
+        QTest::newRow("Pick 5") << true << "Pick 5 Sub Menu" << twipsToPixels(2895, 2535)
+                                << twips(120, 2040, 1215, 435) << twips(1560, 2040, 1215, 435);
+        QTest::newRow("Pick 6") << false << "Pick 6 Sub Menu" << twipsToPixels(4815, 2175)
+                                << twips(780, 1680, 1275, 435) << twips(2700, 1680, 1275, 435);
+    }
+    void subMenuWindows()
+    {
+        QFETCH(bool, five);
+        QFETCH(QString, caption);
+        QFETCH(QSize, size);
+        QFETCH(QRect, mainMenuButton);
+        QFETCH(QRect, exitButton);
+        ProgramRun run;
+        setMainCaption(NumberGeneratorCaption);
+        QTest::mouseClick(five ? mainMenu()->optChoicePick5 : mainMenu()->optChoiceCash,
+                          Qt::LeftButton, {}, QPoint(6, 6));
+        auto *sub = registry().find<GameSubMenu>(five ? "frmPick5Menu" : "frmPick6Menu");
+        QVERIFY(sub);
+        QCOMPARE(run.main->windowTitle(), QString("Varnel 96"));
+        QCOMPARE(sub->windowTitle(), caption);
+        QCOMPARE(sub->size(), size);
+        QCOMPARE(sub->mainMenuButton()->text(), QString("Main Menu"));
+        QCOMPARE(sub->mainMenuButton()->objectName(),
+                 QString(five ? "cmdPick5toMainMenu" : "cmdPick6toMainMenu"));
+        QCOMPARE(sub->mainMenuButton()->geometry(), mainMenuButton);
+        QCOMPARE(sub->quitButton()->text(), QString("Exit"));
+        QCOMPARE(sub->quitButton()->objectName(), QString(five ? "cmdPick5Quit" : "cmdPick6Quit"));
+        QCOMPARE(sub->quitButton()->geometry(), exitButton);
+        QCOMPARE(sub->options().size(), five ? 10 : 16);
+
+        // Hints: the two buttons; the options have none and leave the line alone.
+        hover(sub->mainMenuButton(), QPoint(4, 4));
+        QCOMPARE(statusText(), QString("Takes you back to the main game menu"));
+        hover(sub->options().first(), QPoint(4, 4));
+        QCOMPARE(statusText(), QString("Takes you back to the main game menu"));
+        hover(sub->quitButton(), QPoint(4, 4));
+        QCOMPARE(statusText(), QString("Ends the program"));
+        hover(sub, QPoint(sub->width() - 2, 2));
+        QCOMPARE(statusText(), QString());
+
+        // "Main Menu": the sub menu unloads, the Main Menu loads afresh.
+        hover(sub->mainMenuButton(), QPoint(4, 4));
+        QTest::mouseClick(sub->mainMenuButton(), Qt::LeftButton);
+        QVERIFY(!registry().find(five ? "frmPick5Menu" : "frmPick6Menu"));
+        QVERIFY(mainMenu());
+        QCOMPARE(exclusiveOpen(), 1);
+        QCOMPARE(statusText(), QString());
+        QCOMPARE(run.main->windowTitle(), QString("Varnel 96"));
+    }
+
+    void returningToTheMainMenuKeepsTheMarks()
+    {
+        ProgramRun run;
+        setLuckyNumberMode(true);
+        run.main->mnuOptionStatusDisabled->trigger();
+        for (int round = 0; round < 2; ++round) {
+            QTest::mouseClick(mainMenu()->optChoiceCash, Qt::LeftButton, {}, QPoint(6, 6));
+            auto *sub = registry().find<GameSubMenu>("frmPick6Menu");
+            QTest::mouseClick(sub->mainMenuButton(), Qt::LeftButton);
+        }
+        QVERIFY(run.main->mnuConfigNumber->isChecked());
+        QVERIFY(!run.main->mnuConfigNormal->isChecked());
+        QVERIFY(run.main->mnuOptionStatusDisabled->isChecked());
+        QVERIFY(!run.main->mnuOptionStatusEnabled->isChecked());
+        QVERIFY(!run.main->StatusBar->isVisible());
+    }
+
+    void customGoesThroughTheSetUpDialog()
+    {
+        ProgramRun run;
+        // A set-up dialog whose "Main Menu" button is pressed at once.
+        bool modal = false;
+        registry().registerFactory("frmCustomEnter", {WindowKind::TopLevel, Placement::CentredOnScreen}, [&] {
+            auto *d = new QDialog;
+            QTimer::singleShot(10, d, [d, &modal] {
+                modal = QApplication::activeModalWidget() == d;
+                setStatusText("a hint of the set-up");
+                unloadWindow(d);
+                registry().show("frmOpeningChoices");
+            });
+            return d;
+        });
+        QPointer<frmOpeningChoices> menu = mainMenu();
+        hover(menu->optChoiceCustom, QPoint(4, 4));
+        QTest::mouseClick(menu->optChoiceCustom, Qt::LeftButton, {}, QPoint(6, 6));
+        QVERIFY(modal);
+        QVERIFY(!registry().find("frmCustomEnter"));
+        QVERIFY(mainMenu());
+        QVERIFY(mainMenu() != menu.data() || !menu);
+        QCOMPARE(statusText(), QString());
+        registerProgramWindows();
+    }
+
+private:
+    void checkVariant(bool five, const QString &option, const QString &caption, int code, QRect place)
+    {
+        ProgramRun run;
+        const QString subName = five ? "frmPick5Menu" : "frmPick6Menu";
+        const QString target = five ? "frmPick5" : "frmPick6";
+        stubIfMissing(target);
+        QTest::mouseClick(five ? mainMenu()->optChoicePick5 : mainMenu()->optChoiceCash,
+                          Qt::LeftButton, {}, QPoint(6, 6));
+        auto *sub = registry().find<GameSubMenu>(subName);
+        QVERIFY(sub);
+        QCOMPARE(exclusiveOpen(), 1);
+        auto *b = sub->findChild<QRadioButton *>(option);
+        QVERIFY(b);
+        QCOMPARE(b->text(), caption);
+        QCOMPARE(b->geometry(), place);
+        hover(sub->quitButton(), QPoint(4, 4));
+        QCOMPARE(statusText(), QString("Ends the program"));
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, 6));
+        ProgramState &state = ProgramState::instance();
+        QCOMPARE(int(five ? state.Pick5Game : state.Pick6Game), code);
+        QCOMPARE(int(five ? state.Pick6Game : state.Pick5Game), 0);
+        QVERIFY(!registry().find(subName));
+        QVERIFY(registry().find(target));
+        QCOMPARE(exclusiveOpen(), 1);
+        QCOMPARE(statusText(), QString());
+    }
+};
+
+QTEST_MAIN(TestGameMenus)
+#include "tst_gamemenus.moc"

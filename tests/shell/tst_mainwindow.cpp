@@ -1,0 +1,487 @@
+// The main window: start-up, the menus, the mode and status-bar switches,
+// accessories, help, About and shut-down.
+
+#include "ShellFixture.h"
+
+#include "shell/GameMenus.h"
+#include "shell/ProgramDraw.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+QAction *item(MDIQuillaby *main, const QString &name)
+{
+    return main->findChild<QAction *>(name);
+}
+
+// A child window with a line edit and a text box, for the keys.
+class TextBoxWindow : public QWidget
+{
+public:
+    QLineEdit *line;
+    QTextEdit *text;
+    TextBoxWindow()
+    {
+        setWindowTitle("Text boxes");
+        auto *layout = new QVBoxLayout(this);
+        line = new QLineEdit("12345", this);
+        text = new QTextEdit(this);
+        text->setPlainText("some text");
+        layout->addWidget(line);
+        layout->addWidget(text);
+        setFixedSize(200, 150);
+    }
+};
+
+QStringList g_openAtAbout;
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void screenTimeDefaultsTo3000()
+    {
+        resetServices();
+        QCOMPARE(services().screenTimeMs, 3000);
+    }
+
+    void designStateBeforeTheMainMenu()
+    {
+        ProgramRun run(false);
+        MDIQuillaby *m = run.main;
+        QCOMPARE(m->windowTitle(), QString("Varnel 96"));
+        for (const char *name : {"mnuConfigNormal", "mnuConfigNumber", "mnuOptionStatusEnabled",
+                                 "mnuOptionStatusDisabled", "mnuOptionCalc", "mnuOptionsClock",
+                                 "mnuOptionsWordPad", "mnuHelpAbout"})
+            QVERIFY2(!item(m, name)->isEnabled(), name);
+        for (const char *name : {"mnuFileExit", "mnuHelpContents", "mnuHelpDisclaimer"})
+            QVERIFY2(item(m, name)->isEnabled(), name);
+        QVERIFY(m->mnuOptionStatus->isEnabled());
+        QVERIFY(item(m, "mnuOptionStatusEnabled")->isChecked());
+        QVERIFY(ProgramState::instance().HelpFilePath.isEmpty());
+    }
+
+    void startUp()
+    {
+        ProgramRun run;
+        MDIQuillaby *m = run.main;
+        QVERIFY(m->isMaximized());
+        QCOMPARE(m->windowTitle(), QString("Varnel 96"));
+        QVERIFY(m->mnuConfigNormal->isChecked());
+        QVERIFY(!m->mnuConfigNumber->isChecked());
+        QVERIFY(!luckyNumberMode());
+        QVERIFY(m->mnuOptionStatusEnabled->isChecked());
+        QVERIFY(!m->mnuOptionStatusDisabled->isChecked());
+        QVERIFY(m->StatusBar->isVisible());
+        QCOMPARE(m->StatusBar->height(), twipsToPixels(285));
+        for (QAction *a : m->findChildren<QAction *>())
+            QVERIFY2(a->isEnabled() || a->isSeparator(), qPrintable(a->objectName()));
+        QVERIFY(registry().find("frmOpeningChoices"));
+        QVERIFY(!registry().find("frmWelcome")); // its timer has closed it
+        QCOMPARE(ProgramState::instance().HelpFilePath, QString("varnel.hlp"));
+        QVERIFY(statusText().isEmpty());
+    }
+
+    void menuBarOrder()
+    {
+        ProgramRun run(false);
+        QStringList titles;
+        for (QAction *a : run.main->menuBar()->actions())
+            titles << a->text();
+        QCOMPARE(titles, (QStringList{"&File", "&Configure", "&Status Bar", "&Accessories", "&Help"}));
+        auto names = [](QMenu *menu) {
+            QStringList n;
+            for (QAction *a : menu->actions())
+                n << a->objectName() + (a->isSeparator() ? "(-)" : "");
+            return n;
+        };
+        QCOMPARE(names(run.main->mnuFile), QStringList{"mnuFileExit"});
+        QCOMPARE(names(run.main->mnuConfig), (QStringList{"mnuConfigNormal", "mnuConfigNumber"}));
+        QCOMPARE(names(run.main->mnuOptionStatus),
+                 (QStringList{"mnuOptionStatusEnabled", "mnuOptionStatusDisabled"}));
+        QCOMPARE(names(run.main->mnuAccessories),
+                 (QStringList{"mnuOptionCalc", "mnuOptionSep2(-)", "mnuOptionsClock",
+                              "mnuOptionSep3(-)", "mnuOptionsWordPad"}));
+        QCOMPARE(names(run.main->mnuHelp),
+                 (QStringList{"mnuHelpContents", "mnuHelpDisclaimer", "mnuHelpSep1(-)", "mnuHelpAbout"}));
+    }
+
+    void menuItems_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<bool>("enabledAtDesign");
+        QTest::addColumn<bool>("checkedAtDesign");
+        QTest::newRow("mnuFileExit") << "mnuFileExit" << "E&xit" << "Ctrl+X" << true << false;
+        QTest::newRow("mnuConfigNormal") << "mnuConfigNormal" << "&Random Numbers" << "Ctrl+R" << false << false;
+        QTest::newRow("mnuConfigNumber") << "mnuConfigNumber" << "&Lucky Number" << "Ctrl+L" << false << false;
+        QTest::newRow("mnuOptionStatusEnabled") << "mnuOptionStatusEnabled" << "&Enabled" << "Ctrl+E" << false << true;
+        QTest::newRow("mnuOptionStatusDisabled") << "mnuOptionStatusDisabled" << "&Disabled" << "Ctrl+D" << false << false;
+        QTest::newRow("mnuOptionCalc") << "mnuOptionCalc" << "&Calculator" << "Ctrl+C" << false << false;
+        QTest::newRow("mnuOptionsClock") << "mnuOptionsClock" << "C&lock" << "Ctrl+T" << false << false;
+        QTest::newRow("mnuOptionsWordPad") << "mnuOptionsWordPad" << "&WordPad" << "Ctrl+W" << false << false;
+        QTest::newRow("mnuHelpContents") << "mnuHelpContents" << "&Contents" << "F1" << true << false;
+        QTest::newRow("mnuHelpDisclaimer") << "mnuHelpDisclaimer" << "&Disclaimer" << "" << true << false;
+        QTest::newRow("mnuHelpAbout") << "mnuHelpAbout" << "&About Varnel..." << "Ctrl+A" << false << false;
+    }
+    void menuItems()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        QFETCH(bool, enabledAtDesign);
+        QFETCH(bool, checkedAtDesign);
+        ProgramRun run(false);
+        QAction *a = item(run.main, name);
+        QVERIFY(a);
+        QCOMPARE(a->text(), caption);
+        QCOMPARE(a->shortcut().toString(QKeySequence::PortableText), shortcut);
+        QCOMPARE(a->isEnabled(), enabledAtDesign);
+        QCOMPARE(a->isChecked(), checkedAtDesign);
+    }
+
+    void randomAndLuckyMarks()
+    {
+        ProgramRun run;
+        MDIQuillaby *m = run.main;
+        stubIfMissing("frmLucky", {WindowKind::Child, Placement::Fixed, false});
+        // Lucky Number opens the window and changes no mark.
+        m->mnuConfigNumber->trigger();
+        QVERIFY(registry().find("frmLucky"));
+        QVERIFY(m->mnuConfigNormal->isChecked());
+        QVERIFY(!m->mnuConfigNumber->isChecked());
+        QWidget *lucky = registry().find("frmLucky");
+        m->mnuConfigNumber->trigger(); // again: the same window
+        QCOMPARE(registry().find("frmLucky"), lucky);
+        // Random Numbers closes it; marks stay (also when already checked).
+        m->mnuConfigNormal->trigger();
+        QVERIFY(!registry().find("frmLucky"));
+        QVERIFY(m->mnuConfigNormal->isChecked());
+        QVERIFY(!m->mnuConfigNumber->isChecked());
+        // In Lucky Number mode (the window's OK), Lucky Number keeps the mode.
+        setLuckyNumberMode(true);
+        QVERIFY(luckyNumberMode());
+        QVERIFY(!m->mnuConfigNormal->isChecked());
+        m->mnuConfigNumber->trigger();
+        QVERIFY(m->mnuConfigNumber->isChecked());
+        QVERIFY(!m->mnuConfigNormal->isChecked());
+        // Random Numbers switches back; LuckyNumber keeps its value.
+        ProgramState::instance().LuckyNumber = 1234;
+        m->mnuConfigNormal->trigger();
+        QVERIFY(!luckyNumberMode());
+        QVERIFY(m->mnuConfigNormal->isChecked());
+        QVERIFY(!registry().find("frmLucky"));
+        QCOMPARE(ProgramState::instance().LuckyNumber, 1234.0f);
+        // While closed, Random Numbers only sets the marks.
+        m->mnuConfigNormal->trigger();
+        QVERIFY(m->mnuConfigNormal->isChecked());
+        QVERIFY(!m->mnuConfigNumber->isChecked());
+    }
+
+    void programDrawFollowsTheOverride()
+    {
+        ProgramRun run;
+        services().drawOverride = scriptedDraw({5, 6});
+        DrawFunction draw = programDraw();
+        QCOMPARE(draw(9), 5);
+        QCOMPARE(draw(9), 6);
+        services().drawOverride = nullptr;
+        DrawFunction real = programDraw();
+        for (int i = 0; i < 50; ++i) {
+            const int v = real(9);
+            QVERIFY(v >= 0 && v <= 9);
+        }
+    }
+
+    void shortcutsWinOverTextBoxes_data()
+    {
+        QTest::addColumn<bool>("inLineEdit");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("started");
+        QTest::newRow("Ctrl+C, line edit") << true << int(Qt::Key_C) << "calc.exe";
+        QTest::newRow("Ctrl+C, text box") << false << int(Qt::Key_C) << "calc.exe";
+        QTest::newRow("Ctrl+W, line edit") << true << int(Qt::Key_W) << "write.exe";
+        QTest::newRow("Ctrl+T, text box") << false << int(Qt::Key_T) << "clock.exe";
+    }
+    void shortcutsWinOverTextBoxes()
+    {
+        QFETCH(bool, inLineEdit);
+        QFETCH(int, key);
+        QFETCH(QString, started);
+        ProgramRun run;
+        run.services.launcher.succeed = true;
+        registry().registerFactory("tstTextBoxes", {}, [] { return new TextBoxWindow; });
+        auto *w = static_cast<TextBoxWindow *>(registry().show("tstTextBoxes"));
+        QWidget *box = inLineEdit ? static_cast<QWidget *>(w->line) : w->text;
+        box->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        if (inLineEdit)
+            w->line->selectAll();
+        else
+            w->text->selectAll();
+        QGuiApplication::clipboard()->setText("before");
+        QTest::keyClick(box, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(run.services.launcher.started, QStringList{started});
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
+        QCOMPARE(w->line->text(), QString("12345"));
+        QCOMPARE(w->text->toPlainText(), QString("some text"));
+        // Plain typing still reaches the box.
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClicks(box, "7");
+        QVERIFY((inLineEdit ? w->line->text() : w->text->toPlainText()).endsWith("7"));
+    }
+
+    void ctrlXInATextBoxEndsTheProgramAndCutsNothing()
+    {
+        ProgramRun run;
+        registry().registerFactory("tstTextBoxes", {}, [] { return new TextBoxWindow; });
+        auto *w = static_cast<TextBoxWindow *>(registry().show("tstTextBoxes"));
+        QPointer<QLineEdit> line = w->line;
+        line->setFocus();
+        line->selectAll();
+        QGuiApplication::clipboard()->setText("before");
+        QTest::keyClick(line, Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(registry().shuttingDown());
+        QVERIFY(!run.main->isVisible());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
+        QTRY_COMPARE(run.services.endedWith, QList<int>{0});
+    }
+
+    void statusBarOnAndOff()
+    {
+        ProgramRun run;
+        MDIQuillaby *m = run.main;
+        m->mnuOptionStatusDisabled->trigger();
+        m->mnuOptionStatusDisabled->trigger(); // twice: still Disabled
+        QVERIFY(m->mnuOptionStatusDisabled->isChecked());
+        QVERIFY(!m->mnuOptionStatusEnabled->isChecked());
+        QVERIFY(!m->StatusBar->isVisible());
+        // Hints are written while the bar is hidden.
+        auto *menu = registry().find<frmOpeningChoices>("frmOpeningChoices");
+        QVERIFY(menu);
+        hover(menu->optChoicePick4, QPoint(5, 5));
+        QCOMPARE(statusText(), QString("Another popular daily game"));
+        m->mnuOptionStatusEnabled->trigger();
+        m->mnuOptionStatusEnabled->trigger();
+        QVERIFY(m->mnuOptionStatusEnabled->isChecked());
+        QVERIFY(!m->mnuOptionStatusDisabled->isChecked());
+        QVERIFY(m->StatusBar->isVisible());
+        QCOMPARE(m->statusLabel()->text(), QString("Another popular daily game"));
+        // The empty status tips of the menus do not wipe the line.
+        QStatusTipEvent tip{QString()};
+        QCoreApplication::sendEvent(m, &tip);
+        QCOMPARE(m->statusLabel()->text(), QString("Another popular daily game"));
+        // The main window's empty background clears it.
+        hover(m->mdiArea()->viewport(), QPoint(3, 3));
+        QCOMPARE(statusText(), QString());
+        QCOMPARE(m->statusLabel()->text(), QString());
+    }
+
+    void accessoriesThatFail_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("calculator") << "mnuOptionCalc" << "calc.exe"
+            << "I can't find the Windows calculator (CALC.EXE). Make sure it's not layin' around where "
+               "someone's gonna step on it and put it back in the Windows folder!";
+        QTest::newRow("clock") << "mnuOptionsClock" << "clock.exe"
+            << "I'd like to tell you what time it is but the clock isn't where it's suppose to be. "
+               "Check the Windows folder for CLOCK.EXE. If it isn't there, buy a watch.";
+        QTest::newRow("wordpad") << "mnuOptionsWordPad" << "write.exe"
+            << "Well, it looks like you've been busy doin' a little disk cleaning! The Windows 95 "
+               "version of WRITE.EXE isn't in the Windows folder where it should be. Can't bring up "
+               "WordPad until it's put back (assuming WORDPAD.EXE hasn't been wiped out as well). "
+               "You can use a different word processor if you prefer but it must be able to read "
+               "and write in the RTF format (all the major ones do).";
+    }
+    void accessoriesThatFail()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        ProgramRun run;
+        const QStringList before = registry().openWindows();
+        item_(run.main, item)->trigger();
+        QCOMPARE(run.services.launcher.started, QStringList{file});
+        QCOMPARE(run.services.messages.beeps, 1);
+        QCOMPARE(run.services.messages.shown.size(), 1);
+        const ShownMessage &box = run.services.messages.shown[0];
+        QCOMPARE(box.beepsBefore, 1); // the beep first
+        QCOMPARE(int(box.icon), int(MessageIcon::Exclamation));
+        QCOMPARE(box.title, QString("Varnel 96"));
+        QCOMPARE(box.text, message);
+        QCOMPARE(int(box.buttons), int(MessageButtons::Ok));
+        QCOMPARE(registry().openWindows(), before);
+        QVERIFY(run.main->isVisible());
+
+        // A launch that works shows nothing; every click starts another copy.
+        run.services.launcher.succeed = true;
+        item_(run.main, item)->trigger();
+        item_(run.main, item)->trigger();
+        QCOMPARE(run.services.launcher.started, (QStringList{file, file, file}));
+        QCOMPARE(run.services.messages.shown.size(), 1);
+        QCOMPARE(run.services.messages.beeps, 1);
+    }
+
+    void helpContentsOpensTheHelpFile()
+    {
+        ProgramRun run;
+        QTest::keyClick(run.main, Qt::Key_F1);
+        QCOMPARE(run.services.help.opened, QStringList{"varnel.hlp"});
+        run.main->mnuHelpContents->trigger();
+        QCOMPARE(run.services.help.opened.size(), 2);
+    }
+
+    void aboutClosesTheOddsWindowsFirst()
+    {
+        ProgramRun run;
+        const QStringList odds{"frmKenoOdds", "frmPowerOdds", "frmPick3odds", "frmPick4Odds",
+                               "frmPick5Odds", "frmPick6Odds"};
+        for (const QString &name : odds)
+            registry().registerFactory(name, {WindowKind::Child, Placement::TopEdgeCentredAcross},
+                                       [name] { return new StubWindow(name); });
+        registry().show("frmPick3odds");
+        registry().show("frmKenoOdds");
+        registry().show("frmPick6Odds");
+        // The about box notes what is open when it loads, then closes itself.
+        registry().registerFactory("frmAbout", {WindowKind::TopLevel, Placement::CentredOnScreen},
+                                   [] {
+                                       g_openAtAbout = registry().openWindows();
+                                       auto *d = new QDialog;
+                                       QTimer::singleShot(10, d, [d] { unloadWindow(d); });
+                                       return d;
+                                   });
+        run.main->mnuHelpAbout->trigger();
+        QCOMPARE(StubWindow::unloads, (QStringList{"frmKenoOdds", "frmPick3odds", "frmPick6Odds"}));
+        QCOMPARE(g_openAtAbout, QStringList{"frmOpeningChoices"});
+        QVERIFY(!registry().find("frmAbout"));
+        QVERIFY(registry().find("frmOpeningChoices"));
+        registerProgramWindows();
+        for (const QString &name : odds)
+            registry().unregisterFactory(name);
+        registerProgramWindows();
+    }
+
+    void disclaimerIsModal()
+    {
+        ProgramRun run;
+        bool wasModal = false;
+        registry().registerFactory("frmSplash", {WindowKind::TopLevel, Placement::CentredOnMain}, [&] {
+            auto *d = new QDialog;
+            QTimer::singleShot(10, d, [d, &wasModal] {
+                wasModal = QApplication::activeModalWidget() == d;
+                unloadWindow(d);
+            });
+            return d;
+        });
+        run.main->mnuHelpDisclaimer->trigger();
+        QVERIFY(wasModal);
+        QVERIFY(!registry().find("frmSplash"));
+        registerProgramWindows();
+    }
+
+    void exitPaths_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("File > Exit") << "menu";
+        QTest::newRow("Ctrl+X") << "key";
+        QTest::newRow("close box") << "close";
+        QTest::newRow("Main Menu Exit") << "mainmenu";
+        QTest::newRow("Pick 5 sub menu Exit") << "pick5";
+        QTest::newRow("Pick 6 sub menu Exit") << "pick6";
+    }
+    void exitPaths()
+    {
+        QFETCH(QString, path);
+        ProgramRun run;
+        services().screenTimeMs = 150;
+        // A tracker-like child that asks to save when it unloads.
+        QStringList log;
+        registry().registerFactory("tstTracker", {}, [] { return new StubWindow("tstTracker"); });
+        registry().show("tstTracker");
+        run.services.messages.answers = {MessageAnswer::Yes};
+        run.services.messages.onShow = [&](const ShownMessage &m) {
+            log << "question:" + m.title;
+            if (registry().find("frmThanks"))
+                log << "exit screen too early";
+        };
+        QObject::connect(registry().find("tstTracker"), &QObject::destroyed, [] {});
+        // The stub asks from its unload.
+        class Asking : public QObject
+        {
+        public:
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Close)
+                    showMessage(MessageIcon::Question, "Just Checking",
+                                "There have been changes made. Do you want to save them?",
+                                MessageButtons::YesNo);
+                return false;
+            }
+        } asking;
+        registry().find("tstTracker")->installEventFilter(&asking);
+
+        if (path == "menu") {
+            run.main->mnuFileExit->trigger();
+        } else if (path == "key") {
+            QTest::keyClick(run.main, Qt::Key_X, Qt::ControlModifier);
+        } else if (path == "close") {
+            run.main->close();
+        } else if (path == "mainmenu") {
+            auto *menu = registry().find<frmOpeningChoices>("frmOpeningChoices");
+            QTest::mouseClick(menu->cmdChoiceQuit, Qt::LeftButton);
+        } else {
+            const bool five = path == "pick5";
+            auto *menu = registry().find<frmOpeningChoices>("frmOpeningChoices");
+            QTest::mouseClick(five ? menu->optChoicePick5 : menu->optChoiceCash, Qt::LeftButton);
+            auto *sub = registry().find<GameSubMenu>(five ? "frmPick5Menu" : "frmPick6Menu");
+            QVERIFY(sub);
+            QTest::mouseClick(sub->quitButton(), Qt::LeftButton);
+        }
+
+        QCOMPARE(log, QStringList{"question:Just Checking"});
+        QVERIFY(registry().shuttingDown());
+        QVERIFY(!run.main->isVisible());
+        const QStringList open = registry().openWindows();
+        QVERIFY(!open.contains("tstTracker"));
+        QVERIFY(!open.contains("frmOpeningChoices"));
+        QVERIFY(StubWindow::unloads.contains("tstTracker"));
+        if (registry().hasFactory("frmThanks")) {
+            QCOMPARE(open, QStringList{"frmThanks"});
+            QVERIFY(registry().find("frmThanks")->isVisible());
+        }
+        // A second Exit does nothing more.
+        run.main->close();
+        QCOMPARE(log.size(), 1);
+        // The program ends after the screen time, once.
+        QTest::qWait(60);
+        QVERIFY(run.services.endedWith.isEmpty());
+        QTRY_COMPARE(run.services.endedWith, QList<int>{0});
+        QTest::qWait(200);
+        QCOMPARE(run.services.endedWith, QList<int>{0});
+    }
+
+private:
+    static QAction *item_(MDIQuillaby *main, const QString &name) { return item(main, name); }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
