@@ -1,0 +1,256 @@
+#include "custom/windows/CustomWindows.h"
+
+#include "custom/windows/DigitBoxes.h"
+
+#include "generator_windows/ConstantsBox.h"
+#include "generator_windows/ConstantsDialog.h"
+#include "generator_windows/GeneratorUi.h"
+#include "platform/MessageService.h"
+#include "platform/Placement.h"
+#include "platform/StatusHints.h"
+#include "platform/WindowRegistry.h"
+#include "shell/ProgramState.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <vector>
+
+const QString CustomConstantsDialog::NoticeTitle = QStringLiteral("Just To Let You Know...");
+const QString CustomConstantsDialog::NoticeMessage = QStringLiteral(
+    "If you have open spaces (boxes) to the left of any constants you've entered, then there is a "
+    "possibility that the constant numbers could be repeated even though you've chosen for them not to.");
+
+namespace {
+
+struct LabelSpec {
+    const char *name;
+    const char *text;
+    QRect place; // twips
+};
+
+struct BoxSpec {
+    QString name;
+    QString mask; // "0" per digit: a digit or nothing, never "+" or "-"
+    QRect place;
+};
+
+struct DialogSpec {
+    QSize size;
+    std::vector<LabelSpec> labels;
+    std::vector<BoxSpec> boxes; // the position boxes
+    BoxSpec extra;
+    int okLeft, cancelLeft, buttonTop;
+};
+
+// Ten fields of `digits` digits with "-" between them.
+QString fieldsMask(int digits)
+{
+    QStringList fields;
+    for (int i = 0; i < 10; ++i)
+        fields << QString(digits, QLatin1Char('0'));
+    return fields.join(QLatin1Char('-'));
+}
+
+DialogSpec dialogSpec(CustomConstantsClass cls)
+{
+    switch (cls) {
+    case CustomConstantsClass::OneDigit: {
+        DialogSpec s{{3735, 2010},
+                     {{"Panel3D3", "Place the number(s) in the order you want", {60, 60, 3675, 195}},
+                      {"Panel3D2",
+                       "  1      2      3      4      5      6      7      8      9     10",
+                       {120, 720, 3555, 195}},
+                      {"Panel3D1", "Extra", {1500, 1380, 735, 195}}},
+                     {},
+                     {QStringLiteral("mskCustom1ExtraConstant"), QStringLiteral("0"), {1740, 960, 270, 375}},
+                     120, 2520, 1500};
+        for (int i = 0; i < 10; ++i)
+            s.boxes.push_back({QStringLiteral("mskCustom1Constant%1").arg(i), QStringLiteral("0"),
+                               QRect(120 + 360 * i, 300, 255, 375)});
+        return s;
+    }
+    case CustomConstantsClass::TwoDigit:
+        return {{3015, 2115},
+                {{"Panel3D1", "Extra", {1140, 1020, 735, 195}},
+                 {"Panel3D2", "Include a \"0\" in front of single digits", {60, 1260, 2895, 255}}},
+                {{QStringLiteral("mskCustom2Constant"), fieldsMask(2), {120, 180, 2775, 375}}},
+                {QStringLiteral("mskCustom2ExtraConstant"), QStringLiteral("00"), {1320, 600, 375, 375}},
+                120, 1800, 1620};
+    case CustomConstantsClass::ThreeDigit:
+        return {{4050, 2310},
+                {{"Panel3D1", "Extra", {1620, 1080, 795, 195}},
+                 {"Panel3D2", "Include a \"0\"  or \"00\" in front of double/single digits", {60, 1440, 3915, 255}}},
+                {{QStringLiteral("mskCustom3Constant"), fieldsMask(3), {100, 180, 3855, 375}}},
+                {QStringLiteral("mskCustom3ExtraConstant"), QStringLiteral("000"), {1800, 660, 435, 375}},
+                120, 2820, 1800};
+    }
+    return {};
+}
+
+} // namespace
+
+CustomConstantsDialog::CustomConstantsDialog(CustomConstantsClass cls, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint)
+    , m_class(cls)
+{
+    setObjectName(CustomWindowNames::constantsDialog(cls));
+    setModal(true);
+    build();
+    load();
+}
+
+void CustomConstantsDialog::build()
+{
+    const DialogSpec s = dialogSpec(m_class);
+    const QFont regular = sansFont(8.25);
+    setFont(regular);
+    setClientSizeTwips(this, s.size.width(), s.size.height());
+    setHintClears(this);
+
+    for (const LabelSpec &l : s.labels) {
+        auto *label = new QLabel(QString::fromLatin1(l.text), this);
+        label->setObjectName(QString::fromLatin1(l.name));
+        label->setFont(regular);
+        if (QLatin1String(l.text) == QLatin1String("Extra"))
+            label->setAlignment(Qt::AlignCenter);
+        placeTwips(label, l.place);
+    }
+    auto makeBox = [this](const BoxSpec &b) {
+        auto *box = new QLineEdit(this);
+        box->setObjectName(b.name);
+        box->setFont(sansFont(9.75));
+        setDigitMask(box, b.mask);
+        placeTwips(box, b.place);
+        fitMaskIntoBox(box);
+        // Enter runs OK, once: no button is a default button.
+        connect(box, &QLineEdit::returnPressed, this, &CustomConstantsDialog::ok);
+        return box;
+    };
+    for (const BoxSpec &b : s.boxes)
+        m_boxes.append(makeBox(b));
+    m_extra = makeBox(s.extra);
+
+    const QString prefix = QStringLiteral("cmdCustom%1Constant").arg(int(m_class));
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(prefix + QStringLiteral("OK"));
+    m_cancel = new QPushButton(QStringLiteral("Off/Cancel"), this);
+    m_cancel->setObjectName(prefix + QStringLiteral("Cancel"));
+    for (QPushButton *b : {m_ok, m_cancel}) {
+        b->setFont(regular);
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    placeTwips(m_ok, QRect(s.okLeft, s.buttonTop, 1095, 435));
+    placeTwips(m_cancel, QRect(s.cancelLeft, s.buttonTop, 1095, 435));
+    setHint(m_ok, QString::fromLatin1(ConstantsDialog::OkHint));
+    setHint(m_cancel, QString::fromLatin1(ConstantsDialog::CancelHint));
+    connect(m_ok, &QPushButton::clicked, this, &CustomConstantsDialog::ok);
+    connect(m_cancel, &QPushButton::clicked, this, &CustomConstantsDialog::offCancel);
+
+    // Tab order: the position boxes, the extra box, OK, Off/Cancel.
+    QList<QWidget *> order;
+    for (QLineEdit *b : m_boxes)
+        order << b;
+    order << m_extra << m_ok << m_cancel;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void CustomConstantsDialog::load()
+{
+    const ProgramState &state = ProgramState::instance();
+    switch (m_class) {
+    case CustomConstantsClass::OneDigit:
+        for (int i = 0; i < m_boxes.size(); ++i)
+            PlaceConstantsText(m_boxes[i], state.Custom1Constants[size_t(i)]);
+        PlaceConstantsText(m_extra, state.Custom1ExtraConstant);
+        break;
+    case CustomConstantsClass::TwoDigit:
+        PlaceConstantsText(m_boxes.first(), state.Custom2Constants);
+        PlaceConstantsText(m_extra, state.Custom2ExtraConstant);
+        break;
+    case CustomConstantsClass::ThreeDigit:
+        PlaceConstantsText(m_boxes.first(), state.Custom3Constants);
+        PlaceConstantsText(m_extra, state.Custom3ExtraConstant);
+        break;
+    }
+    m_boxes.first()->setFocus();
+}
+
+void CustomConstantsDialog::ok()
+{
+    if (m_closing)
+        return;
+    ProgramState &state = ProgramState::instance();
+    CustomConstantsOk result;
+    switch (m_class) {
+    case CustomConstantsClass::OneDigit: {
+        std::array<QString, 10> texts;
+        for (int i = 0; i < 10; ++i)
+            texts[size_t(i)] = ConstantsTextOf(m_boxes[i]);
+        result = StoreCustom1Constants(state, texts, ConstantsTextOf(m_extra));
+        break;
+    }
+    case CustomConstantsClass::TwoDigit:
+        result = StoreCustom2Constants(state, ConstantsTextOf(m_boxes.first()), ConstantsTextOf(m_extra));
+        break;
+    case CustomConstantsClass::ThreeDigit:
+        result = StoreCustom3Constants(state, ConstantsTextOf(m_boxes.first()), ConstantsTextOf(m_extra));
+        break;
+    }
+    if (result.refused) {
+        beep();
+        showMessage(MessageIcon::None, QString(), QString::fromLatin1(ConstantsDialog::EmptyMessage));
+        m_boxes.first()->setFocus();
+        return;
+    }
+    if (result.repeatNotice)
+        showMessage(MessageIcon::Information, NoticeTitle, NoticeMessage);
+    finish();
+    if (auto *custom = qobject_cast<frmCustom *>(findWindow(CustomWindowNames::Generator)))
+        custom->setConstantsOn(true);
+}
+
+void CustomConstantsDialog::offCancel()
+{
+    if (m_closing)
+        return;
+    ClearCustomConstantsClass(ProgramState::instance(), m_class);
+    finish();
+    if (auto *custom = qobject_cast<frmCustom *>(findWindow(CustomWindowNames::Generator)))
+        custom->setConstantsOn(false);
+}
+
+void CustomConstantsDialog::finish()
+{
+    m_closing = true;
+    clearStatus();
+    done(QDialog::Accepted);
+}
+
+void CustomConstantsDialog::keyPressEvent(QKeyEvent *e)
+{
+    // Esc would reject; Enter is the boxes' own (returnPressed).
+    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void CustomConstantsDialog::reject()
+{
+    // Only the two buttons close the dialog.
+}
+
+void CustomConstantsDialog::closeEvent(QCloseEvent *e)
+{
+    if (!m_closing)
+        e->ignore();
+    else
+        QDialog::closeEvent(e);
+}

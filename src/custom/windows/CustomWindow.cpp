@@ -1,0 +1,302 @@
+#include "custom/windows/CustomWindows.h"
+
+#include "generator_windows/GeneratorGames.h"
+#include "generator_windows/GeneratorUi.h"
+#include "platform/Clock.h"
+#include "platform/Placement.h"
+#include "platform/Services.h"
+#include "platform/StatusHints.h"
+#include "platform/WindowRegistry.h"
+#include "shell/MDIQuillaby.h"
+#include "shell/ProgramState.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+
+QString CustomWindowNames::constantsDialog(CustomConstantsClass cls)
+{
+    return QStringLiteral("frmCustom%1Constant").arg(int(cls));
+}
+
+namespace {
+
+QLabel *panel(QWidget *parent, const QString &name, const QRect &twips, const QFont &font)
+{
+    auto *p = new QLabel(parent);
+    p->setObjectName(name);
+    p->setFont(font);
+    p->setAlignment(Qt::AlignCenter);
+    p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    placeTwips(p, twips);
+    return p;
+}
+
+QGroupBox *frame(QWidget *parent, const char *name, const QRect &twips, const QString &caption = {})
+{
+    auto *f = new QGroupBox(caption, parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFont(sansFont(8.25, true));
+    placeTwips(f, twips);
+    return f;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const char *caption, const QRect &twips)
+{
+    auto *b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFont(sansFont(8.25));
+    b->setAutoDefault(false);
+    placeTwips(b, twips);
+    return b;
+}
+
+const QString SingleSelection = QString::fromLatin1(GeneratorTexts::SingleSelection);
+const QString MultipleSelections = QString::fromLatin1(GeneratorTexts::MultipleSelections);
+
+} // namespace
+
+frmCustom::frmCustom(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(CustomWindowNames::Generator);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Custom Number Generator"));
+    const QFont bold = sansFont(8.25, true);
+    const QFont regular = sansFont(8.25);
+    setFont(sansFont(9.75, true));
+    setClientSizeTwips(this, 6690, 4455);
+    setHintClears(this);
+
+    // The numbers button is first in the tab order: it has the focus at opening.
+    cmdCustNumbers = button(this, "cmdCustNumbers", GeneratorTexts::SingleSelection,
+                            QRect(2400, 3960, 1815, 435));
+    setStateHint(cmdCustNumbers, [this] {
+        return QString::fromLatin1(cmdCustNumbers->text() == MultipleSelections
+                                       ? GeneratorTexts::NumbersMultipleHint
+                                       : GeneratorTexts::NumbersSingleHint);
+    });
+
+    pnlCustomConstantsOn = panel(this, QStringLiteral("pnlCustomConstantsOn"), QRect(1560, 60, 3495, 240), bold);
+    pnlCustomConstantsOn->setText(QStringLiteral("Custom Constants are on"));
+    pnlCustomConstantsOn->hide();
+
+    for (int i = 0; i < 10; ++i) {
+        const int left = 360 + 600 * i;
+        QLabel *display = panel(this, QStringLiteral("pnlCustDisplay%1").arg(i + 1), QRect(left, 360, 495, 375), bold);
+        display->hide();
+        pnlCustDisplay.append(display);
+        QLabel *order = panel(this, QStringLiteral("pnlNumberOrder%1").arg(i + 1), QRect(left, 780, 495, 195), regular);
+        order->setFrameStyle(QFrame::NoFrame);
+        order->setText(QString::number(i + 1));
+        order->hide();
+        pnlNumberOrder.append(order);
+    }
+
+    fraCustExtra = new QGroupBox(QStringLiteral("Extra"), this);
+    fraCustExtra->setObjectName(QStringLiteral("fraCustExtra"));
+    fraCustExtra->setFont(sansFont(9.75));
+    fraCustExtra->setAlignment(Qt::AlignHCenter);
+    placeTwips(fraCustExtra, QRect(2940, 960, 780, 810));
+    fraCustExtra->hide();
+    pnlCustExtra = panel(fraCustExtra, QStringLiteral("pnlCustExtra"), QRect(150, 300, 495, 375), bold);
+
+    pnlCustomBased = panel(this, QStringLiteral("pnlCustomBased"), QRect(360, 1800, 5955, 240), regular);
+    pnlCustomBased->setFrameStyle(QFrame::NoFrame);
+
+    // Multiple selections: the check box, the count panel and the bar in its panel.
+    Frame3D2 = frame(this, "Frame3D2", QRect(60, 2100, 2130, 1215));
+    setStateHint(Frame3D2, [this] {
+        return chkCustMultiple->isChecked() ? QString::fromLatin1(GeneratorTexts::MultipleFrameHint) : QString();
+    });
+    chkCustMultiple = new QCheckBox(QString::fromLatin1(GeneratorTexts::CheckCaption), Frame3D2);
+    chkCustMultiple->setObjectName(QStringLiteral("chkCustMultiple"));
+    chkCustMultiple->setFont(regular);
+    placeTwips(chkCustMultiple, QRect(150, 180, 1905, 315));
+    setStateHint(chkCustMultiple, [this] {
+        return QString::fromLatin1(chkCustMultiple->isChecked() ? GeneratorTexts::CheckOnHint
+                                                                : GeneratorTexts::CheckOffHint);
+    });
+    pnlCustMultiple = panel(Frame3D2, QStringLiteral("pnlCustMultiple"), QRect(180, 660, 495, 375), bold);
+    pnlCustMultiple->setText(QStringLiteral("2"));
+    pnlCustMultiple->hide();
+    pnlScroll = panel(Frame3D2, QStringLiteral("pnlScroll"), QRect(840, 660, 1155, 375), bold);
+    pnlScroll->hide();
+    hsbCustMultiple = new QScrollBar(Qt::Horizontal, pnlScroll);
+    hsbCustMultiple->setObjectName(QStringLiteral("hsbCustMultiple"));
+    hsbCustMultiple->setRange(2, 25);
+    hsbCustMultiple->setValue(2);
+    hsbCustMultiple->setSingleStep(1);
+    hsbCustMultiple->setPageStep(1);
+    placeTwips(hsbCustMultiple, QRect(60, 60, 1050, 240));
+    hsbCustMultiple->hide();
+
+    // The set-up summary.
+    Frame3D4 = frame(this, "Frame3D4", QRect(2280, 2100, 2130, 1215));
+    setHint(Frame3D4, QStringLiteral("This info reflects the current setup. Click the Reset button to make any changes."));
+    const char *summaryNames[] = {"pnlCustNumRange", "pnlCustPicks", "pnlCustNumRepeat", "pnlCustExtraStatus"};
+    QLabel **summary[] = {&pnlCustNumRange, &pnlCustPicks, &pnlCustNumRepeat, &pnlCustExtraStatus};
+    for (int i = 0; i < 4; ++i) {
+        *summary[i] = panel(Frame3D4, QString::fromLatin1(summaryNames[i]), QRect(60, 180 + 240 * i, 1995, 240), regular);
+        (*summary[i])->setFrameStyle(QFrame::NoFrame);
+    }
+
+    // Navigation.
+    Frame3D3 = frame(this, "Frame3D3", QRect(4500, 2100, 2130, 1215));
+    setHintClears(Frame3D3);
+    cmdCustomReconfigure = button(Frame3D3, "cmdCustomReconfigure", "Reset", QRect(360, 180, 1380, 435));
+    setHint(cmdCustomReconfigure, QStringLiteral("This will display the Custom Setup Window and you can change the configuration"));
+    cmdCustNewGame = button(Frame3D3, "cmdCustNewGame", "Main Menu", QRect(360, 680, 1380, 435));
+    setHint(cmdCustNewGame, QStringLiteral("Closes the Custom Display window and brings up the game menu"));
+
+    cmdCustomConstants = button(this, "cmdCustomConstants", "Constants", QRect(2760, 3420, 1095, 435));
+    setHint(cmdCustomConstants, QString::fromLatin1(GeneratorTexts::ConstantsHint));
+
+    connect(cmdCustNumbers, &QPushButton::clicked, this, &frmCustom::numbersClicked);
+    // toggled: once per change of state, by a click or by code.
+    connect(chkCustMultiple, &QCheckBox::toggled, this, &frmCustom::multipleToggled);
+    connect(hsbCustMultiple, &QScrollBar::valueChanged, this, &frmCustom::countChanged);
+    connect(hsbCustMultiple, &QScrollBar::sliderMoved, this, &frmCustom::countChanged);
+    connect(cmdCustomConstants, &QPushButton::clicked, this, &frmCustom::constantsClicked);
+    connect(cmdCustomReconfigure, &QPushButton::clicked, this, &frmCustom::resetClicked);
+    connect(cmdCustNewGame, &QPushButton::clicked, this, &frmCustom::mainMenuClicked);
+
+    // Load: centred on the main window by the registry; the main caption.
+    setMainCaption(NumberGeneratorCaption);
+    cmdCustNumbers->setFocus();
+}
+
+void frmCustom::applySetup(const ProgramState &state)
+{
+    fraCustExtra->setVisible(state.CustomExtraNumber == 1);
+    for (int i = 0; i < 10; ++i) {
+        pnlCustDisplay[i]->hide();
+        pnlNumberOrder[i]->hide();
+        pnlCustDisplay[i]->clear();
+    }
+    pnlCustExtra->clear();
+    for (int i = 0; i < state.CustomNumOfPicks && i < 10; ++i) {
+        pnlCustDisplay[i]->show();
+        pnlNumberOrder[i]->show();
+    }
+    const CustomSetupSummary summary = CustomSummaryTexts(state);
+    pnlCustNumRange->setText(summary.numberRange);
+    pnlCustPicks->setText(summary.picks);
+    pnlCustNumRepeat->setText(summary.repeat);
+    pnlCustExtraStatus->setText(summary.extraStatus);
+}
+
+void frmCustom::setConstantsOn(bool on)
+{
+    pnlCustomConstantsOn->setVisible(on);
+}
+
+void frmCustom::closeEvent(QCloseEvent *e)
+{
+    m_unloaded = true;
+    clearStatus();
+    QWidget::closeEvent(e);
+}
+
+// ---- numbers button -------------------------------------------------------------
+
+void frmCustom::numbersClicked()
+{
+    if (cmdCustNumbers->text() == SingleSelection)
+        runSingle();
+    else if (cmdCustNumbers->text() == MultipleSelections)
+        runMultiple();
+}
+
+void frmCustom::runSingle()
+{
+    const CustomPick pick = GenerateCustom(ProgramState::instance(), currentDrawSetting());
+    for (int i = 0; i < pick.numbers.size() && i < pnlCustDisplay.size(); ++i)
+        pnlCustDisplay[i]->setText(QString::number(pick.numbers[i]));
+    if (pick.extra)
+        pnlCustExtra->setText(QString::number(*pick.extra));
+    // The line under the numbers, written after the draw.
+    pnlCustomBased->setText(pick.sourceLine);
+}
+
+void frmCustom::runMultiple()
+{
+    // The selections window is open in multiple mode; should it be missing,
+    // showing it brings it back rather than losing the batch.
+    frmCustomMultiple *selections = frmCustomMultiple::open();
+    if (!selections)
+        return;
+    const int count = hsbCustMultiple->value();
+    selections->setWindowTitle(QString::number(count) + QStringLiteral(" Selections"));
+    activateChild(selections);
+
+    const CustomBatch batch = GenerateCustomMultiple(ProgramState::instance(), count, currentDrawSetting(),
+                                                     services().clock->now());
+    selections->setWidths(batch.widths);
+    selections->setReport(batch.text);
+}
+
+// ---- multiple mode ------------------------------------------------------------
+
+void frmCustom::multipleToggled(bool checked)
+{
+    if (checked) {
+        hsbCustMultiple->show();
+        pnlCustMultiple->show();
+        pnlScroll->show();
+        if (!m_unloaded)
+            frmCustomMultiple::open();
+        cmdCustNumbers->setText(MultipleSelections);
+    } else {
+        hsbCustMultiple->hide();
+        pnlCustMultiple->hide();
+        pnlScroll->hide();
+        cmdCustNumbers->setText(SingleSelection);
+        // Does nothing while the selections window is already closing.
+        unloadWindow(CustomWindowNames::Selections);
+    }
+}
+
+void frmCustom::countChanged(int value)
+{
+    pnlCustMultiple->setText(QString::number(value));
+}
+
+void frmCustom::selectionsWindowClosing()
+{
+    // Unchecking runs the check box's handling once, as a click does.
+    if (chkCustMultiple->isChecked())
+        chkCustMultiple->setChecked(false);
+    pnlScroll->hide();
+    cmdCustNumbers->setText(SingleSelection);
+}
+
+// ---- other buttons -----------------------------------------------------------
+
+void frmCustom::constantsClicked()
+{
+    const int upper = ProgramState::instance().CustomUpperLimit;
+    registry().showModal(CustomWindowNames::constantsDialog(CustomClassForUpperLimit(upper)));
+}
+
+void frmCustom::resetClicked()
+{
+    // The set-up opens with the current values; its OK rewrites this window,
+    // its "Main Menu" unloads it (nothing here runs after the dialog).
+    auto *setup = qobject_cast<frmCustomEnter *>(registry().window(CustomWindowNames::Setup));
+    if (!setup)
+        return;
+    setup->setSetup(CustomSetupFrom(ProgramState::instance()));
+    registry().showModal(CustomWindowNames::Setup);
+}
+
+void frmCustom::mainMenuClicked()
+{
+    ClearCustomConstants(ProgramState::instance());
+    unloadWindow(CustomWindowNames::Selections);
+    unloadWindow(this);
+    registry().show(QStringLiteral("frmOpeningChoices"));
+}

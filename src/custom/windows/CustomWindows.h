@@ -1,0 +1,207 @@
+#pragma once
+
+#include "custom/CustomConstants.h"
+#include "custom/CustomGenerators.h"
+#include "custom/CustomSetup.h"
+
+#include <QDialog>
+#include <QList>
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTextEdit;
+
+// The Custom game's windows:
+//   frmCustomEnter       the Custom Setup dialog (modal, centred on the screen)
+//   frmCustom            the Custom generator window (MDI child, centred on the main window)
+//   frmCustomMultiple    its selections window (MDI child, left edge, centred down)
+//   frmCustom1Constant,  the constants dialogs of the one-, two- and three-digit
+//   frmCustom2Constant,  classes (modal, centred on the screen, no title bar)
+//   frmCustom3Constant
+// Each is opened through the window registry by these names. The windows read
+// their controls, call the Custom logic (custom/*.h) and write what it returns.
+
+namespace CustomWindowNames {
+inline const QString Setup = QStringLiteral("frmCustomEnter");
+inline const QString Generator = QStringLiteral("frmCustom");
+inline const QString Selections = QStringLiteral("frmCustomMultiple");
+// The constants dialog of a class ("frmCustom1Constant" ...).
+QString constantsDialog(CustomConstantsClass cls);
+} // namespace CustomWindowNames
+
+// ---------------------------------------------------------------------------
+// frmCustomEnter: the five choices of the Custom game. Only its three buttons
+// close it: Esc and Alt+F4 do nothing.
+// ---------------------------------------------------------------------------
+class frmCustomEnter : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmCustomEnter(QWidget *parent = nullptr);
+
+    // Puts a set-up into the options and bars (the value panels follow).
+    void setSetup(const CustomSetup &setup);
+    // The set-up the controls show.
+    CustomSetup setup() const;
+
+    QGroupBox *Frame3D1, *Frame3D2, *Frame3D3, *Frame3D5, *Frame3D6;
+    QRadioButton *optCustomLower0, *optCustomLower1;
+    QScrollBar *hsbCustomUpperLimit;
+    QLabel *pnlCustomDisplay;
+    QRadioButton *optCustomRepeatYes, *optCustomRepeatNo;
+    QRadioButton *optCustomExtraYes, *optCustomExtraNo;
+    QScrollBar *hsbCustomNumofPicks;
+    QLabel *pnlCustomNumofPicks;
+    QPushButton *cmdCustomOK, *cmdCustEntryNewGame, *cmdCustomDefault;
+
+    static const QString RefusalTitle;
+    static const QString RefusalMessage;
+
+public slots:
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void okClicked();
+    void mainMenuClicked();
+    void finish();
+
+    bool m_closing = false;
+};
+
+// ---------------------------------------------------------------------------
+// frmCustom: the Custom generator window. The set-up's OK writes its display
+// and summary controls (applySetup) before showing it.
+// ---------------------------------------------------------------------------
+class frmCustom : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmCustom(QWidget *parent = nullptr);
+
+    // The set-up's OK: the extra frame, the display panels and order labels
+    // 1..picks shown and emptied (the others hidden and emptied), the summary.
+    void applySetup(const ProgramState &state);
+    // "Custom Constants are on", shown or hidden.
+    void setConstantsOn(bool on);
+    // Called by the selections window's unload: back to single selection.
+    void selectionsWindowClosing();
+
+    QLabel *pnlCustomConstantsOn;
+    QList<QLabel *> pnlCustDisplay; // positions 1..10 at index 0..9
+    QList<QLabel *> pnlNumberOrder; // positions 1..10 at index 0..9
+    QGroupBox *fraCustExtra;
+    QLabel *pnlCustExtra;
+    QLabel *pnlCustomBased;
+    QGroupBox *Frame3D2, *Frame3D3, *Frame3D4;
+    QCheckBox *chkCustMultiple;
+    QLabel *pnlCustMultiple;
+    QLabel *pnlScroll;
+    QScrollBar *hsbCustMultiple;
+    QLabel *pnlCustNumRange, *pnlCustPicks, *pnlCustNumRepeat, *pnlCustExtraStatus;
+    QPushButton *cmdCustomReconfigure, *cmdCustNewGame, *cmdCustomConstants, *cmdCustNumbers;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void numbersClicked();
+    void runSingle();
+    void runMultiple();
+    void multipleToggled(bool checked);
+    void countChanged(int value);
+    void constantsClicked();
+    void resetClicked();
+    void mainMenuClicked();
+
+    bool m_unloaded = false;
+};
+
+// ---------------------------------------------------------------------------
+// frmCustomMultiple: the Custom batches, copied to the clipboard by a right
+// mouse press on the text. Closing it by any path puts frmCustom back into
+// single selection (never re-creating a frmCustom that is gone).
+// ---------------------------------------------------------------------------
+class frmCustomMultiple : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmCustomMultiple(QWidget *parent = nullptr);
+
+    // Shows the window (loading it when it is not open) with its close box.
+    static frmCustomMultiple *open();
+
+    // The widths of the window (inner width) and of its text box, in twips.
+    void setWidths(const CustomSelectionsWidths &widths);
+    // Replaces the whole text of the box.
+    void setReport(const QString &report);
+
+    QTextEdit *rtxtCustomMultiple;
+
+    static const QString CopyHint;
+    static const QString CopyTitle;
+    static const QString CopyMessage;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void copyToClipboard();
+
+    bool m_unloaded = false;
+};
+
+// ---------------------------------------------------------------------------
+// frmCustom1Constant, frmCustom2Constant, frmCustom3Constant: one class, the
+// layout chosen by the constants class. "OK" (or Enter in a box) stores the
+// boxes and empties the other two classes; "Off/Cancel" empties its own class.
+// ---------------------------------------------------------------------------
+class CustomConstantsDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CustomConstantsDialog(CustomConstantsClass cls, QWidget *parent = nullptr);
+
+    CustomConstantsClass constantsClass() const { return m_class; }
+    // The position boxes (ten for the one-digit class, else one) and the extra box.
+    const QList<QLineEdit *> &boxes() const { return m_boxes; }
+    QLineEdit *extraBox() const { return m_extra; }
+    QPushButton *okButton() const { return m_ok; }
+    QPushButton *cancelButton() const { return m_cancel; }
+
+    static const QString NoticeTitle;
+    static const QString NoticeMessage;
+
+public slots:
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void build();
+    void load();
+    void ok();
+    void offCancel();
+    void finish();
+
+    CustomConstantsClass m_class;
+    QList<QLineEdit *> m_boxes;
+    QLineEdit *m_extra = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_cancel = nullptr;
+    bool m_closing = false;
+};
+
+// Registers the six Custom windows with the window registry.
+void registerCustomWindows();
