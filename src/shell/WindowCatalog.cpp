@@ -1,5 +1,6 @@
 #include "shell/WindowCatalog.h"
 
+#include "custom/windows/CustomWindows.h"
 #include "generator_windows/GeneratorCatalog.h"
 #include "generator_windows/OddsWindows.h"
 #include "platform/WindowRegistry.h"
@@ -35,4 +36,9 @@ void registerProgramWindows()
 
     // The generator, selections and constants windows of the fixed games.
     registerGeneratorWindows();
+
+    // The Custom game: frmCustomEnter and the three constants dialogs
+    // (TopLevel, CentredOnScreen), frmCustom (Child, CentredOnMain),
+    // frmCustomMultiple (Child, LeftEdgeCentredDown).
+    registerCustomWindows();
 }
