@@ -1,12 +1,18 @@
+#include <QMainWindow> // complete types first: platform headers hold QPointers to them
+#include <QWidget>
+
 #include "generator_windows/OddsWindows.h"
 
 #include "common/ExpectedOdds.h"
+#include "generator_windows/GeneratorCatalog.h"
+#include "generator_windows/GeneratorWindow.h"
 #include "platform/Placement.h"
 #include "platform/StatusHints.h"
 #include "platform/TestDoubles.h"
 #include "platform/WindowRegistry.h"
 #include "shell/MDIQuillaby.h"
 #include "shell/ProgramState.h"
+#include "shell/WindowCatalog.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -24,30 +30,6 @@
 using namespace ExpectedOdds;
 
 namespace {
-
-// A child window standing behind the odds windows: a button that takes the
-// focus and a bare label area that does not.
-class BehindWindow : public QWidget
-{
-public:
-    BehindWindow()
-    {
-        auto *layout = new QVBoxLayout(this);
-        button = new QPushButton(QStringLiteral("Odds"), this);
-        button->setObjectName(QStringLiteral("cmdBehind"));
-        layout->addWidget(button);
-        area = new QLabel(this);
-        area->setMinimumSize(300, 120);
-        layout->addWidget(area);
-        scrollBar = new QScrollBar(Qt::Horizontal, this);
-        scrollBar->setObjectName(QStringLiteral("hsbKenoQuanity"));
-        scrollBar->setRange(1, 10);
-        layout->addWidget(scrollBar);
-    }
-    QPushButton *button;
-    QLabel *area;
-    QScrollBar *scrollBar;
-};
 
 // The about box as the odds windows meet it: it notes which windows are open
 // when it shows, then closes.
@@ -85,9 +67,29 @@ class TestOddsWindows : public QObject
             QCoreApplication::processEvents();
         return odds;
     }
-    BehindWindow *openBehind(const QString &name = QStringLiteral("frmBehind"))
+    static GeneratorWindow *generator(const char *name)
     {
-        return static_cast<BehindWindow *>(registry().show(name));
+        return qobject_cast<GeneratorWindow *>(registry().show(QString::fromLatin1(name)));
+    }
+    static QPushButton *button(QWidget *window, const char *name)
+    {
+        return window->findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+    // The mouse moving over a widget (two moves: a move to where the pointer
+    // already is sends nothing).
+    static void hover(QWidget *widget)
+    {
+        QTest::mouseMove(widget, QPoint(5, 5));
+        QTest::mouseMove(widget, QPoint(12, 9));
+    }
+    // A point of the window's own background, where no control lies.
+    static QPoint background(QWidget *window)
+    {
+        for (int y = window->height() - 3; y > 0; y -= 4)
+            for (int x = 3; x < window->width(); x += 4)
+                if (!window->childAt(x, y))
+                    return {x, y};
+        return {};
     }
     static QStringList openOdds()
     {
@@ -102,9 +104,8 @@ private slots:
     void initTestCase()
     {
         m_services = std::make_unique<TestServices>();
-        registerOddsWindows();
-        registry().registerFactory(QStringLiteral("frmBehind"), {}, [] { return new BehindWindow; });
-        registry().registerFactory(QStringLiteral("frmKeno"), {}, [] { return new BehindWindow; });
+        registerProgramWindows(); // the odds windows among them
+        registerGeneratorWindows();
         registry().registerFactory(QStringLiteral("frmAbout"),
                                    {WindowKind::TopLevel, Placement::CentredOnScreen, true, false},
                                    [] { return new AboutStandIn; });
@@ -181,7 +182,7 @@ private slots:
         ProgramState::instance().Pick5Game = int16_t(pick5Game);
         ProgramState::instance().Pick6Game = int16_t(pick6Game);
         if (spots > 0)
-            openBehind(QStringLiteral("frmKeno"))->scrollBar->setValue(spots);
+            generator("frmKeno")->spotsBar()->setValue(spots);
 
         OddsWindow *odds = open(name);
         QVERIFY(odds);
@@ -260,8 +261,7 @@ private slots:
         QFETCH(QString, hint);
         OddsWindow *odds = open(name);
         QVERIFY(statusText().isEmpty());
-        QTest::mouseMove(odds, QPoint(20, 10));
-        QTest::mouseMove(odds, QPoint(30, 40));
+        hover(odds);
         QCOMPARE(statusText(), hint);
         QCOMPARE(m_main->statusLabel()->text(), hint);
         registry().unload(name);
@@ -270,34 +270,97 @@ private slots:
 
     void takesTheFocusWhenShown()
     {
-        openBehind()->button->setFocus();
+        button(generator("frmPick4"), "cmdPick4Stats")->setFocus();
         OddsWindow *odds = open("frmPick4Odds");
         QCOMPARE(QApplication::focusWidget(), odds);
     }
 
-    // A click on a control of the window behind: the control takes the focus,
-    // the odds window unloads and the status bar is cleared.
-    void closesWhenAClickTakesTheFocus()
+    // The generator's Odds button shows the game's odds window; a click on
+    // the generator's background takes the focus, the odds window unloads and
+    // the status bar is cleared.
+    void userPath_data()
     {
-        BehindWindow *behind = openBehind();
-        QPointer<OddsWindow> odds = open("frmPick3odds");
-        QTest::mouseMove(odds, QPoint(10, 10));
-        QVERIFY(!statusText().isEmpty());
+        QTest::addColumn<QString>("generatorName");
+        QTest::addColumn<QString>("oddsButton");
+        QTest::addColumn<QString>("oddsName");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("Pick 3") << "frmPick3" << "cmdPick3ShowOdds" << "frmPick3odds" << "Pick 3 Odds" << pick3();
+        QTest::newRow("Pick 4") << "frmPick4" << "cmdPick4ShowOdds" << "frmPick4Odds" << "Pick 4 Odds" << pick4();
+        QTest::newRow("5/39") << "frmPick5" << "cmdPick5ShowOdds" << "frmPick5Odds" << "5/39 Odds"
+                              << lotto(LottoRows[7]);
+        QTest::newRow("6/50") << "frmPick6" << "cmdPick6ShowOdds" << "frmPick6Odds" << "6/50 Odds"
+                              << lotto(LottoRows[23]);
+        QTest::newRow("PowerBall") << "frmPower" << "cmdPowerShowOdds" << "frmPowerOdds" << "PowerBall Odds"
+                                   << powerBall();
+        QTest::newRow("Keno, 7 spots") << "frmKeno" << "cmdKenoShowOdds" << "frmKenoOdds"
+                                       << "Keno Odds for 7 Spots" << ExpectedOdds::keno(7);
+    }
+    void userPath()
+    {
+        QFETCH(QString, generatorName);
+        QFETCH(QString, oddsButton);
+        QFETCH(QString, oddsName);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, lines);
+        QCOMPARE(QString(LottoRows[7].caption), QString("5/39 Odds"));
+        QCOMPARE(QString(LottoRows[23].caption), QString("6/50 Odds"));
 
-        QTest::mouseClick(behind->button, Qt::LeftButton);
-        QCOMPARE(registry().find(QStringLiteral("frmPick3odds")), nullptr);
+        ProgramState::instance().Pick5Game = 24;
+        ProgramState::instance().Pick6Game = 14;
+        auto *gen = qobject_cast<GeneratorWindow *>(registry().show(generatorName));
+        QVERIFY(gen);
+        if (gen->spotsBar())
+            gen->spotsBar()->setValue(7);
+
+        QTest::mouseClick(gen->findChild<QPushButton *>(oddsButton), Qt::LeftButton);
+        QPointer<OddsWindow> odds = qobject_cast<OddsWindow *>(registry().find(oddsName));
+        QVERIFY(odds);
+        QCOMPARE(WindowRegistry::subWindowOf(odds)->windowTitle(), caption);
+        QCOMPARE(odds->printedLines(), lines);
+        QCOMPARE(QApplication::focusWidget(), odds.data());
+        hover(odds);
+        QCOMPARE(statusText(), OddsWindow::hint(odds->game()));
+
+        QTest::mouseClick(gen, Qt::LeftButton, {}, background(gen));
+        QCOMPARE(registry().find(oddsName), nullptr);
         QCOMPARE(statusText(), QString());
-        QCOMPARE(QApplication::focusWidget(), behind->button);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(odds.isNull());
-        QCOMPARE(registry().openWindows(), QStringList{"frmBehind"});
+        QCOMPARE(registry().openWindows(), QStringList{generatorName});
+
+        // A click on a control of the generator does the same.
+        QTest::mouseClick(gen->findChild<QPushButton *>(oddsButton), Qt::LeftButton);
+        QVERIFY(registry().find(oddsName));
+        hover(registry().find(oddsName));
+        QVERIFY(!statusText().isEmpty());
+        QTest::mouseClick(gen->numbersButton(), Qt::LeftButton);
+        QCOMPARE(openOdds(), QStringList());
+        QCOMPARE(QApplication::focusWidget(), gen->numbersButton());
+    }
+
+    // A click on the Odds button while its odds window is open: the old one
+    // unloads as the button takes the focus, a fresh one loads.
+    void oddsButtonAgainLoadsAFreshWindow()
+    {
+        GeneratorWindow *keno = generator("frmKeno");
+        QPushButton *odds = button(keno, "cmdKenoShowOdds");
+        QTest::mouseClick(odds, Qt::LeftButton);
+        QPointer<QWidget> first = registry().find(QStringLiteral("frmKenoOdds"));
+        QVERIFY(first);
+        QTest::mouseClick(odds, Qt::LeftButton);
+        QWidget *second = registry().find(QStringLiteral("frmKenoOdds"));
+        QVERIFY(second);
+        QVERIFY(second != first);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
     }
 
     // Clicks on the odds window itself, its surface or its title bar, leave
     // it open.
     void staysOpenWhenClickedItself()
     {
-        openBehind();
+        generator("frmPick3");
         OddsWindow *odds = open("frmPick3odds");
         QTest::mouseClick(odds, Qt::LeftButton, {}, QPoint(40, 30));
         QMdiSubWindow *frame = WindowRegistry::subWindowOf(odds);
@@ -310,9 +373,9 @@ private slots:
     // takes it from the odds window.
     void closesWhenAnotherChildIsActivated()
     {
-        BehindWindow *behind = openBehind();
+        GeneratorWindow *power = generator("frmPower");
         open("frmPowerOdds");
-        m_main->mdiArea()->setActiveSubWindow(WindowRegistry::subWindowOf(behind));
+        m_main->mdiArea()->setActiveSubWindow(WindowRegistry::subWindowOf(power));
         QCOMPARE(openOdds(), QStringList());
     }
 
@@ -329,16 +392,21 @@ private slots:
     // open again.
     void kenoFollowsTheSpotsBar()
     {
-        BehindWindow *keno = openBehind(QStringLiteral("frmKeno"));
-        keno->scrollBar->setValue(3);
-        OddsWindow *odds = open("frmKenoOdds");
+        GeneratorWindow *keno = generator("frmKeno");
+        QPushButton *oddsButton = button(keno, "cmdKenoShowOdds");
+        keno->spotsBar()->setValue(3);
+        QTest::mouseClick(oddsButton, Qt::LeftButton);
+        auto *odds = qobject_cast<OddsWindow *>(registry().find(QStringLiteral("frmKenoOdds")));
+        QVERIFY(odds);
         QCOMPARE(WindowRegistry::subWindowOf(odds)->windowTitle(), QString("Keno Odds for 3 Spots"));
         QCOMPARE(odds->printedLines(), ExpectedOdds::keno(3));
 
-        QTest::mouseClick(keno->button, Qt::LeftButton); // closes the odds
+        QTest::mouseClick(keno, Qt::LeftButton, {}, background(keno)); // closes the odds
         QCOMPARE(openOdds(), QStringList());
-        keno->scrollBar->setValue(1);
-        odds = open("frmKenoOdds");
+        keno->spotsBar()->setValue(1);
+        QTest::mouseClick(oddsButton, Qt::LeftButton);
+        odds = qobject_cast<OddsWindow *>(registry().find(QStringLiteral("frmKenoOdds")));
+        QVERIFY(odds);
         QCOMPARE(WindowRegistry::subWindowOf(odds)->windowTitle(), QString("Keno Odds for 1 Spot"));
         QCOMPARE(odds->size(), twipsToPixels(2745, 1000));
         QCOMPARE(odds->printedLines(),
@@ -349,7 +417,7 @@ private slots:
     // the design caption and prints the empty line alone.
     void kenoCountHandedOver()
     {
-        openBehind(QStringLiteral("frmKeno"))->scrollBar->setValue(2);
+        generator("frmKeno")->spotsBar()->setValue(2);
         OddsWindow *odds = showKenoOdds(10);
         QVERIFY(odds);
         QCOMPARE(WindowRegistry::subWindowOf(odds)->windowTitle(), QString("Keno Odds for 10 Spots"));
@@ -382,7 +450,7 @@ private slots:
     void aboutClosesTheOddsWindows()
     {
         QFETCH(QString, name);
-        openBehind();
+        generator("frmPick3");
         QPointer<OddsWindow> odds = open(name);
         QVERIFY(odds);
         aboutShown = 0;
@@ -391,7 +459,7 @@ private slots:
         QCOMPARE(aboutShown, 1);
         QVERIFY(!openWhenAboutShowed.isEmpty());
         QVERIFY(!openWhenAboutShowed.contains(name));
-        QVERIFY(openWhenAboutShowed.contains(QStringLiteral("frmBehind")));
+        QCOMPARE(openWhenAboutShowed, (QStringList{"frmPick3", "frmAbout"}));
         QCOMPARE(openOdds(), QStringList());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(odds.isNull());
