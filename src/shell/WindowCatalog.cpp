@@ -5,6 +5,8 @@
 #include "generator_windows/OddsWindows.h"
 #include "platform/WindowRegistry.h"
 #include "shell/GameMenus.h"
+#include "shell/InfoScreens.h"
+#include "shell/frmLucky.h"
 
 // Every window of the program, by name: its kind, its placement rule and how
 // it is made. One line per window; a name without a line here is not built
@@ -30,6 +32,22 @@ void registerProgramWindows()
     r.registerFactory(QStringLiteral("frmOpeningChoices"), menu, [] { return new frmOpeningChoices; });
     r.registerFactory(QStringLiteral("frmPick5Menu"), menu, [] { return new frmPick5Menu; });
     r.registerFactory(QStringLiteral("frmPick6Menu"), menu, [] { return new frmPick6Menu; });
+
+    // The lucky-number window and the information screens.
+    r.registerFactory(QStringLiteral("frmLucky"),
+                      {WindowKind::Child, Placement::Fixed, /*titleBar=*/false},
+                      [] { return new frmLucky; });
+    r.registerFactory(QStringLiteral("frmWelcome"),
+                      {WindowKind::TopLevel, Placement::CentredOnScreen, true, false},
+                      [] { return new frmWelcome; });
+    r.registerFactory(QStringLiteral("frmSplash"), {WindowKind::TopLevel, Placement::CentredOnMain},
+                      [] { return new frmSplash; });
+    r.registerFactory(QStringLiteral("frmAbout"),
+                      {WindowKind::TopLevel, Placement::CentredOnScreen, true, false},
+                      [] { return new frmAbout; });
+    r.registerFactory(QStringLiteral("frmThanks"),
+                      {WindowKind::TopLevel, Placement::CentredOnScreen, true, false},
+                      [] { return new frmThanks; });
 
     // The odds windows of the fixed games (Child, TopEdgeCentredAcross).
     registerOddsWindows();

@@ -1,0 +1,145 @@
+#include "shell/frmLucky.h"
+
+#include "engine/EngineTexts.h"
+#include "engine/LuckyNumberReader.h"
+#include "platform/MessageService.h"
+#include "platform/Placement.h"
+#include "platform/Services.h"
+#include "platform/StatusHints.h"
+#include "platform/WindowRegistry.h"
+#include "shell/MDIQuillaby.h"
+#include "shell/ProgramState.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+const QString frmLucky::EmptyBoxMessage = QStringLiteral("You must enter a number or click Cancel");
+const QString frmLucky::OutOfRangeMessage =
+    QStringLiteral("The number has to be between 1 and 999999");
+const QString frmLucky::MessageTitle = QStringLiteral("Try It Again");
+
+namespace {
+
+constexpr int MaxChars = 6;
+constexpr double LowestNumber = 1.0;
+constexpr double HighestNumber = 999999.0;
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left,
+                    int top, int width, int height)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    setGeometryTwips(b, left, top, width, height);
+    return b;
+}
+
+} // namespace
+
+frmLucky::frmLucky(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmLucky"));
+    setFont(dialogFont(8.25));
+    setClientSizeTwips(this, 2175, 3615);
+
+    Frame3D1 = new QGroupBox(QStringLiteral("Enter your \"lucky number\""), this);
+    Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
+    Frame3D1->setAlignment(Qt::AlignHCenter);
+    setGeometryTwips(Frame3D1, 60, 60, 2055, 2475);
+
+    txtLucky = new QLineEdit(Frame3D1);
+    txtLucky->setObjectName(QStringLiteral("txtLucky"));
+    txtLucky->setMaxLength(MaxChars);
+    txtLucky->setAlignment(Qt::AlignCenter);
+    setGeometryTwips(txtLucky, 690, 300, 735, 315);
+
+    // Telephone keypad: 1 2 3 / 4 5 6 / 7 8 9, and 0 alone under 8.
+    const int lefts[3] = {225, 825, 1425};
+    const int tops[4] = {720, 1140, 1560, 1980};
+    for (int digit = 0; digit <= 9; ++digit) {
+        const int left = digit == 0 ? 825 : lefts[(digit - 1) % 3];
+        const int top = digit == 0 ? tops[3] : tops[(digit - 1) / 3];
+        QPushButton *b = button(Frame3D1, QStringLiteral("cmdLuckyNum%1").arg(digit),
+                                QString::number(digit), left, top, 435, 375);
+        cmdLuckyNum[digit] = b;
+        connect(b, &QPushButton::clicked, this, [this, digit] { cmdLuckyNum_Click(digit); });
+    }
+
+    cmdLuckyDelete = button(this, QStringLiteral("cmdLuckyDelete"), QStringLiteral("Change "), 60,
+                            2580, 975, 435);
+    cmdLuckyCancel = button(this, QStringLiteral("cmdLuckyCancel"), QStringLiteral("Cancel"), 1140,
+                            2580, 975, 435);
+    cmdLuckyOK = button(this, QStringLiteral("cmdLuckyOK"), QStringLiteral("OK"), 600, 3120, 975, 435);
+    connect(cmdLuckyDelete, &QPushButton::clicked, this, [this] { cmdLuckyDelete_Click(); });
+    connect(cmdLuckyCancel, &QPushButton::clicked, this, [this] { cmdLuckyCancel_Click(); });
+    connect(cmdLuckyOK, &QPushButton::clicked, this, [this] { cmdLuckyOK_Click(); });
+
+    setHint(cmdLuckyOK,
+            QStringLiteral("The number you've entered will go into effect when this is clicked"));
+    setHint(cmdLuckyCancel, QStringLiteral("This will return the program back to the random pick method"));
+    setHint(cmdLuckyDelete, QStringLiteral("Change the current number to a different one"));
+    setHintClears(this);
+    setHintClears(Frame3D1);
+
+    // Load: the current lucky number, or an empty box until one was entered.
+    const QString text = LuckyNumberText(ProgramState::instance().LuckyNumber);
+    txtLucky->setText(ReadLuckyNumber(text) == 0.0 ? QString() : text);
+
+    // Losing the focus clears the status line.
+    connect(qApp, &QApplication::focusChanged, this, &frmLucky::focusChanged);
+}
+
+frmLucky::~frmLucky()
+{
+    // No focus handling while the controls are taken down.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
+void frmLucky::focusChanged(QWidget *old, QWidget *now)
+{
+    const bool wasHere = old && (old == this || isAncestorOf(old));
+    const bool isHere = now && (now == this || isAncestorOf(now));
+    if (wasHere && !isHere)
+        clearStatus();
+}
+
+void frmLucky::cmdLuckyNum_Click(int digit)
+{
+    const QString text = txtLucky->text();
+    if (text.size() >= MaxChars)
+        return;
+    txtLucky->setText(text + QString::number(digit));
+}
+
+void frmLucky::cmdLuckyDelete_Click()
+{
+    txtLucky->clear();
+}
+
+void frmLucky::cmdLuckyOK_Click()
+{
+    const QString text = txtLucky->text();
+    if (text.isEmpty()) {
+        showMessage(MessageIcon::Exclamation, MessageTitle, EmptyBoxMessage);
+    } else {
+        const double value = ReadLuckyNumber(text);
+        if (!(value >= LowestNumber && value <= HighestNumber)) {
+            showMessage(MessageIcon::Exclamation, MessageTitle, OutOfRangeMessage);
+            txtLucky->clear();
+        } else {
+            ProgramState::instance().LuckyNumber = float(value);
+            setLuckyNumberMode(true);
+            unloadWindow(this);
+        }
+    }
+    clearStatus();
+}
+
+void frmLucky::cmdLuckyCancel_Click()
+{
+    setLuckyNumberMode(false);
+    unloadWindow(this);
+    clearStatus();
+}

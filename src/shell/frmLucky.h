@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+// The lucky-number window: a child of the main window without a title bar,
+// always opened 100 twips from the top and left of the main window's client
+// area. OK stores LuckyNumber and switches the program to Lucky Number mode
+// (the check mark of mnuConfigNumber); Cancel switches it back to Random
+// Numbers and keeps LuckyNumber. Both unload the window.
+class frmLucky : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmLucky(QWidget *parent = nullptr);
+    ~frmLucky() override;
+
+    // The texts of the window's message boxes (title "Try It Again").
+    static const QString EmptyBoxMessage;   // "You must enter a number or click Cancel"
+    static const QString OutOfRangeMessage; // "The number has to be between 1 and 999999"
+    static const QString MessageTitle;
+
+    QGroupBox *Frame3D1;
+    QLineEdit *txtLucky;
+    std::array<QPushButton *, 10> cmdLuckyNum; // digit i is cmdLuckyNum[i], objectName "cmdLuckyNum<i>"
+    QPushButton *cmdLuckyDelete;
+    QPushButton *cmdLuckyCancel;
+    QPushButton *cmdLuckyOK;
+
+private:
+    void cmdLuckyNum_Click(int digit);
+    void cmdLuckyDelete_Click();
+    void cmdLuckyOK_Click();
+    void cmdLuckyCancel_Click();
+    void focusChanged(QWidget *old, QWidget *now);
+};
