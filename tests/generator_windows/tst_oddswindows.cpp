@@ -482,6 +482,10 @@ private slots:
         open("frmPick6Odds")->grab().save(QDir::temp().filePath("odds-pick654.png"));
         open("frmPowerOdds")->grab().save(QDir::temp().filePath("odds-power.png"));
         open("frmPick4Odds")->grab().save(QDir::temp().filePath("odds-pick4.png"));
+        GeneratorWindow *keno = generator("frmKeno");
+        keno->spotsBar()->setValue(7);
+        QTest::mouseClick(button(keno, "cmdKenoShowOdds"), Qt::LeftButton);
+        hover(registry().find(QStringLiteral("frmKenoOdds")));
         m_main->grab().save(QDir::temp().filePath("odds-main.png"));
     }
 };
