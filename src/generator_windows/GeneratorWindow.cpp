@@ -99,7 +99,6 @@ GeneratorWindow::GeneratorWindow(GeneratorGame game, QWidget *parent)
     , m_game(game)
 {
     setObjectName(QString::fromLatin1(spec().windowName));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromLatin1(spec().designCaption));
     buildControls();
     load();
@@ -311,7 +310,10 @@ QString GeneratorWindow::constantsStillOnText() const
 
 void GeneratorWindow::showConstantsOn()
 {
-    m_constantsOn->setText(constantsOnText());
+    const QString text = constantsOnText();
+    if (text.isEmpty())
+        return; // Pick 5 / Pick 6 without a variant: nothing to name
+    m_constantsOn->setText(text);
     m_constantsOn->show();
 }
 

@@ -58,7 +58,6 @@ SelectionsWindow::SelectionsWindow(GeneratorGame game, QWidget *parent)
     , m_game(game)
 {
     setObjectName(QString::fromLatin1(generatorGameSpec(game).selectionsName));
-    setAttribute(Qt::WA_DeleteOnClose);
     const QSize size = designSize(game);
     setClientSizeTwips(this, size.width(), size.height());
     setHintClears(this);
