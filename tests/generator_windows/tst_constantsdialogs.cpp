@@ -3,6 +3,7 @@
 
 #include "GeneratorFixture.h"
 
+#include "generator_windows/ConstantsBox.h"
 #include "platform/Placement.h"
 
 #include <QScreen>
@@ -131,6 +132,12 @@ private slots:
                 texts << l->text();
             for (const QString &l : labels)
                 QVERIFY2(texts.contains(l), qPrintable(l));
+            // Tab order: the boxes from the left, then OK, then Off/Cancel.
+            for (int i = 0; i + 1 < d->boxes().size(); ++i)
+                QCOMPARE(d->boxes()[i]->nextInFocusChain(), d->boxes()[i + 1]);
+            QCOMPARE(d->boxes().last()->nextInFocusChain(), okButton(d));
+            QCOMPARE(okButton(d)->nextInFocusChain(), cancelButton(d));
+            QVERIFY(!okButton(d)->autoDefault() && !cancelButton(d)->autoDefault());
             QCOMPARE(okButton(d)->text(), QStringLiteral("OK"));
             QCOMPARE(cancelButton(d)->text(), QStringLiteral("Off/Cancel"));
             QVERIFY(okButton(d)->objectName().startsWith(QStringLiteral("cmd")));
@@ -151,6 +158,39 @@ private slots:
             QTest::mouseClick(cancelButton(d), Qt::LeftButton);
         }));
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void storedTextKeepsFieldPlaces_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("empty") << "__-__-__-__-__" << "";
+        QTest::newRow("typed without gaps") << "07-12-__-__-__" << "0712";
+        QTest::newRow("one digit") << "7_-__-__-__-__" << "7";
+        QTest::newRow("first field empty") << "__-07-__-__-__" << "  07";
+        QTest::newRow("one digit before a field") << "7_-12-__-__-__" << "7 12";
+        QTest::newRow("second place of a field") << "_7-12-__-__-__" << " 712";
+        QTest::newRow("last field only") << "__-__-__-__-42" << "        42";
+        QTest::newRow("full") << "01-02-03-04-05" << "0102030405";
+        QTest::newRow("one-digit box") << "5" << "5";
+        QTest::newRow("one-digit box empty") << "_" << "";
+    }
+
+    void storedTextKeepsFieldPlaces()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        QCOMPARE(ConstantsTextFromDisplay(shown), stored);
+        // Written back, the box shows the same digits at the same places.
+        QLineEdit box;
+        QString mask = shown;
+        for (QChar &c : mask)
+            if (c != QLatin1Char('-'))
+                c = QLatin1Char('0');
+        box.setInputMask(mask + QStringLiteral(";_"));
+        PlaceConstantsText(&box, stored);
+        QCOMPARE(box.displayText(), shown);
+        QCOMPARE(ConstantsTextOf(&box), stored);
     }
 
     void pick3OnlyTheThirdBox()
