@@ -38,8 +38,9 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 
 } // namespace
 
-frmLucky::frmLucky(QWidget *parent) : QWidget(parent)
+frmLucky::frmLucky(QWidget *parent) : QFrame(parent)
 {
+    setFrameStyle(QFrame::WinPanel | QFrame::Raised);
     setObjectName(QStringLiteral("frmLucky"));
     setFont(dialogFont(8.25));
     setClientSizeTwips(this, 2175, 3615);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QFrame>
 
 #include <array>
 
@@ -12,8 +12,9 @@ class QPushButton;
 // always opened 100 twips from the top and left of the main window's client
 // area. OK stores LuckyNumber and switches the program to Lucky Number mode
 // (the check mark of mnuConfigNumber); Cancel switches it back to Random
-// Numbers and keeps LuckyNumber. Both unload the window.
-class frmLucky : public QWidget
+// Numbers and keeps LuckyNumber. Both unload the window. The window draws
+// its own dialog border, since it has no title bar.
+class frmLucky : public QFrame
 {
     Q_OBJECT
 public:

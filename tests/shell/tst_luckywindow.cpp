@@ -92,6 +92,7 @@ private slots:
         QVERIFY(!luckyChecked());
         QVERIFY(t->messages.shown.isEmpty());
         w->grab().save(QDir::temp().filePath("frmLucky.png"));
+        main->grab().save(QDir::temp().filePath("frmLuckyInMain.png"));
     }
 
     void placedAtFixedPlaceWithoutTitleBar()
