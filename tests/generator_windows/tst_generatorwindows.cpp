@@ -278,8 +278,10 @@ private slots:
         w->countBar()->setSliderDown(false);
         w->countBar()->setValue(7);
 
+        QSignalSpy toggles(w->multipleCheck(), &QCheckBox::toggled);
         QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
         GeneratorFixture::settle();
+        QCOMPARE(toggles.size(), 1);
         QVERIFY(!w->multipleCheck()->isChecked());
         QCOMPARE(w->numbersButton()->text(), QStringLiteral("Single Selection"));
         QVERIFY(!w->countBar()->isVisible());
@@ -308,8 +310,10 @@ private slots:
         QCOMPARE(sel->size(), twipsToPixels(2535, 5115));
         setStatusText(QStringLiteral("a hint"));
 
+        QSignalSpy toggles(w->multipleCheck(), &QCheckBox::toggled);
         sub->close(); // the close box
         GeneratorFixture::settle();
+        QCOMPARE(toggles.size(), 1); // the check box's handling ran once
         QVERIFY(!f.open("frmPowerMultiple"));
         QVERIFY(!w->multipleCheck()->isChecked());
         QCOMPARE(w->numbersButton()->text(), QStringLiteral("Single Selection"));
