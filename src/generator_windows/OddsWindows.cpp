@@ -149,6 +149,11 @@ void OddsWindow::focusOutEvent(QFocusEvent *event)
     unloadSelf();
 }
 
+bool OddsWindow::focusNextPrevChild(bool)
+{
+    return true; // no controls: Tab leads nowhere, the focus stays
+}
+
 void OddsWindow::subWindowActivated(QMdiSubWindow *active)
 {
     // Another child window became the active one (a click on a window without

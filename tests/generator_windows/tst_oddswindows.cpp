@@ -367,6 +367,11 @@ private slots:
         QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() / 2, 4));
         QCOMPARE(openOdds(), QStringList{"frmPick3odds"});
         QCOMPARE(QApplication::focusWidget(), odds);
+        // Tab has no control to go to.
+        QTest::keyClick(odds, Qt::Key_Tab);
+        QTest::keyClick(odds, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(openOdds(), QStringList{"frmPick3odds"});
+        QCOMPARE(QApplication::focusWidget(), odds);
     }
 
     // Activating another child window, where nothing takes the focus, also
