@@ -56,6 +56,8 @@ protected:
 class ProbeDialog : public QDialog
 {
 public:
+    void reject() override {} // no control box: Esc does nothing
+
     ProbeDialog()
     {
         setClientSizeTwips(this, 1500, 1500);
@@ -205,9 +207,16 @@ private slots:
         QVERIFY(!registry().find("tstDialog"));
         QTRY_VERIFY(!seen);
 
-        // Its own unload from a button inside the loop.
-        QTimer::singleShot(20, [] { registry().unload("tstDialog"); });
+        // Its own unload from a button inside the loop; Esc before it does nothing.
+        bool stayedAfterEsc = false;
+        QTimer::singleShot(20, [&] {
+            QWidget *d = registry().find("tstDialog");
+            QTest::keyClick(d, Qt::Key_Escape);
+            stayedAfterEsc = d->isVisible() && registry().find("tstDialog") == d;
+            registry().unload("tstDialog");
+        });
         registry().showModal("tstDialog");
+        QVERIFY(stayedAfterEsc);
         QCOMPARE(g_unloads, QStringList{"tstDialog"});
         QCOMPARE(g_loads, 2);
         QVERIFY(!registry().find("tstDialog"));
