@@ -4,7 +4,6 @@
 #include "generator_windows/OddsWindows.h"
 
 #include "common/ExpectedOdds.h"
-#include "generator_windows/GeneratorCatalog.h"
 #include "generator_windows/GeneratorWindow.h"
 #include "platform/Placement.h"
 #include "platform/StatusHints.h"
@@ -104,8 +103,7 @@ private slots:
     void initTestCase()
     {
         m_services = std::make_unique<TestServices>();
-        registerProgramWindows(); // the odds windows among them
-        registerGeneratorWindows();
+        registerProgramWindows(); // the generator and odds windows among them
         registry().registerFactory(QStringLiteral("frmAbout"),
                                    {WindowKind::TopLevel, Placement::CentredOnScreen, true, false},
                                    [] { return new AboutStandIn; });
