@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
 #include "platform/WindowRegistry.h"
+#include "shell/ProgramIcon.h"
 #include "shell/ProgramState.h"
 
 #include <QAction>
@@ -78,6 +79,7 @@ MDIQuillaby::MDIQuillaby(QWidget *parent) : QMainWindow(parent)
     s_instance = this;
     setObjectName(QStringLiteral("MDIQuillaby"));
     setWindowTitle(MenuCaption);
+    setWindowIcon(programIcon());
     qApp->setQuitOnLastWindowClosed(false); // the exit screen outlives the main window
 
     m_mdi = new QMdiArea(this);
