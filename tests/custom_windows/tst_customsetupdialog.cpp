@@ -94,6 +94,7 @@ void TestCustomSetupDialog::mainMenuOpensSetupModallyAndOkOpensCustomWindow()
     QCOMPARE(int(s.CustomExtraNumber), 0);
     QCOMPARE(custom->cmdCustNumbers->text(), QStringLiteral("Single Selection"));
     QVERIFY(!custom->chkCustMultiple->isChecked());
+    QCOMPARE(custom->focusWidget(), static_cast<QWidget *>(custom->cmdCustNumbers));
 }
 
 void TestCustomSetupDialog::setupFillsCustomWindow_data()

@@ -93,6 +93,7 @@ void TestCustomWindow::multipleModeOpensAndClosesSelections()
     c->hsbCustMultiple->setValue(25);
     QCOMPARE(c->pnlCustMultiple->text(), QStringLiteral("25"));
     QCOMPARE(m->windowTitle(), QString());
+    CustomFixture::grab(c, QStringLiteral("frmCustom-multiple.png"));
 
     CustomFixture::click(c->chkCustMultiple);
     CustomFixture::settle();
@@ -141,6 +142,7 @@ void TestCustomWindow::batchWithExtraNumber()
         QCOMPARE(p->text(), QString());
     QCOMPARE(c->pnlCustomBased->text(), QString());
     CustomFixture::grab(m, QStringLiteral("frmCustomMultiple-extra.png"));
+    CustomFixture::grab(f.main.get(), QStringLiteral("MDIQuillaby-custom.png"));
 }
 
 void TestCustomWindow::batchWithoutExtraNumberInLuckyMode()
