@@ -132,6 +132,7 @@ QWidget *WindowRegistry::window(const QString &name, Load load)
                 flags |= Qt::Window;
             w->setParent(m_main, flags);
         }
+        w->ensurePolished();
         if (!w->testAttribute(Qt::WA_Resized))
             w->adjustSize();
         w->winId(); // the native window exists: its frame counts in the placement
