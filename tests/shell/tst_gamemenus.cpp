@@ -242,6 +242,37 @@ private slots:
         QCOMPARE(run.main->windowTitle(), QString("Varnel 96"));
     }
 
+    void roundTripThroughThePick6Generator()
+    {
+        ProgramRun run;
+        if (!registry().hasFactory("frmPick6"))
+            QSKIP("the Pick 6 generator is not in this build");
+        QTest::mouseClick(mainMenu()->optChoiceCash, Qt::LeftButton, {}, QPoint(6, 6));
+        auto *sub = registry().find<GameSubMenu>("frmPick6Menu");
+        QTest::mouseClick(sub->findChild<QRadioButton *>("optChoice625"), Qt::LeftButton, {}, QPoint(6, 6));
+        QWidget *generator = registry().find("frmPick6");
+        QVERIFY(generator);
+        QCOMPARE(run.main->windowTitle(), QString("Varnel 96 (Number Generator)"));
+        auto *subMenuButton = generator->findChild<QAbstractButton *>("cmdPick6NewGame");
+        QVERIFY(subMenuButton);
+        QTest::mouseClick(subMenuButton, Qt::LeftButton);
+        sub = registry().find<GameSubMenu>("frmPick6Menu");
+        QVERIFY(sub);
+        QVERIFY(!registry().find("frmPick6"));
+        QCOMPARE(run.main->windowTitle(), QString("Varnel 96"));
+        QTest::mouseClick(sub->mainMenuButton(), Qt::LeftButton);
+        QVERIFY(mainMenu());
+        QCOMPARE(run.main->windowTitle(), QString("Varnel 96"));
+        QTest::mouseClick(mainMenu()->optChoiceCash, Qt::LeftButton, {}, QPoint(6, 6));
+        sub = registry().find<GameSubMenu>("frmPick6Menu");
+        QCOMPARE(run.main->windowTitle(), QString("Varnel 96"));
+        QTest::mouseClick(sub->findChild<QRadioButton *>("optChoice649"), Qt::LeftButton, {}, QPoint(6, 6));
+        QCOMPARE(int(ProgramState::instance().Pick6Game), 13);
+        QVERIFY(registry().find("frmPick6"));
+        QCOMPARE(exclusiveOpen(), 1);
+        QCOMPARE(statusText(), QString());
+    }
+
     void returningToTheMainMenuKeepsTheMarks()
     {
         ProgramRun run;
