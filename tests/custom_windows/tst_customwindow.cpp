@@ -272,6 +272,7 @@ void TestCustomWindow::closingSelectionsReturnsToSingleMode()
     QPointer<frmCustomMultiple> m = CustomFixture::selections();
     QVERIFY(m);
     setStatusText(QStringLiteral("a hint"));
+    QSignalSpy toggles(c->chkCustMultiple, &QCheckBox::toggled);
 
     // Its close box.
     WindowRegistry::subWindowOf(m)->close();
@@ -279,6 +280,7 @@ void TestCustomWindow::closingSelectionsReturnsToSingleMode()
     QVERIFY(!CustomFixture::selections());
     QVERIFY(!m);
     QCOMPARE(CustomFixture::custom(), c);
+    QCOMPARE(toggles.count(), 1); // back to single selection once
     QVERIFY(!c->chkCustMultiple->isChecked());
     QCOMPARE(c->cmdCustNumbers->text(), QStringLiteral("Single Selection"));
     QVERIFY(!c->hsbCustMultiple->isVisibleTo(c));
