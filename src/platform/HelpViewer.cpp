@@ -52,6 +52,10 @@ bool HelpWindowViewer::showContents(const QString &helpFileName, QWidget *owner)
         browser->setFont(dialogFont(10));
         layout->addWidget(browser);
         w->resize(twipsToPixels(9000, 9000));
+        // Centred on the screen when it first opens, clear of the main
+        // window's menu bar; the user may move it afterwards.
+        w->winId();
+        placeWindow(w, Placement::CentredOnScreen);
         m_window = w;
     }
     auto *browser = m_window->findChild<QTextBrowser *>(QStringLiteral("HelpBrowser"));

@@ -16,6 +16,7 @@
 #include <QTextBrowser>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -210,6 +211,12 @@ private slots:
         QVERIFY(viewer.showContents("varnel.hlp", nullptr));
         QVERIFY(QFile::exists(":/help/contents.html"));
         QVERIFY(viewer.window() && viewer.window()->isVisible());
+        // Opens centred on the screen, not over the main window's menu bar.
+        const QRect screen = programScreen()->geometry();
+        const QRect frame = viewer.window()->frameGeometry();
+        QCOMPARE(frame.topLeft(), screen.topLeft()
+                                      + QPoint((screen.width() - frame.width()) / 2,
+                                               (screen.height() - frame.height()) / 2));
         auto *browser = viewer.window()->findChild<QTextBrowser *>("HelpBrowser");
         QVERIFY(browser);
         QVERIFY(!browser->toPlainText().isEmpty());

@@ -84,6 +84,80 @@ private slots:
         t.reset();
     }
 
+    void controlPlaces_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place"); // twips: left, top, width, height
+        QTest::newRow("welcome title") << "frmWelcome" << "Panel3D3" << QRect(660, 60, 1995, 495);
+        QTest::newRow("welcome icon") << "frmWelcome" << "Image1" << QRect(1380, 600, 540, 540);
+        QTest::newRow("welcome system") << "frmWelcome" << "SSPanel1" << QRect(240, 1260, 2835, 255);
+        QTest::newRow("welcome copyright") << "frmWelcome" << "pnlCopyright" << QRect(120, 1620, 3075, 255);
+        QTest::newRow("disclaimer box") << "frmSplash" << "txtSplash" << QRect(60, 60, 5655, 1815);
+        QTest::newRow("disclaimer OK") << "frmSplash" << "cmd3dOK" << QRect(2280, 1920, 1215, 390);
+        QTest::newRow("about icon") << "frmAbout" << "Picture1" << QRect(1560, 60, 540, 540);
+        QTest::newRow("about title") << "frmAbout" << "Panel3D1" << QRect(1200, 660, 1230, 315);
+        QTest::newRow("about system") << "frmAbout" << "SSPanel1" << QRect(360, 960, 2895, 255);
+        QTest::newRow("about copyright") << "frmAbout" << "pnlCopyright" << QRect(120, 1260, 3375, 240);
+        QTest::newRow("about OK") << "frmAbout" << "cmdAboutOK" << QRect(1200, 3300, 1155, 390);
+        QTest::newRow("exit screen 1") << "frmThanks" << "pnlThanks1" << QRect(60, 60, 4695, 795);
+        QTest::newRow("exit screen 2") << "frmThanks" << "pnlThanks2" << QRect(60, 840, 4695, 795);
+        QTest::newRow("exit screen 3") << "frmThanks" << "pnlThanks3" << QRect(60, 1620, 4695, 795);
+    }
+    void controlPlaces()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        std::unique_ptr<QWidget> w;
+        if (window == "frmWelcome")
+            w.reset(new frmWelcome);
+        else if (window == "frmSplash")
+            w.reset(new frmSplash);
+        else if (window == "frmAbout")
+            w.reset(new frmAbout);
+        else
+            w.reset(new frmThanks);
+        auto *control = w->findChild<QWidget *>(name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget(), w.get());
+        QCOMPARE(control->geometry(),
+                 QRect(twipsToPixels(place.left()), twipsToPixels(place.top()),
+                       twipsToPixels(place.width()), twipsToPixels(place.height())));
+    }
+
+    void screenSizes_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("width");  // twips
+        QTest::addColumn<int>("height"); // twips; 0 = left to us
+        QTest::newRow("welcome") << "frmWelcome" << 3315 << 0;
+        QTest::newRow("disclaimer") << "frmSplash" << 5790 << 2370;
+        QTest::newRow("about") << "frmAbout" << 3630 << 0;
+        QTest::newRow("exit screen") << "frmThanks" << 4815 << 2475;
+    }
+    void screenSizes()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        std::unique_ptr<QWidget> w;
+        if (window == "frmWelcome")
+            w.reset(new frmWelcome);
+        else if (window == "frmSplash")
+            w.reset(new frmSplash);
+        else if (window == "frmAbout")
+            w.reset(new frmAbout);
+        else
+            w.reset(new frmThanks);
+        QCOMPARE(w->width(), twipsToPixels(width));
+        if (height)
+            QCOMPARE(w->height(), twipsToPixels(height));
+        // Every control lies inside the window.
+        for (QWidget *c : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(w->rect().contains(c->geometry()), qPrintable(c->objectName()));
+    }
+
     void welcomeStaysForTheScreenTimeWhateverTheUserDoes()
     {
         services().screenTimeMs = 400;

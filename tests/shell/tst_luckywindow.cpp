@@ -40,7 +40,7 @@ class TestLuckyWindow : public QObject
         main->mnuConfigNumber->trigger();
         auto *w = registry().find<frmLucky>(QStringLiteral("frmLucky"));
         if (w)
-            QTest::qWaitForWindowExposed(w);
+            (void)QTest::qWaitForWindowExposed(w);
         return w;
     }
     static bool isOpen() { return registry().find(QStringLiteral("frmLucky")) != nullptr; }
@@ -93,6 +93,41 @@ private slots:
         QVERIFY(t->messages.shown.isEmpty());
         w->grab().save(QDir::temp().filePath("frmLucky.png"));
         main->grab().save(QDir::temp().filePath("frmLuckyInMain.png"));
+    }
+
+    void controlPlaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("place"); // twips: left, top, width, height
+        QTest::newRow("Frame3D1") << "Frame3D1" << "frmLucky" << QRect(60, 60, 2055, 2475);
+        QTest::newRow("txtLucky") << "txtLucky" << "Frame3D1" << QRect(690, 300, 735, 315);
+        QTest::newRow("Change") << "cmdLuckyDelete" << "frmLucky" << QRect(60, 2580, 975, 435);
+        QTest::newRow("Cancel") << "cmdLuckyCancel" << "frmLucky" << QRect(1140, 2580, 975, 435);
+        QTest::newRow("OK") << "cmdLuckyOK" << "frmLucky" << QRect(600, 3120, 975, 435);
+        // Telephone keypad: 1 2 3 / 4 5 6 / 7 8 9 / 0 under 8.
+        const int lefts[] = {225, 825, 1425};
+        const int tops[] = {720, 1140, 1560};
+        for (int d = 1; d <= 9; ++d)
+            QTest::newRow(qPrintable(QString("key %1").arg(d)))
+                << QString("cmdLuckyNum%1").arg(d) << "Frame3D1"
+                << QRect(lefts[(d - 1) % 3], tops[(d - 1) / 3], 435, 375);
+        QTest::newRow("key 0") << "cmdLuckyNum0" << "Frame3D1" << QRect(825, 1980, 435, 375);
+    }
+    void controlPlaces()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, place);
+        frmLucky *w = open();
+        auto *control = w->findChild<QWidget *>(name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->geometry(),
+                 QRect(twipsToPixels(place.left()), twipsToPixels(place.top()),
+                       twipsToPixels(place.width()), twipsToPixels(place.height())));
+        QVERIFY(control->isVisible());
+        QVERIFY(control->isEnabled());
     }
 
     void placedAtFixedPlaceWithoutTitleBar()

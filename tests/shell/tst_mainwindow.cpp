@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -96,6 +97,39 @@ private slots:
         QVERIFY(!registry().find("frmWelcome")); // its timer has closed it
         QCOMPARE(ProgramState::instance().HelpFilePath, QString("varnel.hlp"));
         QVERIFY(statusText().isEmpty());
+    }
+
+    void whileTheWelcomeScreenIsOn()
+    {
+        // Start-up order: full screen and Random Numbers first, then the
+        // welcome screen; the Main Menu (which enables the menu items) and the
+        // help file's name only after it has closed.
+        ProgramRun run(false);
+        MDIQuillaby *m = run.main;
+        services().screenTimeMs = 200;
+        QStringList seen;
+        QTimer::singleShot(50, [&] {
+            if (!registry().find("frmWelcome") || !registry().find("frmWelcome")->isVisible())
+                seen << "no welcome screen";
+            if (!m->mnuConfigNormal->isChecked() || m->mnuConfigNumber->isChecked())
+                seen << "not in Random Numbers mode";
+            if (registry().find("frmOpeningChoices"))
+                seen << "Main Menu too early";
+            for (QAction *a : {m->mnuConfigNormal, m->mnuConfigNumber, m->mnuOptionStatusEnabled,
+                               m->mnuOptionCalc, m->mnuHelpAbout})
+                if (a->isEnabled())
+                    seen << a->objectName() + " enabled";
+            if (!ProgramState::instance().HelpFilePath.isEmpty())
+                seen << "help file named too early";
+            const QRect screen = programScreen()->geometry();
+            if (m->frameGeometry() != screen)
+                seen << "not full screen";
+            seen << "checked";
+        });
+        m->load();
+        QCOMPARE(seen, QStringList{"checked"});
+        QVERIFY(registry().find("frmOpeningChoices"));
+        QCOMPARE(ProgramState::instance().HelpFilePath, QString("varnel.hlp"));
     }
 
     void menuBarOrder()
