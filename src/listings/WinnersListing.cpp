@@ -27,18 +27,24 @@ QString CombinationText(const QString &entry, const QString &mask)
 {
     if (entry.isEmpty() || !isDigitString(entry))
         return entry;
+    // The entry is a whole number: leading zeros beyond the mask's positions are no
+    // digits of it (the mask shows its own zeros where no digit is left).
+    qsizetype lead = 0;
+    while (lead < entry.size() - 1 && entry[lead] == u'0')
+        ++lead;
+    const QString number = entry.mid(lead);
     QString text = mask;
-    qsizetype digit = entry.size();
+    qsizetype digit = number.size();
     qsizetype firstPosition = -1;
     for (qsizetype i = text.size() - 1; i >= 0; --i) {
         if (text[i] != u'0')
             continue;
         firstPosition = i;
         if (digit > 0)
-            text[i] = entry[--digit];
+            text[i] = number[--digit];
     }
     if (digit > 0 && firstPosition >= 0)
-        text.insert(firstPosition, entry.left(digit));
+        text.insert(firstPosition, number.left(digit));
     return text;
 }
 

@@ -57,6 +57,9 @@ private slots:
         QTest::newRow("3 short two") << "Pick 3" << "12" << "0-1-2";
         QTest::newRow("3 short one") << "Pick 3" << "7" << "0-0-7";
         QTest::newRow("3 long") << "Pick 3" << "12345" << "123-4-5";
+        QTest::newRow("3 long with leading zeros") << "Pick 3" << "0123" << "1-2-3";
+        QTest::newRow("3 long zeros") << "Pick 3" << "00000" << "0-0-0";
+        QTest::newRow("3 long, zeros inside") << "Pick 3" << "001000" << "10-0-0";
         QTest::newRow("3 forty digits") << "Pick 3" << forty
                                         << "12345678901234567890123456789012345678-9-0";
         QTest::newRow("3 empty") << "Pick 3" << "" << "";
@@ -73,6 +76,7 @@ private slots:
         QTest::newRow("5 nine digits") << "Pick 5" << "109121924" << "01-09-12-19-24";
         QTest::newRow("5 short") << "Pick 5" << "12" << "00-00-00-00-12";
         QTest::newRow("5 long") << "Pick 5" << "990109121924" << "9901-09-12-19-24";
+        QTest::newRow("5 long with leading zeros") << "Pick 5" << "000109121924" << "01-09-12-19-24";
         QTest::newRow("5 forty digits") << "Pick 5" << forty
                                         << "12345678901234567890123456789012-34-56-78-90";
         QTest::newRow("6 plain") << "Pick 6" << "010912192430" << "01-09-12-19-24-30";
@@ -84,6 +88,8 @@ private slots:
         QTest::newRow("P plain") << "PowerBall" << "010912243022" << "01-09-12-24-30 (22)";
         QTest::newRow("P short") << "PowerBall" << "22" << "00-00-00-00-00 (22)";
         QTest::newRow("P long") << "PowerBall" << "1234567890123" << "123-45-67-89-01 (23)";
+        QTest::newRow("P long with leading zero") << "PowerBall" << "0010912243022"
+                                                  << "01-09-12-24-30 (22)";
         QTest::newRow("P forty digits") << "PowerBall" << forty
                                         << "123456789012345678901234567890-12-34-56-78 (90)";
         QTest::newRow("P empty") << "PowerBall" << "" << "";
