@@ -14,7 +14,8 @@ constexpr int StoredSlots = 75; // slots 0..74; slot 75 stays empty
 // Splits the file's bytes into items the way the history files are read back:
 // an item ends at a comma or a line end (CR LF, LF or a lone CR, taken with it);
 // double quotes are dropped and a comma between them belongs to the item; a line
-// end always ends the item, also inside an unclosed quote.
+// end always ends the item, also inside an unclosed quote. Inside quotes "" is
+// one quote character.
 class ItemReader
 {
 public:
@@ -37,6 +38,13 @@ public:
             if (c == '\n')
                 break;
             if (c == '"') {
+                // Inside quotes a doubled quote stands for one quote of the item.
+                char next = 0;
+                if (quoted && m_device.peek(&next, 1) == 1 && next == '"') {
+                    m_device.skip(1);
+                    item.append('"');
+                    continue;
+                }
                 quoted = !quoted;
                 continue;
             }
@@ -92,7 +100,12 @@ std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const QStrin
                                                        "the file cannot store.")
                                             .arg(entry)};
         }
-        bytes += entry.toLatin1();
+        // Entries are digits; anything else that reached a slot must still come back
+        // as one item: an entry holding a comma or a quote is written quoted.
+        QByteArray item = entry.toLatin1();
+        if (item.contains(',') || item.contains('"'))
+            item = '"' + item.replace("\"", "\"\"") + '"';
+        bytes += item;
         bytes += "\r\n";
     }
 

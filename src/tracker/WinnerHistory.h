@@ -20,13 +20,14 @@ QString historyFilePath(const QString &folder, const WinnerGame &game);
 
 // Reads the game's history file in `folder` into slots 0.. of `list`: at most 75
 // items, each ending at a comma or a line end (CR LF, LF or CR), an empty line an
-// empty item, double quotes taken off; bytes are Latin-1. Slots past the last item
+// empty item, double quotes taken off ("" inside quotes is one quote); bytes are Latin-1. Slots past the last item
 // read are left as they are. A missing file is created empty; a file that cannot
 // be opened leaves the list untouched. Nothing is reported.
 void LoadWinners(const WinnerGame &game, const QString &folder, WinnerList &list);
 
 // Writes every non-empty slot 0..74 of `list`, in order, each followed by CR LF, to
-// the game's history file in `folder`, replacing it whole or not at all.
+// the game's history file in `folder`, replacing it whole or not at all. An entry
+// holding a comma or a double quote is written in quotes, so it reads back whole.
 // Returns the failure, if any; the file on disk is then the one it was before.
 std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const QString &folder,
                                             const WinnerList &list);

@@ -72,6 +72,8 @@ private slots:
                                                   << QStringList{"1", "2", "3", "4"};
         QTest::newRow("quotes come off, comma inside stays")
             << QByteArray("\"12,34\"\r\n\"5\"\r\n") << QStringList{"12,34", "5"};
+        QTest::newRow("doubled quote inside quotes is one quote")
+            << QByteArray("\"1\"\"2\"\r\n12\"\"34\r\n") << QStringList{"1\"2", "1234"};
         QTest::newRow("unclosed quote ends at the line end")
             << QByteArray("\"1,2\r\n3\r\n") << QStringList{"1,2", "3"};
         QTest::newRow("long and non-digit lines unchanged")
@@ -218,6 +220,24 @@ private slots:
         QCOMPARE(used(loaded), used(saved));
         QVERIFY(loaded[75].isEmpty());
         QCOMPARE(readBytes(path("Pick649.vrn")).mid(0, 14), QByteArray("010203040500\r\n"));
+    }
+
+    void entriesWithCommaOrQuoteComeBackWhole()
+    {
+        // Text the entry box let through (a refused Add, then Remove First) may hold
+        // a comma or a quote; saving and loading must not split or change it.
+        WinnerList saved;
+        saved[0] = "123";
+        saved[1] = "1,2";
+        saved[2] = "4\"5";
+        saved[3] = "\"";
+        saved[4] = "789";
+        QVERIFY(!SaveWinners(pick3Game(), folder(), saved));
+        QCOMPARE(readBytes(path("Pick3.vrn")),
+                 QByteArray("123\r\n\"1,2\"\r\n\"4\"\"5\"\r\n\"\"\"\"\r\n789\r\n"));
+        WinnerList loaded;
+        LoadWinners(pick3Game(), folder(), loaded);
+        QCOMPARE(used(loaded), used(saved));
     }
 
     void failedSaveIsReportedAndChangesNothing()
