@@ -2,6 +2,7 @@
 
 #include "shell/GameVariants.h"
 #include "shell/ProgramState.h"
+#include "tracker/WinnerGames.h"
 
 #include <QStringList>
 
@@ -23,30 +24,43 @@ std::span<const QString> readable(std::span<const QString> winners)
 
 QString numberLabel(int n) { return QString::number(n) + QStringLiteral("'s"); }
 
+QString reportEntryName(const WinnerGame &game)
+{
+    switch (game.family) {
+    case WinnerFamily::Pick3: return QStringLiteral("CompilePick3Stats");
+    case WinnerFamily::Pick4: return QStringLiteral("CompilePick4Stats");
+    case WinnerFamily::Power: return QStringLiteral("CompilePowerStats");
+    case WinnerFamily::Pick5:
+    case WinnerFamily::Pick6: break;
+    }
+    QString digits = QString::fromLatin1(game.variant->name); // "5/26"
+    digits.remove(QLatin1Char('/'));
+    return QStringLiteral("CompilePick") + digits + QStringLiteral("Stats");
+}
+
+StatsReportLayout reportLayout(WinnerFamily family)
+{
+    switch (family) {
+    case WinnerFamily::Pick3:
+    case WinnerFamily::Pick4: return StatsReportLayout::Digits;
+    case WinnerFamily::Power: return StatsReportLayout::PowerBall;
+    case WinnerFamily::Pick5:
+    case WinnerFamily::Pick6: break;
+    }
+    return StatsReportLayout::Numbers;
+}
+
 std::vector<StatsReportRow> buildRows()
 {
     std::vector<StatsReportRow> rows;
-    rows.push_back({QStringLiteral("CompilePick3Stats"), StatsReportFamily::Digits,
-                    QStringLiteral("Pick 3 Statistics"), QString(), 3, 9, Pick3WinnersIndex, 0});
-    rows.push_back({QStringLiteral("CompilePick4Stats"), StatsReportFamily::Digits,
-                    QStringLiteral("Pick 4 Statistics"), QString(), 4, 9, Pick4WinnersIndex, 0});
-    rows.push_back({QStringLiteral("CompilePowerStats"), StatsReportFamily::PowerBall,
-                    QStringLiteral("PowerBall Statistics"), QString(), 5, 45, PowerWinnersIndex, 0});
-    auto addVariants = [&rows](std::span<const GameVariant> variants) {
-        for (const GameVariant &v : variants) {
-            const QString name = QString::fromLatin1(v.name); // "5/26"
-            QString digits = name;
-            digits.remove(QLatin1Char('/'));
-            rows.push_back({QStringLiteral("CompilePick") + digits + QStringLiteral("Stats"),
-                            StatsReportFamily::Numbers, name + QStringLiteral(" Statistics"),
-                            QStringLiteral("Pick ") + name + QStringLiteral(" Stats"), v.picks, v.top,
-                            v.winnerList, v.code});
-        }
-    };
-    addVariants(pick5Variants());
-    addVariants(pick6Variants());
-    std::sort(rows.begin(), rows.end(),
-              [](const StatsReportRow &a, const StatsReportRow &b) { return a.winnerList < b.winnerList; });
+    for (const WinnerGame &game : winnerGames()) {
+        // "Pick 3 Statistics", "PowerBall Statistics"; a variant by its own name,
+        // "5/26 Statistics", and it captions its window "Pick 5/26 Stats".
+        const QString title = (game.variant ? QString::fromLatin1(game.variant->name) : game.label)
+                              + QStringLiteral(" Statistics");
+        const QString caption = game.variant ? game.label + QStringLiteral(" Stats") : QString();
+        rows.push_back({&game, reportEntryName(game), reportLayout(game.family), title, caption});
+    }
     return rows;
 }
 
@@ -71,7 +85,7 @@ QString digitReport(const StatsReportRow &row, std::span<const QString> winners,
                     const QDateTime &stamp, const QLocale &locale)
 {
     static const char *const heads[] = {"1st #", "2nd #", "3rd #", "4th #"};
-    const int places = std::clamp(row.places, 1, 4);
+    const int places = std::clamp(row.game->picks, 1, 4);
     const int entries = CountWinnerEntries(winners);
     const DigitTally tally = TallyDigits(winners, places);
 
@@ -119,11 +133,12 @@ QString numberReport(int picks, int top, const QString &title, std::span<const Q
 QString powerBallReport(const StatsReportRow &row, std::span<const QString> winners,
                         const QDateTime &stamp, const QLocale &locale)
 {
-    constexpr int Top = 45;
-    constexpr int Rows = 23;
+    // Five main numbers and the PowerBall behind them, each from 1 to 45: 23 rows.
+    const int top = std::max(row.game->top, 0);
+    const int rows = (top + 1) / 2;
     const int entries = CountWinnerEntries(winners);
-    const QList<int> main = TallyNumberFields(winners, 0, 5, Top);
-    const QList<int> ball = TallyNumberFields(winners, 10, 1, Top);
+    const QList<int> main = TallyNumberFields(winners, 0, row.game->picks, top);
+    const QList<int> ball = TallyNumberFields(winners, 2 * row.game->picks, 1, top);
     auto cell = [&](int n) {
         return FormatReportCount(main[n]) + blanks(2) + QLatin1Char('(') + FormatReportCount(ball[n])
                + QLatin1Char(')') + blanks(4) + FormatReportShare(main[n], entries, 3) + blanks(2)
@@ -134,10 +149,10 @@ QString powerBallReport(const StatsReportRow &row, std::span<const QString> winn
                            + blanks(18) + QStringLiteral("Number") + blanks(16)
                            + QStringLiteral("Occurrences");
     QStringList lines = frameLines(row.title, entries, header, stamp, locale);
-    for (int r = 1; r <= Rows; ++r) {
+    for (int r = 1; r <= rows; ++r) {
         QString line = blanks(4) + numberLabel(r) + blanks(r <= 9 ? 9 : 7) + cell(r);
-        const int m = r + Rows;
-        if (m <= Top)
+        const int m = r + rows;
+        if (m <= top)
             line += blanks(10) + numberLabel(m) + blanks(7) + cell(m);
         lines << line;
     }
@@ -153,12 +168,15 @@ std::span<const StatsReportRow> statsReportRows()
     return rows;
 }
 
+const StatsReportRow &statsReportRowOf(const WinnerGame &game)
+{
+    return statsReportRows()[size_t(game.winnerList)];
+}
+
 const StatsReportRow *findStatsReportRow(int winnerList)
 {
-    for (const StatsReportRow &row : statsReportRows())
-        if (row.winnerList == winnerList)
-            return &row;
-    return nullptr;
+    const auto rows = statsReportRows();
+    return winnerList >= 0 && size_t(winnerList) < rows.size() ? &rows[size_t(winnerList)] : nullptr;
 }
 
 const StatsReportRow *findStatsReportRowByEntry(QStringView entry)
@@ -171,28 +189,29 @@ const StatsReportRow *findStatsReportRowByEntry(QStringView entry)
 
 const StatsReportRow *findPick5StatsReportRow(int pick5Game)
 {
-    const GameVariant *v = findPick5Variant(pick5Game);
-    return v ? findStatsReportRow(v->winnerList) : nullptr;
+    const WinnerGame *game = findPick5Game(pick5Game);
+    return game ? &statsReportRowOf(*game) : nullptr;
 }
 
 const StatsReportRow *findPick6StatsReportRow(int pick6Game)
 {
-    const GameVariant *v = findPick6Variant(pick6Game);
-    return v ? findStatsReportRow(v->winnerList) : nullptr;
+    const WinnerGame *game = findPick6Game(pick6Game);
+    return game ? &statsReportRowOf(*game) : nullptr;
 }
 
 StatsReport CompileStats(const StatsReportRow &row, std::span<const QString> winners,
                          const QDateTime &stamp, const QLocale &locale)
 {
-    switch (row.family) {
-    case StatsReportFamily::Digits:
+    switch (row.layout) {
+    case StatsReportLayout::Digits:
         return {digitReport(row, winners, stamp, locale), QString()};
-    case StatsReportFamily::PowerBall:
+    case StatsReportLayout::PowerBall:
         return {powerBallReport(row, winners, stamp, locale), QString()};
-    case StatsReportFamily::Numbers:
+    case StatsReportLayout::Numbers:
         break;
     }
-    return CompileNumberStats(row.places, row.top, row.title, row.caption, winners, stamp, locale);
+    return CompileNumberStats(row.game->picks, row.game->top, row.title, row.caption, winners, stamp,
+                              locale);
 }
 
 StatsReport CompileNumberStats(int picks, int top, const QString &title, const QString &caption,
@@ -204,17 +223,17 @@ StatsReport CompileNumberStats(int picks, int top, const QString &title, const Q
 
 StatsReport CompilePick3Stats(std::span<const QString> winners, const QDateTime &stamp, const QLocale &locale)
 {
-    return CompileStats(*findStatsReportRow(Pick3WinnersIndex), winners, stamp, locale);
+    return CompileStats(statsReportRowOf(pick3Game()), winners, stamp, locale);
 }
 
 StatsReport CompilePick4Stats(std::span<const QString> winners, const QDateTime &stamp, const QLocale &locale)
 {
-    return CompileStats(*findStatsReportRow(Pick4WinnersIndex), winners, stamp, locale);
+    return CompileStats(statsReportRowOf(pick4Game()), winners, stamp, locale);
 }
 
 StatsReport CompilePowerStats(std::span<const QString> winners, const QDateTime &stamp, const QLocale &locale)
 {
-    return CompileStats(*findStatsReportRow(PowerWinnersIndex), winners, stamp, locale);
+    return CompileStats(statsReportRowOf(powerGame()), winners, stamp, locale);
 }
 
 std::optional<StatsReport> CompilePick5Stats(int pick5Game, std::span<const QString> winners,

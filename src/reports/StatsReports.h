@@ -23,29 +23,32 @@
 // Slots: pass the whole WinnerList (76 slots) or any span of slots; only slots
 // 0 to 74 are ever read, so slot 75 never counts.
 
-enum class StatsReportFamily {
+struct WinnerGame;
+
+// How a report lays out its rows.
+enum class StatsReportLayout {
     Digits,    // Pick 3, Pick 4: each digit by position, total and share
     Numbers,   // Pick 5, Pick 6: each number 1..top, count and share, two columns
     PowerBall, // main numbers and PowerBall 1..45 apart, with the footer
 };
 
-// One row of the report table: everything a report needs, nothing else.
+// One row of the report table. The game itself (family, variant code, winner
+// list, numbers per draw, top number) is the tracker's row it points at; the
+// report row holds only what is the report's own.
 struct StatsReportRow {
+    const WinnerGame *game;   // the tracker's row of the game (never null)
     QString entry;            // "CompilePick3Stats", "CompilePick526Stats", ...
-    StatsReportFamily family;
+    StatsReportLayout layout;
     QString title;            // line 2 of the report: "Pick 3 Statistics", "5/26 Statistics"
     QString caption;          // window caption the report sets ("Pick 5/26 Stats"); empty: left alone
-    int places;               // digit positions (3, 4) or two-digit numbers per entry (5, 6; PowerBall 5)
-    int top;                  // highest number counted (9 for the digit games)
-    int winnerList;           // WinnerListIndex of the list the report reads
-    int variantCode;          // Pick5Game 17..26 / Pick6Game 1..16; 0 for Pick 3, Pick 4, PowerBall
 };
 
-// The 29 rows in WinnerListIndex order: Pick 3, Pick 4, PowerBall, the ten
-// Pick 5 variants (codes 17..26), the sixteen Pick 6 variants (codes 1..16).
+// The 29 rows in the order of the tracker's games (= WinnerListIndex order):
+// statsReportRows()[i].game == &winnerGames()[i].
 std::span<const StatsReportRow> statsReportRows();
 
 // Lookups; nullptr for anything unknown.
+const StatsReportRow &statsReportRowOf(const WinnerGame &game);
 const StatsReportRow *findStatsReportRow(int winnerList);
 const StatsReportRow *findStatsReportRowByEntry(QStringView entry);
 const StatsReportRow *findPick5StatsReportRow(int pick5Game);

@@ -17,26 +17,28 @@ QString titleFor(const QString &label)
     return QStringLiteral("These are the past ") + label + QStringLiteral(" Winners as of ");
 }
 
-WinnerGame fixedGame(WinnerFamily family, int list, const char *label, const char *file,
-                     const ListingLayout &layout)
+WinnerGame fixedGame(WinnerFamily family, int list, int picks, int top, const char *label,
+                     const char *file, const ListingLayout &layout)
 {
     const QString l = QString::fromLatin1(label);
-    return {family, 0, list, l, QString::fromLatin1(file), titleFor(l), &layout, nullptr};
+    return {family, 0, list, picks, top, l, QString::fromLatin1(file), titleFor(l), &layout, nullptr};
 }
 
 WinnerGame variantGame(WinnerFamily family, const GameVariant &v, const ListingLayout &layout)
 {
     const QString l = QStringLiteral("Pick ") + QString::fromLatin1(v.name);
-    return {family, v.code, v.winnerList, l, QString::fromLatin1(v.fileName), titleFor(l), &layout, &v};
+    return {family, v.code, v.winnerList, v.picks, v.top, l, QString::fromLatin1(v.fileName),
+            titleFor(l), &layout, &v};
 }
 
 const std::vector<WinnerGame> &table()
 {
     static const std::vector<WinnerGame> games = [] {
         std::vector<WinnerGame> g;
-        g.push_back(fixedGame(WinnerFamily::Pick3, Pick3WinnersIndex, "Pick 3", "Pick3.vrn", Pick3Layout));
-        g.push_back(fixedGame(WinnerFamily::Pick4, Pick4WinnersIndex, "Pick 4", "Pick4.vrn", Pick4Layout));
-        g.push_back(fixedGame(WinnerFamily::Power, PowerWinnersIndex, "PowerBall", "Power.vrn", PowerLayout));
+        g.push_back(fixedGame(WinnerFamily::Pick3, Pick3WinnersIndex, 3, 9, "Pick 3", "Pick3.vrn", Pick3Layout));
+        g.push_back(fixedGame(WinnerFamily::Pick4, Pick4WinnersIndex, 4, 9, "Pick 4", "Pick4.vrn", Pick4Layout));
+        g.push_back(fixedGame(WinnerFamily::Power, PowerWinnersIndex, 5, 45, "PowerBall", "Power.vrn",
+                              PowerLayout));
         for (const GameVariant &v : pick5Variants())
             g.push_back(variantGame(WinnerFamily::Pick5, v, Pick5Layout));
         for (const GameVariant &v : pick6Variants())

@@ -24,11 +24,15 @@ struct ListingLayout {
     std::array<int, 4> gaps;      // blanks before cells 2, 3, 4 and 5 of a row
 };
 
-// One of the 29 tracked games.
+// One of the 29 tracked games: the one table of the winner lists. Tables of other
+// areas (the statistics reports) point at its rows for the game itself.
 struct WinnerGame {
     WinnerFamily family;
     int code;             // Pick5Game 17..26 or Pick6Game 1..16; 0 for Pick 3, Pick 4, PowerBall
     int winnerList;       // index into ProgramState::WinnerLists (Pick3WinnersIndex ..)
+    int picks;            // numbers of one draw: 3 and 4 digits, 5 or 6 numbers; PowerBall
+                          // its 5 main numbers (the PowerBall follows them)
+    int top;              // highest number of a draw: 9 for the digit games, 45 PowerBall
     QString label;        // "Pick 3", "Pick 4", "PowerBall", "Pick 5/26", "Pick 6/25"
     QString fileName;     // history file, bare name: "Pick3.vrn"
     QString titleText;    // "These are the past Pick 3 Winners as of "

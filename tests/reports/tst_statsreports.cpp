@@ -1,6 +1,7 @@
 #include "reports/ReportText.h"
 #include "reports/StatsReports.h"
 #include "shell/ProgramState.h"
+#include "tracker/WinnerGames.h"
 
 #include <QtTest>
 
@@ -461,7 +462,7 @@ private slots:
         const QStringList lines = report->text.split('\n');
         QCOMPARE(lines.at(1), " " + title);
         QCOMPARE(lines.size(), 7 + rows);
-        QCOMPARE(findStatsReportRowByEntry(entry)->top, top);
+        QCOMPARE(findStatsReportRowByEntry(entry)->game->top, top);
 
         // Row 1 holds 1 and rows + 1.
         QCOMPARE(lines.at(7), expandBlanks("{4}1's{15}01{4}100.0%{18}" + QString::number(rows + 1)
@@ -486,23 +487,43 @@ private slots:
     void tableHoldsTheTwentyNineReports()
     {
         const auto rows = statsReportRows();
+        const auto games = winnerGames();
         QCOMPARE(int(rows.size()), int(WinnerListCount));
         QStringList entries;
         for (int i = 0; i < int(rows.size()); ++i) {
-            QCOMPARE(rows[i].winnerList, i);
+            // Each report points at the tracker's row of its game, in the same order.
+            QCOMPARE(rows[i].game, &games[size_t(i)]);
+            QCOMPARE(rows[i].game->winnerList, i);
             QCOMPARE(findStatsReportRow(i), &rows[i]);
+            QCOMPARE(&statsReportRowOf(games[size_t(i)]), &rows[i]);
+            QCOMPARE(findStatsReportRowByEntry(rows[i].entry), &rows[i]);
+            const WinnerFamily family = rows[i].game->family;
+            const StatsReportLayout layout = family == WinnerFamily::Pick3 || family == WinnerFamily::Pick4
+                                                 ? StatsReportLayout::Digits
+                                             : family == WinnerFamily::Power ? StatsReportLayout::PowerBall
+                                                                             : StatsReportLayout::Numbers;
+            QCOMPARE(int(rows[i].layout), int(layout));
             entries << rows[i].entry;
         }
         entries.removeDuplicates();
         QCOMPARE(entries.size(), 29);
         QCOMPARE(rows[Pick3WinnersIndex].entry, QStringLiteral("CompilePick3Stats"));
+        QCOMPARE(rows[Pick3WinnersIndex].title, QStringLiteral("Pick 3 Statistics"));
+        QCOMPARE(rows[Pick3WinnersIndex].caption, QString());
+        QCOMPARE(rows[Pick4WinnersIndex].entry, QStringLiteral("CompilePick4Stats"));
         QCOMPARE(rows[Pick4WinnersIndex].title, QStringLiteral("Pick 4 Statistics"));
+        QCOMPARE(rows[Pick4WinnersIndex].caption, QString());
+        QCOMPARE(rows[PowerWinnersIndex].entry, QStringLiteral("CompilePowerStats"));
         QCOMPARE(rows[PowerWinnersIndex].title, QStringLiteral("PowerBall Statistics"));
         QCOMPARE(rows[PowerWinnersIndex].caption, QString());
         QCOMPARE(rows[Pick526WinnersIndex].entry, QStringLiteral("CompilePick526Stats"));
         QCOMPARE(rows[Pick625WinnersIndex + 15].entry, QStringLiteral("CompilePick654Stats"));
+        QCOMPARE(findPick5StatsReportRow(18)->game, findPick5Game(18));
         QCOMPARE(findPick6StatsReportRow(13)->caption, QStringLiteral("Pick 6/49 Stats"));
+        QCOMPARE(findPick6StatsReportRow(13)->game, findPick6Game(13));
         QVERIFY(findStatsReportRow(29) == nullptr);
+        QVERIFY(findStatsReportRow(-1) == nullptr);
+        QVERIFY(findStatsReportRowByEntry(u"CompilePick527Stats") == nullptr);
     }
 
     void formats_data()
