@@ -25,8 +25,18 @@ QString blanks(int count) { return QString(count, u' '); }
 
 QString CombinationText(const QString &entry, const QString &mask)
 {
-    if (entry.isEmpty() || !isDigitString(entry))
+    if (entry.isEmpty())
         return entry;
+    if (!isDigitString(entry)) {
+        // Any other text is shown as it is, but a control character (a line break
+        // or a tab typed or pasted into the entry box) shows as a blank, so that a
+        // row of the listing stays one line.
+        QString text = entry;
+        for (QChar &ch : text)
+            if (ch < u' ' || ch == u'\x7f')
+                ch = u' ';
+        return text;
+    }
     // The entry is a whole number: leading zeros beyond the mask's positions are no
     // digits of it (the mask shows its own zeros where no digit is left).
     qsizetype lead = 0;

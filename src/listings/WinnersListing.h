@@ -11,8 +11,9 @@ struct WinnerGame;
 // A stored entry shown through its game's mask ("0-0-0", "00-00-00-00-00 (00)", ...):
 // a digit string is taken as a whole number, whose digits fill the mask's 0-positions
 // from the right; positions without a digit show 0 and digits left over stand in
-// front of the first position ("0123" in "0-0-0" is 123, shown "1-2-3"). An empty entry
-// gives the empty text; an entry holding anything but the digits 0-9 is shown as it is.
+// front of the first position ("0123" in "0-0-0" is 123, shown "1-2-3"). An empty
+// entry gives the empty text; an entry holding anything but the digits 0-9 is shown
+// as it is, its control characters (line breaks, tabs) as blanks.
 QString CombinationText(const QString &entry, const QString &mask);
 
 // The pending-entry step: stores `pending` in the first empty slot among 0..74.

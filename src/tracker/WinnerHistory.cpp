@@ -94,7 +94,8 @@ std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const QStrin
         if (entry.isEmpty())
             continue; // a gap left by a hand-edited file loses nothing behind it
         for (const QChar ch : entry) {
-            if (ch.unicode() > 0xFF)
+            // A line break inside an entry would split it in two when read back.
+            if (ch.unicode() > 0xFF || ch == u'\r' || ch == u'\n')
                 return HistoryFileError{game.fileName,
                                         QStringLiteral("The entry \"%1\" holds a character that "
                                                        "the file cannot store.")

@@ -27,7 +27,9 @@ void LoadWinners(const WinnerGame &game, const QString &folder, WinnerList &list
 
 // Writes every non-empty slot 0..74 of `list`, in order, each followed by CR LF, to
 // the game's history file in `folder`, replacing it whole or not at all. An entry
-// holding a comma or a double quote is written in quotes, so it reads back whole.
+// holding a comma or a double quote is written in quotes, so it reads back whole; one
+// holding a line break or a character outside Latin-1 cannot be stored, and the save
+// fails naming it.
 // Returns the failure, if any; the file on disk is then the one it was before.
 std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const QString &folder,
                                             const WinnerList &list);

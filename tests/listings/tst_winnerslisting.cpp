@@ -66,6 +66,8 @@ private slots:
         QTest::newRow("3 letters") << "Pick 3" << "1a3" << "1a3";
         QTest::newRow("3 blank") << "Pick 3" << " 12" << " 12";
         QTest::newRow("3 sign") << "Pick 3" << "-12" << "-12";
+        QTest::newRow("3 line break shows as a blank") << "Pick 3" << "1\n2" << "1 2";
+        QTest::newRow("3 tab and CR show as blanks") << "Pick 3" << "\t1\r" << " 1 ";
         QTest::newRow("3 arabic-indic digits") << "Pick 3" << QString::fromUtf8("\u0661\u0662\u0663")
                                                << QString::fromUtf8("\u0661\u0662\u0663");
         QTest::newRow("4 plain") << "Pick 4" << "1234" << "1-2-3-4";

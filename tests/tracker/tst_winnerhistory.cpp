@@ -266,16 +266,25 @@ private slots:
         QVERIFY(!error->reason.isEmpty());
     }
 
-    void entryOutsideLatin1IsRefusedAndTheOldFileKept()
+    void entryTheFileCannotHoldIsRefusedAndTheOldFileKept_data()
     {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("outside Latin-1") << QString::fromUtf8("1\u20ac2"); // no byte can hold it
+        QTest::newRow("line feed") << QString("1\n2");  // would read back as two entries
+        QTest::newRow("carriage return") << QString("1\r2");
+    }
+
+    void entryTheFileCannotHoldIsRefusedAndTheOldFileKept()
+    {
+        QFETCH(QString, entry);
         writeBytes(path("Pick3.vrn"), "123\r\n");
         WinnerList list;
         list[0] = "456";
-        list[1] = QString::fromUtf8("1\u20ac2"); // a character no byte can hold
+        list[1] = entry;
         const auto error = SaveWinners(pick3Game(), folder(), list);
         QVERIFY(error.has_value());
         QCOMPARE(error->fileName, QString("Pick3.vrn"));
-        QVERIFY(error->reason.contains(QString::fromUtf8("1\u20ac2")));
+        QVERIFY(error->reason.contains(entry));
         QCOMPARE(readBytes(path("Pick3.vrn")), QByteArray("123\r\n"));
     }
 };
