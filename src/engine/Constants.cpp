@@ -16,6 +16,8 @@ std::optional<int> ConstantValue(QStringView piece)
     int value = 0;
     for (; i < piece.size(); ++i) {
         const char16_t c = piece.at(i).unicode();
+        if (c == u' ')
+            continue; // a blank between digits is a gap in the box: skipped
         if (c < u'0' || c > u'9')
             break;
         value = value * 10 + int(c - u'0');

@@ -7,9 +7,11 @@
 
 // Reading a constant. A constants text keeps the typed digits at fixed
 // character places; a piece is set when it holds anything but blanks, and its
-// value is the number at its start, blanks skipped ("07", "7", " 7" and "7 "
-// all give 7; "00" gives 0). An empty or all-blank piece is unset: the
-// position is drawn. The value is never range-checked or compared.
+// value is the number its digits spell, blanks skipped wherever they stand
+// ("07", "7", " 7" and "7 " all give 7, "1 2" gives 12, "00" gives 0); reading
+// stops at the first character that is neither a digit nor a blank. An empty
+// or all-blank piece is unset: the position is drawn. The value is never
+// range-checked or compared.
 std::optional<int> ConstantValue(QStringView piece);
 
 // The piece of field `position` (1, 2, ...) of a text of `width`-character

@@ -18,11 +18,6 @@ QString SourceLine(bool luckyMode, float luckyNumber)
     return QStringLiteral("The above is a random computer pick");
 }
 
-namespace {
-
-
-} // namespace
-
 QString ZeroPadded(int number, int places)
 {
     QString digits = QString::number(number < 0 ? -qint64(number) : qint64(number));

@@ -74,6 +74,8 @@ private slots:
         QTest::newRow("three-digit leading zeros") << "" << "" << "045007" << QList<int>{45, 7, -1, -1};
         QTest::newRow("three-digit gap") << "" << "" << "   999" << QList<int>{-1, 999, -1, -1};
         QTest::newRow("three-digit half field") << "" << "" << "0451" << QList<int>{45, 1, -1, -1};
+        // Blanks inside a field are skipped: "1 2" spells 12, "  7" and "7  " 7.
+        QTest::newRow("three-digit gap inside a field") << "" << "" << "1 2  77  " << QList<int>{12, 7, 7, -1};
         QTest::newRow("one-digit blank is unset") << " " << "" << "" << QList<int>{-1, -1, -1, -1};
         QTest::newRow("one-digit before two-digit") << "8" << "0712" << "" << QList<int>{7, 8, -1, -1};
         QTest::newRow("two-digit before three-digit") << "" << "  33" << "100200300" << QList<int>{100, 33, 300, -1};

@@ -48,6 +48,9 @@ private slots:
         QTest::newRow("one-digit text") << "5" << 1 << 1 << 5;
         QTest::newRow("blank one-digit text") << " " << 1 << 1 << -1;
         QTest::newRow("no digit after the blank") << " x" << 1 << 2 << 0;
+        // A blank between two digits of a wider field is skipped, not an end.
+        QTest::newRow("three-character field with a gap inside") << "1 2" << 1 << 3 << 12;
+        QTest::newRow("three-character field 2 with a gap inside") << "0070 5" << 2 << 3 << 5;
     }
     void readsConstantPieces()
     {
