@@ -1,6 +1,12 @@
 #include "generator_windows/ConstantsBox.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace {
 
@@ -9,7 +15,47 @@ bool isAsciiDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// QChar::isDigit also says yes to the digits of other scripts.
+class AsciiDigitsOnly : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        for (const QChar c : input)
+            if (c.isDigit() && !isAsciiDigit(c))
+                return Invalid;
+        return Acceptable;
+    }
+};
+
 } // namespace
+
+void setDigitMask(QLineEdit *box, const QString &mask)
+{
+    box->setInputMask(mask + QStringLiteral(";_"));
+    box->setValidator(new AsciiDigitsOnly(box));
+}
+
+void fitMaskIntoBox(QLineEdit *box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QMargins margins = box->textMargins();
+    // The contents less the line edit's own 2 pixels each side and the cursor,
+    // and never more than the box less 4 pixels each side (a style with a
+    // thin frame still leaves the mask some air).
+    const int room = std::min(box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width()
+                                  - margins.left() - margins.right() - 4 - 1,
+                              box->width() - 8);
+    const QString shown = box->inputMask().section(QLatin1Char(';'), 0, 0).replace(QLatin1Char('0'), QLatin1Char('_'));
+    QFont font = box->font();
+    while (font.pointSizeF() > 6.0 && QFontMetrics(font, box).horizontalAdvance(shown) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    box->setFont(font);
+}
 
 QString ConstantsTextFromDisplay(const QString &displayText, QChar prompt)
 {

@@ -27,16 +27,10 @@ struct BoxSpec {
     QRect place; // twips
 };
 
-struct LabelSpec {
-    const char *name;
-    const char *text;
-    QRect place;
-};
-
 struct DialogSpec {
     const char *prefix; // "Pick3": buttons are cmd<prefix>ConstantOK / ...Cancel
     QSize size;
-    std::vector<LabelSpec> labels;
+    std::vector<ConstantsDialogBase::Label> labels;
     std::vector<BoxSpec> boxes;
     int okLeft, cancelLeft, buttonTop;
 };
@@ -91,12 +85,131 @@ DialogSpec dialogSpec(GeneratorGame game)
 
 } // namespace
 
-ConstantsDialog::ConstantsDialog(GeneratorGame game, QWidget *parent)
+// ---- shared by every constants dialog ------------------------------------------
+
+ConstantsDialogBase::ConstantsDialogBase(const QString &name, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint)
+{
+    setObjectName(name);
+    setModal(true);
+}
+
+void ConstantsDialogBase::buildFrame(QSize sizeTwips, const std::vector<Label> &labels)
+{
+    const QFont regular = sansFont(8.25);
+    setFont(regular);
+    setClientSizeTwips(this, sizeTwips.width(), sizeTwips.height());
+    setHintClears(this);
+    for (const Label &l : labels) {
+        auto *label = new QLabel(QString::fromLatin1(l.text), this);
+        label->setObjectName(QString::fromLatin1(l.name));
+        label->setFont(regular);
+        if (l.alignment)
+            label->setAlignment(l.alignment);
+        placeTwips(label, l.place);
+    }
+}
+
+QLineEdit *ConstantsDialogBase::addBox(const QString &name, const QString &mask, const QRect &place)
+{
+    auto *box = new QLineEdit(this);
+    box->setObjectName(name);
+    box->setFont(sansFont(9.75));
+    setDigitMask(box, mask);
+    placeTwips(box, place);
+    fitMaskIntoBox(box);
+    // Enter runs OK, once: no button is a default button.
+    connect(box, &QLineEdit::returnPressed, this, &ConstantsDialogBase::runOk);
+    m_entries.append(box);
+    return box;
+}
+
+void ConstantsDialogBase::addButtons(const QString &prefix, int okLeft, int cancelLeft, int top)
+{
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("cmd") + prefix + QStringLiteral("OK"));
+    m_cancel = new QPushButton(QStringLiteral("Off/Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("cmd") + prefix + QStringLiteral("Cancel"));
+    for (QPushButton *b : {m_ok, m_cancel}) {
+        b->setFont(sansFont(8.25));
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    placeTwips(m_ok, QRect(okLeft, top, 1095, 435));
+    placeTwips(m_cancel, QRect(cancelLeft, top, 1095, 435));
+    setHint(m_ok, QString::fromLatin1(OkHint));
+    setHint(m_cancel, QString::fromLatin1(CancelHint));
+    connect(m_ok, &QPushButton::clicked, this, &ConstantsDialogBase::runOk);
+    connect(m_cancel, &QPushButton::clicked, this, &ConstantsDialogBase::runOffCancel);
+
+    // Tab order: the boxes as added, then OK, then Off/Cancel.
+    QList<QWidget *> order(m_entries.cbegin(), m_entries.cend());
+    order << m_ok << m_cancel;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void ConstantsDialogBase::focusFirstBox()
+{
+    if (!m_entries.isEmpty())
+        m_entries.first()->setFocus();
+}
+
+void ConstantsDialogBase::refuseEmpty()
+{
+    beep();
+    showMessage(MessageIcon::None, QString(), QString::fromLatin1(EmptyMessage));
+    focusFirstBox();
+}
+
+void ConstantsDialogBase::runOk()
+{
+    if (!m_closing)
+        ok();
+}
+
+void ConstantsDialogBase::runOffCancel()
+{
+    if (!m_closing)
+        offCancel();
+}
+
+void ConstantsDialogBase::finish()
+{
+    m_closing = true;
+    clearStatus();
+    done(QDialog::Accepted);
+}
+
+void ConstantsDialogBase::keyPressEvent(QKeyEvent *e)
+{
+    // Esc would reject; Enter is the boxes' own (returnPressed).
+    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void ConstantsDialogBase::reject()
+{
+    // Only the two buttons close the dialog.
+}
+
+void ConstantsDialogBase::closeEvent(QCloseEvent *e)
+{
+    if (!m_closing)
+        e->ignore();
+    else
+        QDialog::closeEvent(e);
+}
+
+// ---- the fixed games ---------------------------------------------------------------
+
+ConstantsDialog::ConstantsDialog(GeneratorGame game, QWidget *parent)
+    : ConstantsDialogBase(QString::fromLatin1(generatorGameSpec(game).constantsName), parent)
     , m_game(game)
 {
-    setObjectName(QString::fromLatin1(generatorGameSpec(game).constantsName));
-    setModal(true);
     build();
     load();
 }
@@ -104,80 +217,10 @@ ConstantsDialog::ConstantsDialog(GeneratorGame game, QWidget *parent)
 void ConstantsDialog::build()
 {
     const DialogSpec s = dialogSpec(m_game);
-    const QFont regular = sansFont(8.25);
-    setFont(regular);
-    setClientSizeTwips(this, s.size.width(), s.size.height());
-    setFixedSize(size());
-    setHintClears(this);
-
-    for (const LabelSpec &l : s.labels) {
-        auto *label = new QLabel(QString::fromLatin1(l.text), this);
-        label->setObjectName(QString::fromLatin1(l.name));
-        label->setFont(regular);
-        placeTwips(label, l.place);
-    }
-    for (const BoxSpec &b : s.boxes) {
-        auto *box = new QLineEdit(this);
-        box->setObjectName(QString::fromLatin1(b.name));
-        box->setFont(sansFont(9.75));
-        // "0": a digit or nothing; "+" and "-" are refused.
-        box->setInputMask(QString::fromLatin1(b.mask) + QStringLiteral(";_"));
-        placeTwips(box, b.place);
-        // Enter in any box runs OK, once: no button is a default button.
-        connect(box, &QLineEdit::returnPressed, this, &ConstantsDialog::ok);
-        m_boxes.append(box);
-    }
-    const QString prefix = QStringLiteral("cmd") + QString::fromLatin1(s.prefix) + QStringLiteral("Constant");
-    fitBoxes();
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(prefix + QStringLiteral("OK"));
-    m_cancel = new QPushButton(QStringLiteral("Off/Cancel"), this);
-    m_cancel->setObjectName(prefix + QStringLiteral("Cancel"));
-    for (QPushButton *b : {m_ok, m_cancel}) {
-        b->setFont(regular);
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
-    placeTwips(m_ok, QRect(s.okLeft, s.buttonTop, 1095, 435));
-    placeTwips(m_cancel, QRect(s.cancelLeft, s.buttonTop, 1095, 435));
-    m_cancel->move(m_cancel->x() + m_pendingGrowth, m_cancel->y());
-    setStateHint(m_ok, [] { return QString::fromLatin1(OkHint); });
-    setStateHint(m_cancel, [] { return QString::fromLatin1(CancelHint); });
-    connect(m_ok, &QPushButton::clicked, this, &ConstantsDialog::ok);
-    connect(m_cancel, &QPushButton::clicked, this, &ConstantsDialog::offCancel);
-
-    // Tab order: the boxes from the left, then OK, then Off/Cancel.
-    QWidget *previous = nullptr;
-    for (QWidget *w : m_boxes) {
-        if (previous)
-            setTabOrder(previous, w);
-        previous = w;
-    }
-    setTabOrder(previous, m_ok);
-    setTabOrder(m_ok, m_cancel);
-}
-
-void ConstantsDialog::fitBoxes()
-{
-    // Our stand-in font is wider than the original: a box too narrow for its
-    // whole mask grows, and the dialog with it (keeping the box's left margin;
-    // full-width labels and the right-hand button follow the new right edge).
-    int growth = 0;
-    for (QLineEdit *box : m_boxes) {
-        const int needed = box->fontMetrics().horizontalAdvance(box->displayText()) + 12;
-        if (needed <= box->width())
-            continue;
-        box->resize(needed, box->height());
-        growth = std::max(growth, box->x() + box->width() + box->x() - width());
-    }
-    if (growth <= 0)
-        return;
-    const int oldWidth = width();
-    for (QLabel *label : findChildren<QLabel *>())
-        if (label->x() + label->width() >= oldWidth - label->x() - 1)
-            label->resize(label->width() + growth, label->height());
-    m_pendingGrowth = growth;
-    setFixedSize(oldWidth + growth, height());
+    buildFrame(s.size, s.labels);
+    for (const BoxSpec &b : s.boxes)
+        m_boxes.append(addBox(QString::fromLatin1(b.name), QString::fromLatin1(b.mask), b.place));
+    addButtons(QString::fromLatin1(s.prefix) + QStringLiteral("Constant"), s.okLeft, s.cancelLeft, s.buttonTop);
 }
 
 QList<QString *> ConstantsDialog::storedTexts() const
@@ -210,13 +253,11 @@ void ConstantsDialog::load()
     const QList<QString *> texts = storedTexts();
     for (int i = 0; i < texts.size() && i < m_boxes.size(); ++i)
         PlaceConstantsText(m_boxes[i], *texts[i]);
-    m_boxes.first()->setFocus();
+    focusFirstBox();
 }
 
 void ConstantsDialog::ok()
 {
-    if (m_closing)
-        return;
     const QList<QString *> texts = storedTexts();
     bool any = false;
     for (int i = 0; i < m_boxes.size(); ++i) {
@@ -226,9 +267,7 @@ void ConstantsDialog::ok()
         any = any || !text.isEmpty();
     }
     if (!any) {
-        beep();
-        showMessage(MessageIcon::None, QString(), QString::fromLatin1(EmptyMessage));
-        m_boxes.first()->setFocus();
+        refuseEmpty();
         return;
     }
     finish();
@@ -239,42 +278,10 @@ void ConstantsDialog::ok()
 
 void ConstantsDialog::offCancel()
 {
-    if (m_closing)
-        return;
     for (QString *text : storedTexts())
         text->clear();
     finish();
     if (auto *generator = qobject_cast<GeneratorWindow *>(
             findWindow(QString::fromLatin1(generatorGameSpec(m_game).windowName))))
         generator->hideConstantsOn();
-}
-
-void ConstantsDialog::finish()
-{
-    m_closing = true;
-    clearStatus();
-    done(QDialog::Accepted);
-}
-
-void ConstantsDialog::keyPressEvent(QKeyEvent *e)
-{
-    // Esc would reject; Enter is the boxes' own (returnPressed).
-    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
-void ConstantsDialog::reject()
-{
-    // Only the two buttons close the dialog.
-}
-
-void ConstantsDialog::closeEvent(QCloseEvent *e)
-{
-    if (!m_closing)
-        e->ignore();
-    else
-        QDialog::closeEvent(e);
 }

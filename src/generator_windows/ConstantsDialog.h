@@ -4,15 +4,82 @@
 
 #include <QDialog>
 #include <QList>
+#include <QRect>
+
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
 
+// What every constants dialog shares, the fixed games' and the Custom game's:
+// modal, centred on the screen, no title bar; masked digit boxes (see
+// ConstantsBox.h) fitted to their whole mask; "OK" and "Off/Cancel" with
+// their hints. "OK" (or Enter in any box, once: no button is a default
+// button) and "Off/Cancel" are the only ways out: Esc and Alt+F4 do nothing.
+// A dialog builds its layout from the helpers below and says what its two
+// buttons store.
+class ConstantsDialogBase : public QDialog
+{
+    Q_OBJECT
+public:
+    // A caption of the dialog's layout.
+    struct Label {
+        const char *name;
+        const char *text;
+        QRect place; // twips
+        Qt::Alignment alignment = {};
+    };
+
+    QPushButton *okButton() const { return m_ok; }
+    QPushButton *cancelButton() const { return m_cancel; }
+
+    static constexpr const char *EmptyMessage = "You must enter at least one number or click the Off/Cancel Button";
+    static constexpr const char *OkHint = "This puts the constants into effect";
+    static constexpr const char *CancelHint =
+        "Click to turn the constants off or to cancel the command before entering them";
+
+public slots:
+    void reject() override;
+
+protected:
+    explicit ConstantsDialogBase(const QString &name, QWidget *parent);
+
+    // The inner size in twips and the labels.
+    void buildFrame(QSize sizeTwips, const std::vector<Label> &labels);
+    // A masked digit box ("0" per digit, "-" between fields), fitted to its
+    // whole mask; Enter in it runs OK. Boxes come in tab order.
+    QLineEdit *addBox(const QString &name, const QString &mask, const QRect &place);
+    // "OK" and "Off/Cancel", named cmd<prefix>OK and cmd<prefix>Cancel, after
+    // the boxes in the tab order.
+    void addButtons(const QString &prefix, int okLeft, int cancelLeft, int top);
+
+    void focusFirstBox();
+    // OK with nothing to store: a beep, the message (no icon, no title of its
+    // own), the focus back in the first box; the dialog stays.
+    void refuseEmpty();
+    // The last step of both buttons: the dialog closes.
+    void finish();
+
+    // What the buttons do; never run once the dialog is closing.
+    virtual void ok() = 0;
+    virtual void offCancel() = 0;
+
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void runOk();
+    void runOffCancel();
+
+    QList<QLineEdit *> m_entries; // every box, in tab order
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_cancel = nullptr;
+    bool m_closing = false;
+};
+
 // A fixed game's constants dialog (frmPick3Constant ... frmKenoConstant):
-// modal, centred on the screen, no title bar. "OK" (or Enter in any box)
-// stores the boxes as the game's constants texts; "Off/Cancel" clears them.
-// The two buttons are the only ways out: Esc and Alt+F4 do nothing.
-class ConstantsDialog : public QDialog
+// "OK" stores the boxes as the game's constants texts; "Off/Cancel" clears them.
+class ConstantsDialog : public ConstantsDialogBase
 {
     Q_OBJECT
 public:
@@ -21,31 +88,13 @@ public:
     GeneratorGame game() const { return m_game; }
     const QList<QLineEdit *> &boxes() const { return m_boxes; }
 
-    static constexpr const char *EmptyMessage = "You must enter at least one number or click the Off/Cancel Button";
-    static constexpr const char *OkHint = "This puts the constants into effect";
-    static constexpr const char *CancelHint =
-        "Click to turn the constants off or to cancel the command before entering them";
-
-protected:
-    void keyPressEvent(QKeyEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
-
-public slots:
-    void reject() override;
-
 private:
     void build();
-    void fitBoxes();
     void load();
-    void ok();
-    void offCancel();
-    void finish();
+    void ok() override;
+    void offCancel() override;
     QList<QString *> storedTexts() const;
 
     GeneratorGame m_game;
     QList<QLineEdit *> m_boxes;
-    QPushButton *m_ok = nullptr;
-    QPushButton *m_cancel = nullptr;
-    bool m_closing = false;
-    int m_pendingGrowth = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generator_windows/GeneratorGames.h"
+#include "generator_windows/SelectionsWindow.h"
 
 #include <QList>
 #include <QWidget>
@@ -16,7 +17,7 @@ class QScrollBar;
 // combination into the display panels; multiple mode writes a dated batch into
 // the game's selections window. Every load starts from the design state; only
 // the constants and the chosen variant in ProgramState outlive the window.
-class GeneratorWindow : public QWidget
+class GeneratorWindow : public QWidget, public SelectionsOwner
 {
     Q_OBJECT
 public:
@@ -38,7 +39,7 @@ public:
     void hideConstantsOn();
 
     // Called by the selections window's unload: back to single mode.
-    void selectionsWindowClosing();
+    void selectionsWindowClosing() override;
 
     QPushButton *numbersButton() const { return m_numbers; }
     QCheckBox *multipleCheck() const { return m_multiple; }

@@ -1,6 +1,5 @@
 #include "generator_windows/SelectionsWindow.h"
 
-#include "generator_windows/GeneratorWindow.h"
 #include "generator_windows/GeneratorUi.h"
 #include "platform/MessageService.h"
 #include "platform/Placement.h"
@@ -33,9 +32,6 @@ const char *boxName(GeneratorGame game)
     return "";
 }
 
-constexpr const char *CopyHint = "Right click this part of the Selections window to copy the contents to the clipboard";
-constexpr const char *CopyMessage = " A copy of the multiple selections was placed on the clipboard.";
-
 } // namespace
 
 QSize SelectionsWindow::designSize(GeneratorGame game)
@@ -54,30 +50,40 @@ QSize SelectionsWindow::designSize(GeneratorGame game)
 }
 
 SelectionsWindow::SelectionsWindow(GeneratorGame game, QWidget *parent)
-    : QWidget(parent)
-    , m_game(game)
+    : SelectionsWindow(QString::fromLatin1(generatorGameSpec(game).selectionsName), QString::fromLatin1(boxName(game)),
+                       designSize(game), QString::fromLatin1(generatorGameSpec(game).windowName), parent)
 {
-    setObjectName(QString::fromLatin1(generatorGameSpec(game).selectionsName));
-    const QSize size = designSize(game);
-    setClientSizeTwips(this, size.width(), size.height());
+}
+
+SelectionsWindow::SelectionsWindow(const QString &name, const QString &boxName, QSize sizeTwips,
+                                   const QString &ownerName, QWidget *parent)
+    : QWidget(parent)
+    , m_ownerName(ownerName)
+{
+    setObjectName(name);
+    setClientSizeTwips(this, sizeTwips.width(), sizeTwips.height());
     setHintClears(this);
 
     m_box = new QTextEdit(this);
-    m_box->setObjectName(QString::fromLatin1(boxName(game)));
+    m_box->setObjectName(boxName);
     m_box->setFont(sansFont(8.5));
     m_box->setReadOnly(true);
     m_box->setAcceptRichText(false);
     m_box->setLineWrapMode(QTextEdit::NoWrap);
     m_box->setContextMenuPolicy(Qt::NoContextMenu);
     m_box->setTabChangesFocus(true);
-    placeTwips(m_box, QRect(60, 60, size.width() - 120, size.height() - 120));
-    setStateHint(m_box->viewport(), [] { return QString::fromLatin1(CopyHint); });
+    placeTwips(m_box, QRect(60, 60, sizeTwips.width() - 120, sizeTwips.height() - 120));
+    setHint(m_box, QString::fromLatin1(CopyHint)); // on its viewport
     m_box->viewport()->installEventFilter(this);
 }
 
 SelectionsWindow *SelectionsWindow::open(GeneratorGame game)
 {
-    const QString name = QString::fromLatin1(generatorGameSpec(game).selectionsName);
+    return openByName(QString::fromLatin1(generatorGameSpec(game).selectionsName));
+}
+
+SelectionsWindow *SelectionsWindow::openByName(const QString &name)
+{
     const bool fresh = findWindow(name) == nullptr;
     auto *w = qobject_cast<SelectionsWindow *>(registry().show(name));
     if (w && fresh) {
@@ -105,16 +111,15 @@ void SelectionsWindow::setReport(const QString &report)
 bool SelectionsWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_box->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-            auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::RightButton && event->type() == QEvent::MouseButtonPress)
+        // The right button copies on its press; none of its events reach the box.
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
+             || type == QEvent::MouseButtonRelease)
+            && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+            if (type == QEvent::MouseButtonPress)
                 copyToClipboard();
-            if (mouse->button() == Qt::RightButton)
-                return true;
-        }
-        if (event->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
             return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -124,18 +129,18 @@ void SelectionsWindow::copyToClipboard()
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(m_box->toPlainText());
-    showMessage(MessageIcon::Information, QStringLiteral("Copy Made"), QString::fromLatin1(CopyMessage));
+    showMessage(MessageIcon::Information, QString::fromLatin1(CopyTitle), QString::fromLatin1(CopyMessage));
 }
 
 void SelectionsWindow::closeEvent(QCloseEvent *e)
 {
     if (!m_unloaded) {
         m_unloaded = true;
-        // Back to single mode, on the generator only while it is open: a
-        // closing selections window never brings a generator back.
-        if (auto *generator = qobject_cast<GeneratorWindow *>(
-                findWindow(QString::fromLatin1(generatorGameSpec(m_game).windowName))))
-            generator->selectionsWindowClosing();
+        // Back to single mode, on the generator only while it is open (the
+        // registry never loads one here): a closing selections window never
+        // brings a generator back.
+        if (auto *owner = dynamic_cast<SelectionsOwner *>(findWindow(m_ownerName)))
+            owner->selectionsWindowClosing();
         clearStatus();
         // Closed by its close box: the registry forgets it now, so the next
         // tick of the check box opens a fresh window.

@@ -2,22 +2,36 @@
 
 #include "generator_windows/GeneratorGames.h"
 
+#include <QSize>
 #include <QWidget>
 
 class QTextEdit;
 
-// A fixed game's selections window (frmPick3Multiple ... frmKenoMultiple): a
-// narrow MDI child holding the rich text box that the game's batches write
-// into. A right mouse press on the box copies its whole text to the
-// clipboard. Closing the window, by any path, returns its generator window to
-// single mode.
+// A generator window that opens a selections window (the fixed games'
+// generators, the Custom window): told when that window closes, so that it
+// goes back to single mode.
+class SelectionsOwner
+{
+public:
+    virtual void selectionsWindowClosing() = 0;
+
+protected:
+    ~SelectionsOwner() = default;
+};
+
+// A selections window (frmPick3Multiple ... frmKenoMultiple, and
+// frmCustomMultiple for the Custom game): a narrow MDI child holding the rich
+// text box that its generator's batches write into. A right mouse press on the
+// box copies its whole text to the clipboard. Closing the window, by any
+// path, returns its generator to single mode, once, and only while that
+// generator is open: a closing selections window never brings one back.
 class SelectionsWindow : public QWidget
 {
     Q_OBJECT
 public:
+    // A fixed game's selections window.
     explicit SelectionsWindow(GeneratorGame game, QWidget *parent = nullptr);
 
-    GeneratorGame game() const { return m_game; }
     QTextEdit *box() const { return m_box; }
 
     void setCaption(const QString &caption);
@@ -28,17 +42,31 @@ public:
     // with its close box.
     static SelectionsWindow *open(GeneratorGame game);
 
-    // The window's own size in twips.
+    // A fixed game's window size in twips.
     static QSize designSize(GeneratorGame game);
 
+    static constexpr const char *CopyHint =
+        "Right click this part of the Selections window to copy the contents to the clipboard";
+    static constexpr const char *CopyTitle = "Copy Made";
+    static constexpr const char *CopyMessage = " A copy of the multiple selections was placed on the clipboard.";
+
 protected:
+    // `name`: the window's registry name (and objectName); `boxName`: its text
+    // box's; `sizeTwips`: its inner size; `ownerName`: the registry name of
+    // the generator it returns to single mode.
+    SelectionsWindow(const QString &name, const QString &boxName, QSize sizeTwips, const QString &ownerName,
+                     QWidget *parent);
+
+    // Shows the selections window of that registry name, as open(game) does.
+    static SelectionsWindow *openByName(const QString &name);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
     void copyToClipboard();
 
-    GeneratorGame m_game;
+    QString m_ownerName;
     QTextEdit *m_box = nullptr;
     bool m_unloaded = false;
 };

@@ -387,6 +387,34 @@ private slots:
         QCOMPARE(state.Pick6Constants[0], QStringLiteral("  079 11"));
     }
 
+    void otherScriptDigitsAreRefused()
+    {
+        // U+0663 (ARABIC-INDIC DIGIT THREE) passes the "0" mask on its own; the
+        // stored text would drop it and pull the later digits one field forward.
+        ProgramState &state = ProgramState::instance();
+        state.Pick6Game = 1; // 6/25
+        GeneratorWindow *w = openGame(GeneratorGame::Pick6);
+        QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
+            QLineEdit *box = d->boxes()[0];
+            box->setFocus();
+            QTest::keyClick(box, '1');
+            QKeyEvent otherDigit(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x0663)));
+            QApplication::sendEvent(box, &otherDigit);
+            QCOMPARE(box->displayText(), QStringLiteral("1_-__-__-__-__-__"));
+            QTest::keyClicks(box, QStringLiteral("207"));
+            QCOMPARE(box->displayText(), QStringLiteral("12-07-__-__-__-__"));
+            QTest::mouseClick(okButton(d), Qt::LeftButton);
+        }));
+        QCOMPARE(state.Pick6Constants[0], QStringLiteral("1207"));
+        // 12 is drawn first, 7 second: each where the box showed it.
+        f.script({1, 2, 3, 4});
+        QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
+        QStringList shown;
+        for (int i = 0; i < 6; ++i)
+            shown << f.panelText(w, QStringLiteral("pnlPick6Display%1").arg(i));
+        QCOMPARE(shown, (QStringList{"12", "7", "1", "2", "3", "4"}));
+    }
+
     void emptyOkIsRefused()
     {
         ProgramState &state = ProgramState::instance();

@@ -1,21 +1,11 @@
 #include "custom/windows/CustomWindows.h"
 
-#include "custom/windows/DigitBoxes.h"
-
 #include "generator_windows/ConstantsBox.h"
-#include "generator_windows/ConstantsDialog.h"
-#include "generator_windows/GeneratorUi.h"
 #include "platform/MessageService.h"
-#include "platform/Placement.h"
-#include "platform/StatusHints.h"
 #include "platform/WindowRegistry.h"
 #include "shell/ProgramState.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <vector>
 
@@ -26,12 +16,6 @@ const QString CustomConstantsDialog::NoticeMessage = QStringLiteral(
 
 namespace {
 
-struct LabelSpec {
-    const char *name;
-    const char *text;
-    QRect place; // twips
-};
-
 struct BoxSpec {
     QString name;
     QString mask; // "0" per digit: a digit or nothing, never "+" or "-"
@@ -40,7 +24,7 @@ struct BoxSpec {
 
 struct DialogSpec {
     QSize size;
-    std::vector<LabelSpec> labels;
+    std::vector<ConstantsDialogBase::Label> labels;
     std::vector<BoxSpec> boxes; // the position boxes
     BoxSpec extra;
     int okLeft, cancelLeft, buttonTop;
@@ -64,7 +48,7 @@ DialogSpec dialogSpec(CustomConstantsClass cls)
                       {"Panel3D2",
                        "  1      2      3      4      5      6      7      8      9     10",
                        {120, 720, 3555, 195}},
-                      {"Panel3D1", "Extra", {1500, 1380, 735, 195}}},
+                      {"Panel3D1", "Extra", {1500, 1380, 735, 195}, Qt::AlignCenter}},
                      {},
                      {QStringLiteral("mskCustom1ExtraConstant"), QStringLiteral("0"), {1740, 960, 270, 375}},
                      120, 2520, 1500};
@@ -75,14 +59,14 @@ DialogSpec dialogSpec(CustomConstantsClass cls)
     }
     case CustomConstantsClass::TwoDigit:
         return {{3015, 2115},
-                {{"Panel3D1", "Extra", {1140, 1020, 735, 195}},
+                {{"Panel3D1", "Extra", {1140, 1020, 735, 195}, Qt::AlignCenter},
                  {"Panel3D2", "Include a \"0\" in front of single digits", {60, 1260, 2895, 255}}},
                 {{QStringLiteral("mskCustom2Constant"), fieldsMask(2), {120, 180, 2775, 375}}},
                 {QStringLiteral("mskCustom2ExtraConstant"), QStringLiteral("00"), {1320, 600, 375, 375}},
                 120, 1800, 1620};
     case CustomConstantsClass::ThreeDigit:
         return {{4050, 2310},
-                {{"Panel3D1", "Extra", {1620, 1080, 795, 195}},
+                {{"Panel3D1", "Extra", {1620, 1080, 795, 195}, Qt::AlignCenter},
                  {"Panel3D2", "Include a \"0\"  or \"00\" in front of double/single digits", {60, 1440, 3915, 255}}},
                 {{QStringLiteral("mskCustom3Constant"), fieldsMask(3), {100, 180, 3855, 375}}},
                 {QStringLiteral("mskCustom3ExtraConstant"), QStringLiteral("000"), {1800, 660, 435, 375}},
@@ -94,11 +78,9 @@ DialogSpec dialogSpec(CustomConstantsClass cls)
 } // namespace
 
 CustomConstantsDialog::CustomConstantsDialog(CustomConstantsClass cls, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint)
+    : ConstantsDialogBase(CustomWindowNames::constantsDialog(cls), parent)
     , m_class(cls)
 {
-    setObjectName(CustomWindowNames::constantsDialog(cls));
-    setModal(true);
     build();
     load();
 }
@@ -106,58 +88,12 @@ CustomConstantsDialog::CustomConstantsDialog(CustomConstantsClass cls, QWidget *
 void CustomConstantsDialog::build()
 {
     const DialogSpec s = dialogSpec(m_class);
-    const QFont regular = sansFont(8.25);
-    setFont(regular);
-    setClientSizeTwips(this, s.size.width(), s.size.height());
-    setHintClears(this);
-
-    for (const LabelSpec &l : s.labels) {
-        auto *label = new QLabel(QString::fromLatin1(l.text), this);
-        label->setObjectName(QString::fromLatin1(l.name));
-        label->setFont(regular);
-        if (QLatin1String(l.text) == QLatin1String("Extra"))
-            label->setAlignment(Qt::AlignCenter);
-        placeTwips(label, l.place);
-    }
-    auto makeBox = [this](const BoxSpec &b) {
-        auto *box = new QLineEdit(this);
-        box->setObjectName(b.name);
-        box->setFont(sansFont(9.75));
-        setDigitMask(box, b.mask);
-        placeTwips(box, b.place);
-        fitMaskIntoBox(box);
-        // Enter runs OK, once: no button is a default button.
-        connect(box, &QLineEdit::returnPressed, this, &CustomConstantsDialog::ok);
-        return box;
-    };
+    buildFrame(s.size, s.labels);
     for (const BoxSpec &b : s.boxes)
-        m_boxes.append(makeBox(b));
-    m_extra = makeBox(s.extra);
-
-    const QString prefix = QStringLiteral("cmdCustom%1Constant").arg(int(m_class));
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(prefix + QStringLiteral("OK"));
-    m_cancel = new QPushButton(QStringLiteral("Off/Cancel"), this);
-    m_cancel->setObjectName(prefix + QStringLiteral("Cancel"));
-    for (QPushButton *b : {m_ok, m_cancel}) {
-        b->setFont(regular);
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
-    placeTwips(m_ok, QRect(s.okLeft, s.buttonTop, 1095, 435));
-    placeTwips(m_cancel, QRect(s.cancelLeft, s.buttonTop, 1095, 435));
-    setHint(m_ok, QString::fromLatin1(ConstantsDialog::OkHint));
-    setHint(m_cancel, QString::fromLatin1(ConstantsDialog::CancelHint));
-    connect(m_ok, &QPushButton::clicked, this, &CustomConstantsDialog::ok);
-    connect(m_cancel, &QPushButton::clicked, this, &CustomConstantsDialog::offCancel);
-
+        m_boxes.append(addBox(b.name, b.mask, b.place));
+    m_extra = addBox(s.extra.name, s.extra.mask, s.extra.place);
     // Tab order: the position boxes, the extra box, OK, Off/Cancel.
-    QList<QWidget *> order;
-    for (QLineEdit *b : m_boxes)
-        order << b;
-    order << m_extra << m_ok << m_cancel;
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    addButtons(QStringLiteral("Custom%1Constant").arg(int(m_class)), s.okLeft, s.cancelLeft, s.buttonTop);
 }
 
 void CustomConstantsDialog::load()
@@ -178,13 +114,11 @@ void CustomConstantsDialog::load()
         PlaceConstantsText(m_extra, state.Custom3ExtraConstant);
         break;
     }
-    m_boxes.first()->setFocus();
+    focusFirstBox();
 }
 
 void CustomConstantsDialog::ok()
 {
-    if (m_closing)
-        return;
     ProgramState &state = ProgramState::instance();
     CustomConstantsOk result;
     switch (m_class) {
@@ -203,9 +137,7 @@ void CustomConstantsDialog::ok()
         break;
     }
     if (result.refused) {
-        beep();
-        showMessage(MessageIcon::None, QString(), QString::fromLatin1(ConstantsDialog::EmptyMessage));
-        m_boxes.first()->setFocus();
+        refuseEmpty();
         return;
     }
     if (result.repeatNotice)
@@ -217,40 +149,8 @@ void CustomConstantsDialog::ok()
 
 void CustomConstantsDialog::offCancel()
 {
-    if (m_closing)
-        return;
     ClearCustomConstantsClass(ProgramState::instance(), m_class);
     finish();
     if (auto *custom = qobject_cast<frmCustom *>(findWindow(CustomWindowNames::Generator)))
         custom->setConstantsOn(false);
-}
-
-void CustomConstantsDialog::finish()
-{
-    m_closing = true;
-    clearStatus();
-    done(QDialog::Accepted);
-}
-
-void CustomConstantsDialog::keyPressEvent(QKeyEvent *e)
-{
-    // Esc would reject; Enter is the boxes' own (returnPressed).
-    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
-void CustomConstantsDialog::reject()
-{
-    // Only the two buttons close the dialog.
-}
-
-void CustomConstantsDialog::closeEvent(QCloseEvent *e)
-{
-    if (!m_closing)
-        e->ignore();
-    else
-        QDialog::closeEvent(e);
 }

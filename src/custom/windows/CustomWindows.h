@@ -3,6 +3,8 @@
 #include "custom/CustomConstants.h"
 #include "custom/CustomGenerators.h"
 #include "custom/CustomSetup.h"
+#include "generator_windows/ConstantsDialog.h"
+#include "generator_windows/SelectionsWindow.h"
 
 #include <QDialog>
 #include <QList>
@@ -81,7 +83,7 @@ private:
 // frmCustom: the Custom generator window. The set-up's OK writes its display
 // and summary controls (applySetup) before showing it.
 // ---------------------------------------------------------------------------
-class frmCustom : public QWidget
+class frmCustom : public QWidget, public SelectionsOwner
 {
     Q_OBJECT
 public:
@@ -93,7 +95,7 @@ public:
     // "Custom Constants are on", shown or hidden.
     void setConstantsOn(bool on);
     // Called by the selections window's unload: back to single selection.
-    void selectionsWindowClosing();
+    void selectionsWindowClosing() override;
 
     QLabel *pnlCustomConstantsOn;
     QList<QLabel *> pnlCustDisplay; // positions 1..10 at index 0..9
@@ -126,11 +128,11 @@ private:
 };
 
 // ---------------------------------------------------------------------------
-// frmCustomMultiple: the Custom batches, copied to the clipboard by a right
-// mouse press on the text. Closing it by any path puts frmCustom back into
-// single selection (never re-creating a frmCustom that is gone).
+// frmCustomMultiple: the selections window (see SelectionsWindow) of the
+// Custom batches; its widths follow the batch's number range. Its generator is
+// frmCustom.
 // ---------------------------------------------------------------------------
-class frmCustomMultiple : public QWidget
+class frmCustomMultiple : public SelectionsWindow
 {
     Q_OBJECT
 public:
@@ -141,23 +143,8 @@ public:
 
     // The widths of the window (inner width) and of its text box, in twips.
     void setWidths(const CustomSelectionsWidths &widths);
-    // Replaces the whole text of the box.
-    void setReport(const QString &report);
 
-    QTextEdit *rtxtCustomMultiple;
-
-    static const QString CopyHint;
-    static const QString CopyTitle;
-    static const QString CopyMessage;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *e) override;
-
-private:
-    void copyToClipboard();
-
-    bool m_unloaded = false;
+    QTextEdit *const rtxtCustomMultiple; // box()
 };
 
 // ---------------------------------------------------------------------------
@@ -165,7 +152,7 @@ private:
 // layout chosen by the constants class. "OK" (or Enter in a box) stores the
 // boxes and empties the other two classes; "Off/Cancel" empties its own class.
 // ---------------------------------------------------------------------------
-class CustomConstantsDialog : public QDialog
+class CustomConstantsDialog : public ConstantsDialogBase
 {
     Q_OBJECT
 public:
@@ -175,32 +162,19 @@ public:
     // The position boxes (ten for the one-digit class, else one) and the extra box.
     const QList<QLineEdit *> &boxes() const { return m_boxes; }
     QLineEdit *extraBox() const { return m_extra; }
-    QPushButton *okButton() const { return m_ok; }
-    QPushButton *cancelButton() const { return m_cancel; }
 
     static const QString NoticeTitle;
     static const QString NoticeMessage;
 
-public slots:
-    void reject() override;
-
-protected:
-    void keyPressEvent(QKeyEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
-
 private:
     void build();
     void load();
-    void ok();
-    void offCancel();
-    void finish();
+    void ok() override;
+    void offCancel() override;
 
     CustomConstantsClass m_class;
     QList<QLineEdit *> m_boxes;
     QLineEdit *m_extra = nullptr;
-    QPushButton *m_ok = nullptr;
-    QPushButton *m_cancel = nullptr;
-    bool m_closing = false;
 };
 
 // Registers the six Custom windows with the window registry.
