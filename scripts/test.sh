@@ -8,10 +8,10 @@ scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-scripts/build.sh build
+scripts/build.sh build -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
-scripts/build.sh build-sanitize -DVARNEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+scripts/build.sh build-sanitize -DVARNEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DVARNEL_BUILD_BENCHMARKS=OFF
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-qt.supp:print_suppressions=0"
