@@ -1,74 +1,29 @@
 #pragma once
 
-// What the Custom window tests share: the real main window with the program's
-// windows registered, the test services (fixed clock, en_US, recorded message
-// boxes), a scripted draw, and a way to act inside a modal dialog's loop.
+// What the Custom window tests share: the program started with the Custom
+// windows registered (see WindowTestFixture), a scripted draw, the set-up
+// dialog worked as a user does, and a way to act inside a modal dialog's loop.
 
 #include "common/ScriptedDraw.h"
+#include "common/WindowTestFixture.h"
 #include "custom/windows/CustomWindows.h"
 #include "platform/Placement.h"
-#include "platform/StatusHints.h"
-#include "platform/TestDoubles.h"
-#include "platform/WindowRegistry.h"
 #include "shell/GameMenus.h"
-#include "shell/MDIQuillaby.h"
-#include "shell/ProgramState.h"
-#include "shell/WindowCatalog.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
-#include <QtTest>
 
-#include <functional>
-#include <memory>
-
-struct CustomFixture {
-    std::unique_ptr<TestServices> services_;
-    std::unique_ptr<MDIQuillaby> main;
-
-    void start()
-    {
-        services_ = std::make_unique<TestServices>();
-        registerProgramWindows();
-        registerCustomWindows();
-        main = std::make_unique<MDIQuillaby>();
-        main->resize(1100, 760);
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-    }
-
-    void stop()
-    {
-        registry().reset();
-        settle();
-        main.reset();
-        services_.reset();
-    }
-
-    // A fresh run: no window open, initial state, Random Numbers, no messages.
-    void fresh()
-    {
-        registry().reset();
-        settle();
-        ProgramState::reset();
-        main->setLuckyNumberMode(false);
-        services_->messages.clear();
-        services().drawOverride = {};
-        clearStatus();
-    }
-
-    RecordingMessageService &messages() { return services_->messages; }
+struct CustomFixture : WindowTestFixture {
+    void start() { WindowTestFixture::start(QSize(1100, 760), registerCustomWindows); }
 
     // Every draw of the program comes from the script from now on.
     ScriptedDraw script(const QList<int> &draws)
@@ -76,12 +31,6 @@ struct CustomFixture {
         ScriptedDraw s(draws);
         services().drawOverride = s;
         return s;
-    }
-
-    template<class W = QWidget>
-    static W *open(const QString &name)
-    {
-        return qobject_cast<W *>(registry().find(name));
     }
 
     static frmCustom *custom() { return open<frmCustom>(CustomWindowNames::Generator); }
@@ -118,6 +67,16 @@ struct CustomFixture {
         return custom();
     }
 
+    // From the Main Menu into the Custom game: its choice opens the set-up
+    // dialog, and OK there (the set-up as it stands) opens the Custom window.
+    static frmCustom *enterFromMainMenu()
+    {
+        auto *menu = open<frmOpeningChoices>(QStringLiteral("frmOpeningChoices"));
+        whileModal(CustomWindowNames::Setup, [&] { click(menu->optChoiceCustom); },
+                   [&](QWidget *w) { click(qobject_cast<frmCustomEnter *>(w)->cmdCustomOK); });
+        return custom();
+    }
+
     // Runs `trigger` (which opens a modal window and waits for it); once the
     // window `name` is on view inside that wait, runs `inside` on it. Returns
     // whether `inside` ran.
@@ -143,20 +102,6 @@ struct CustomFixture {
     }
 
     static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
-
-    // A mouse move over the widget's own area (status-bar hints).
-    static void moveOver(QWidget *w, QPoint at = QPoint(2, 2))
-    {
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &move);
-    }
-
-    static void settle()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
     // With VARNEL_GRAB_DIR set, saves a picture of the window there (to look at
     // the windows as a user would).

@@ -454,10 +454,7 @@ void TestCustomSetupDialog::customMainMenuClearsConstants()
     QCOMPARE(int(s.CustomNumOfPicks), 5);
 
     // Back in the Custom game: the constants dialog opens empty, the panel is hidden.
-    auto *menu = CustomFixture::open<frmOpeningChoices>(QStringLiteral("frmOpeningChoices"));
-    CustomFixture::whileModal(CustomWindowNames::Setup, [&] { CustomFixture::click(menu->optChoiceCustom); },
-                              [&](QWidget *w) { CustomFixture::click(qobject_cast<frmCustomEnter *>(w)->cmdCustomOK); });
-    c = CustomFixture::custom();
+    c = CustomFixture::enterFromMainMenu();
     QVERIFY(c);
     QVERIFY(!c->pnlCustomConstantsOn->isVisibleTo(c));
     const bool ran = CustomFixture::whileModal(QStringLiteral("frmCustom2Constant"),

@@ -310,10 +310,7 @@ void TestCustomWindow::leavingNeverRecreatesTheWindow()
     QCOMPARE(registry().openWindows(), QStringList{QStringLiteral("frmOpeningChoices")});
 
     // Shut-down: every window unloads, none comes back.
-    auto *menu = CustomFixture::open<frmOpeningChoices>(QStringLiteral("frmOpeningChoices"));
-    CustomFixture::whileModal(CustomWindowNames::Setup, [&] { CustomFixture::click(menu->optChoiceCustom); },
-                              [&](QWidget *w) { CustomFixture::click(qobject_cast<frmCustomEnter *>(w)->cmdCustomOK); });
-    c = CustomFixture::custom();
+    c = CustomFixture::enterFromMainMenu();
     QVERIFY(c);
     CustomFixture::click(c->chkCustMultiple);
     QVERIFY(CustomFixture::selections());

@@ -2,14 +2,9 @@
 // screen time), the disclaimer's text, the about box, the exit screen (texts,
 // centring, the end of the program after the screen time).
 
+#include "common/WindowTestFixture.h"
 #include "platform/Placement.h"
-#include "platform/StatusHints.h"
-#include "platform/TestDoubles.h"
-#include "platform/WindowRegistry.h"
 #include "shell/InfoScreens.h"
-#include "shell/MDIQuillaby.h"
-#include "shell/ProgramState.h"
-#include "shell/WindowCatalog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -36,6 +31,18 @@ QSize screenSize()
     return programScreen()->geometry().size();
 }
 
+// A new screen of the class named, not shown.
+std::unique_ptr<QWidget> newScreen(const QString &window)
+{
+    if (window == "frmWelcome")
+        return std::make_unique<frmWelcome>();
+    if (window == "frmSplash")
+        return std::make_unique<frmSplash>();
+    if (window == "frmAbout")
+        return std::make_unique<frmAbout>();
+    return std::make_unique<frmThanks>();
+}
+
 // What the user tries on a screen that has no control box: Esc, Alt+F4 (the
 // window manager's close, which reaches the window as a spontaneous close) and
 // clicks. Afterwards the screen must still be open and on view.
@@ -56,8 +63,7 @@ class TestInfoScreens : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestServices> t;
-    std::unique_ptr<MDIQuillaby> main;
+    WindowTestFixture f;
 
     void deleteLater()
     {
@@ -67,22 +73,10 @@ class TestInfoScreens : public QObject
 private slots:
     void init()
     {
-        t = std::make_unique<TestServices>();
-        ProgramState::reset();
-        registerProgramWindows();
-        main = std::make_unique<MDIQuillaby>();
-        main->resize(1000, 700);
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-        main->enableMenuItems();
+        f.start(QSize(1000, 700));
+        f.main->enableMenuItems();
     }
-    void cleanup()
-    {
-        registry().reset();
-        deleteLater();
-        main.reset();
-        t.reset();
-    }
+    void cleanup() { f.stop(); }
 
     void controlPlaces_data()
     {
@@ -109,15 +103,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, name);
         QFETCH(QRect, place);
-        std::unique_ptr<QWidget> w;
-        if (window == "frmWelcome")
-            w.reset(new frmWelcome);
-        else if (window == "frmSplash")
-            w.reset(new frmSplash);
-        else if (window == "frmAbout")
-            w.reset(new frmAbout);
-        else
-            w.reset(new frmThanks);
+        std::unique_ptr<QWidget> w = newScreen(window);
         auto *control = w->findChild<QWidget *>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget(), w.get());
@@ -141,15 +127,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(int, width);
         QFETCH(int, height);
-        std::unique_ptr<QWidget> w;
-        if (window == "frmWelcome")
-            w.reset(new frmWelcome);
-        else if (window == "frmSplash")
-            w.reset(new frmSplash);
-        else if (window == "frmAbout")
-            w.reset(new frmAbout);
-        else
-            w.reset(new frmThanks);
+        std::unique_ptr<QWidget> w = newScreen(window);
         QCOMPARE(w->width(), twipsToPixels(width));
         if (height)
             QCOMPARE(w->height(), twipsToPixels(height));
@@ -200,7 +178,7 @@ private slots:
         // The start-up waits for the (shortened) welcome screen, then shows the Main Menu.
         QElapsedTimer clock;
         clock.start();
-        main->load();
+        f.main->load();
         QVERIFY(clock.elapsed() >= services().screenTimeMs - 1);
         QCOMPARE(registry().openWindows(), QStringList{QStringLiteral("frmOpeningChoices")});
     }
@@ -223,7 +201,7 @@ private slots:
         for (int opening = 0; opening < 2; ++opening) {
             setStatusText("a hint");
             auto seen = std::make_shared<int>(0);
-            const QSize mainSize = main->frameGeometry().size();
+            const QSize mainSize = f.main->frameGeometry().size();
             QTimer::singleShot(0, [=] {
                 auto *w = registry().find<frmSplash>(QStringLiteral("frmSplash"));
                 if (!w)
@@ -254,7 +232,7 @@ private slots:
                 }();
                 QTest::mouseClick(w->cmd3dOK, Qt::LeftButton);
             });
-            main->mnuHelpDisclaimer->trigger(); // modal: returns once OK closed it
+            f.main->mnuHelpDisclaimer->trigger(); // modal: returns once OK closed it
             QCOMPARE(*seen, 1);
             QCOMPARE(registry().find(QStringLiteral("frmSplash")), nullptr);
             QCOMPARE(statusText(), QString()); // the unload clears the line
@@ -273,7 +251,7 @@ private slots:
             *seen = true;
             QTest::keyClick(w, Qt::Key_Return);
         });
-        main->mnuHelpDisclaimer->trigger();
+        f.main->mnuHelpDisclaimer->trigger();
         QVERIFY(*seen);
         QCOMPARE(registry().find(QStringLiteral("frmSplash")), nullptr);
     }
@@ -302,7 +280,7 @@ private slots:
             }();
             QTest::mouseClick(w->cmdAboutOK, Qt::LeftButton);
         });
-        main->mnuHelpAbout->trigger();
+        f.main->mnuHelpAbout->trigger();
         QVERIFY(*seen);
         QCOMPARE(registry().find(QStringLiteral("frmAbout")), nullptr);
         QCOMPARE(statusText(), QString("left alone"));
@@ -313,12 +291,12 @@ private slots:
         services().screenTimeMs = 300;
         QElapsedTimer clock;
         clock.start();
-        main->close(); // File > Exit and the Exit buttons come here
+        f.main->close(); // File > Exit and the Exit buttons come here
 
         auto *w = registry().find<frmThanks>(QStringLiteral("frmThanks"));
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QVERIFY(!main->isVisible());
+        QVERIFY(!f.main->isVisible());
         QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(w->pnlThanks1->text(), QString("Varnel 96"));
         QCOMPARE(w->pnlThanks2->text(), QString("Good Luck on Your Picks"));
@@ -332,12 +310,12 @@ private slots:
         QCloseEvent close;
         QCoreApplication::sendEvent(w->windowHandle(), &close);
         QVERIFY(w->isVisible());
-        QVERIFY(t->endedWith.isEmpty());
+        QVERIFY(f.services_->endedWith.isEmpty());
 
-        QTRY_COMPARE_WITH_TIMEOUT(t->endedWith, QList<int>{0}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.services_->endedWith, QList<int>{0}, 5000);
         QVERIFY2(clock.elapsed() >= 299, qPrintable(QString::number(clock.elapsed())));
         QTest::qWait(50);
-        QCOMPARE(t->endedWith, QList<int>{0}); // once
+        QCOMPARE(f.services_->endedWith, QList<int>{0}); // once
     }
 };
 

@@ -2,13 +2,8 @@
 // and check marks, what the box shows on opening, placement, hints and the
 // focus rule. Driven through the main window's menu and the window's buttons.
 
+#include "common/WindowTestFixture.h"
 #include "platform/Placement.h"
-#include "platform/StatusHints.h"
-#include "platform/TestDoubles.h"
-#include "platform/WindowRegistry.h"
-#include "shell/MDIQuillaby.h"
-#include "shell/ProgramState.h"
-#include "shell/WindowCatalog.h"
 #include "shell/frmLucky.h"
 
 #include <QAction>
@@ -31,13 +26,12 @@ class TestLuckyWindow : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestServices> t;
-    std::unique_ptr<MDIQuillaby> main;
+    WindowTestFixture f;
 
     // Configure > Lucky Number, as the user chooses it.
     frmLucky *open()
     {
-        main->mnuConfigNumber->trigger();
+        f.main->mnuConfigNumber->trigger();
         auto *w = registry().find<frmLucky>(QStringLiteral("frmLucky"));
         if (w)
             (void)QTest::qWaitForWindowExposed(w);
@@ -49,29 +43,18 @@ class TestLuckyWindow : public QObject
         for (QChar c : digits)
             QTest::mouseClick(w->cmdLuckyNum[c.digitValue()], Qt::LeftButton);
     }
-    bool luckyChecked() const { return main->mnuConfigNumber->isChecked(); }
-    bool randomChecked() const { return main->mnuConfigNormal->isChecked(); }
+    bool luckyChecked() const { return f.main->mnuConfigNumber->isChecked(); }
+    bool randomChecked() const { return f.main->mnuConfigNormal->isChecked(); }
 
 private slots:
     void init()
     {
-        t = std::make_unique<TestServices>();
-        ProgramState::reset();
-        registerProgramWindows();
-        main = std::make_unique<MDIQuillaby>();
-        main->resize(1000, 700);
-        main->show();
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
-        main->enableMenuItems();
-        main->setLuckyNumberMode(false);
+        f.start(QSize(1000, 700));
+        QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+        f.main->enableMenuItems();
+        f.main->setLuckyNumberMode(false);
     }
-    void cleanup()
-    {
-        registry().reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        main.reset();
-        t.reset();
-    }
+    void cleanup() { f.stop(); }
 
     void opensEmptyWithItsControls()
     {
@@ -90,9 +73,9 @@ private slots:
         // Opening changes no check mark.
         QVERIFY(randomChecked());
         QVERIFY(!luckyChecked());
-        QVERIFY(t->messages.shown.isEmpty());
+        QVERIFY(f.services_->messages.shown.isEmpty());
         w->grab().save(QDir::temp().filePath("frmLucky.png"));
-        main->grab().save(QDir::temp().filePath("frmLuckyInMain.png"));
+        f.main->grab().save(QDir::temp().filePath("frmLuckyInMain.png"));
     }
 
     void controlPlaces_data()
@@ -210,13 +193,13 @@ private slots:
         QCOMPARE(ProgramState::instance().LuckyNumber, lucky);
         QCOMPARE(statusText(), QString());
         if (accepted) {
-            QVERIFY(t->messages.shown.isEmpty());
+            QVERIFY(f.services_->messages.shown.isEmpty());
             QVERIFY(luckyChecked());
             QVERIFY(!randomChecked());
             QVERIFY(!isOpen());
         } else {
-            QCOMPARE(t->messages.shown.size(), 1);
-            const ShownMessage &m = t->messages.shown[0];
+            QCOMPARE(f.services_->messages.shown.size(), 1);
+            const ShownMessage &m = f.services_->messages.shown[0];
             QCOMPARE(m.icon, MessageIcon::Exclamation);
             QCOMPARE(m.title, TryItAgain);
             QCOMPARE(m.text, message);
@@ -232,14 +215,14 @@ private slots:
     void refusalInLuckyModeKeepsNumberAndMode()
     {
         ProgramState::instance().LuckyNumber = 42.0f;
-        main->setLuckyNumberMode(true);
+        f.main->setLuckyNumberMode(true);
         frmLucky *w = open();
         QCOMPARE(w->txtLucky->text(), QString("42"));
         QTest::mouseClick(w->cmdLuckyDelete, Qt::LeftButton);
         pressDigits(w, "0");
         QTest::mouseClick(w->cmdLuckyOK, Qt::LeftButton);
-        QCOMPARE(t->messages.shown.size(), 1);
-        QCOMPARE(t->messages.shown[0].text, Between);
+        QCOMPARE(f.services_->messages.shown.size(), 1);
+        QCOMPARE(f.services_->messages.shown[0].text, Between);
         QCOMPARE(ProgramState::instance().LuckyNumber, 42.0f);
         QVERIFY(luckyChecked());
         QVERIFY(!randomChecked());
@@ -285,7 +268,7 @@ private slots:
     void cancelAlwaysLeavesRandomNumbers()
     {
         ProgramState::instance().LuckyNumber = 1234.0f;
-        main->setLuckyNumberMode(true);
+        f.main->setLuckyNumberMode(true);
         frmLucky *w = open();
         pressDigits(w, "99"); // typed but never confirmed
         setStatusText("a hint");
@@ -295,7 +278,7 @@ private slots:
         QVERIFY(!isOpen());
         QCOMPARE(ProgramState::instance().LuckyNumber, 1234.0f);
         QCOMPARE(statusText(), QString());
-        QVERIFY(t->messages.shown.isEmpty());
+        QVERIFY(f.services_->messages.shown.isEmpty());
 
         // From Random Numbers mode too: the marks stay as they are.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -351,9 +334,9 @@ private slots:
 
         // Another child window taking the focus clears it.
         auto *other = new QLineEdit;
-        QMdiSubWindow *sub = main->mdiArea()->addSubWindow(other);
+        QMdiSubWindow *sub = f.main->mdiArea()->addSubWindow(other);
         sub->show();
-        main->mdiArea()->setActiveSubWindow(sub);
+        f.main->mdiArea()->setActiveSubWindow(sub);
         other->setFocus();
         QTRY_VERIFY(other->hasFocus());
         QCOMPARE(statusText(), QString());
