@@ -1,37 +1,11 @@
 #include "platform/Clock.h"
 
 #include "platform/Services.h"
-
-namespace {
-
-// The format without its time-zone fields ("t", "tt", "ttt", "tttt") and the
-// blanks around them; quoted text is kept as it is.
-QString withoutTimeZone(const QString &format)
-{
-    QString out;
-    bool quoted = false;
-    for (int i = 0; i < format.size(); ++i) {
-        const QChar c = format.at(i);
-        if (c == u'\'') {
-            quoted = !quoted;
-            out += c;
-        } else if (!quoted && c == u't') {
-            while (i + 1 < format.size() && format.at(i + 1) == u't')
-                ++i;
-            while (out.endsWith(u' '))
-                out.chop(1);
-        } else {
-            out += c;
-        }
-    }
-    return out.trimmed();
-}
-
-} // namespace
+#include "shell/DateTimeText.h"
 
 QString dateText(const QDate &date)
 {
-    return date.toString(QStringLiteral("MM/dd/yy"));
+    return ReportDateText(date, QLocale());
 }
 
 QString shortDateText(const QDate &date, const QLocale &locale)
@@ -41,7 +15,7 @@ QString shortDateText(const QDate &date, const QLocale &locale)
 
 QString timeText(const QTime &time, const QLocale &locale)
 {
-    return locale.toString(time, withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+    return ReportTimeText(time, locale);
 }
 
 DateTimeStamp stampNow(const QLocale &locale)

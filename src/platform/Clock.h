@@ -20,7 +20,7 @@ public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
-// "mm/dd/yy" of the reports: month/day/two-digit year ("12/14/26").
+// "mm/dd/yy" of the reports: month/day/two-digit year ("12/14/26" in en_US).
 QString dateText(const QDate &date);
 // The locale's short date (the Custom selections report).
 QString shortDateText(const QDate &date, const QLocale &locale = QLocale());
