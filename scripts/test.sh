@@ -8,11 +8,11 @@ scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-scripts/build.sh build -DCMAKE_BUILD_TYPE=Release
-ctest --test-dir build --output-on-failure --parallel "$jobs"
+scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DVARNEL_BUILD_TESTS=ON
+ctest --test-dir build --no-tests=error --output-on-failure --parallel "$jobs"
 
-scripts/build.sh build-sanitize -DVARNEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DVARNEL_BUILD_BENCHMARKS=OFF
+scripts/build.sh build-sanitize -DVARNEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DVARNEL_BUILD_TESTS=ON -DVARNEL_BUILD_BENCHMARKS=OFF
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-qt.supp:print_suppressions=0"
-ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
+ctest --test-dir build-sanitize --no-tests=error --output-on-failure --parallel "$jobs"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Generators.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include <QDateTime>
 #include <QList>

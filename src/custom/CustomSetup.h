@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QTime>
 
-#include "shell/DateTimeText.h"
+#include "state/DateTimeText.h"
 
 // The lucky number as text: its shortest decimal form with at most seven
 // significant digits, no leading blank (7, 1.5, 123.45).

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/DrawFunction.h"
-#include "shell/GameVariants.h"
+#include "state/GameVariants.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "engine/OddsText.h"
 
-#include "shell/GameVariants.h"
+#include "state/GameVariants.h"
 
 namespace {
 

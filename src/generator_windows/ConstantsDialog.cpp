@@ -11,7 +11,7 @@
 #include <QMdiArea>
 #include "platform/WindowRegistry.h"
 #include "shell/MDIQuillaby.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -8,7 +8,7 @@
 #include "platform/WindowRegistry.h"
 #include "shell/MDIQuillaby.h"
 #include "shell/ProgramDraw.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

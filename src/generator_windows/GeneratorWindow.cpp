@@ -14,8 +14,8 @@
 #include "shell/MDIQuillaby.h"
 #include "generator_windows/OddsWindows.h"
 #include "generator_windows/SelectionsWindow.h"
-#include "shell/GameVariants.h"
-#include "shell/ProgramState.h"
+#include "state/GameVariants.h"
+#include "state/ProgramState.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

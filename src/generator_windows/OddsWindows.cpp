@@ -4,7 +4,7 @@
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
 #include "platform/WindowRegistry.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include <QAbstractSlider>
 #include <QFocusEvent>

@@ -1,6 +1,6 @@
 #include "listings/WinnersListing.h"
 
-#include "shell/DateTimeText.h"
+#include "state/DateTimeText.h"
 
 #include "tracker/WinnerGames.h"
 

@@ -1,7 +1,7 @@
 #include "platform/Clock.h"
 
 #include "platform/Services.h"
-#include "shell/DateTimeText.h"
+#include "state/DateTimeText.h"
 
 QString dateText(const QDate &date)
 {

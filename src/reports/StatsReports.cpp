@@ -1,7 +1,7 @@
 #include "reports/StatsReports.h"
 
-#include "shell/GameVariants.h"
-#include "shell/ProgramState.h"
+#include "state/GameVariants.h"
+#include "state/ProgramState.h"
 #include "tracker/WinnerGames.h"
 
 #include <QStringList>

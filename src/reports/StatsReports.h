@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "shell/DateTimeText.h"
+#include "state/DateTimeText.h"
 #include <optional>
 #include <span>
 

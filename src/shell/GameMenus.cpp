@@ -4,9 +4,9 @@
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
 #include "platform/WindowRegistry.h"
-#include "shell/GameVariants.h"
+#include "state/GameVariants.h"
 #include "shell/MDIQuillaby.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include <QPointer>
 #include <QPushButton>

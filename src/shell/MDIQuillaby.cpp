@@ -8,7 +8,7 @@
 #include "platform/StatusHints.h"
 #include "platform/WindowRegistry.h"
 #include "shell/ProgramIcon.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include <QAction>
 #include <QApplication>

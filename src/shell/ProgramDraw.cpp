@@ -3,7 +3,7 @@
 #include "engine/RandomPick.h"
 #include "platform/Services.h"
 #include "shell/MDIQuillaby.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 DrawFunction programDraw()
 {

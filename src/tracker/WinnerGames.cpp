@@ -1,6 +1,6 @@
 #include "tracker/WinnerGames.h"
 
-#include "shell/GameVariants.h"
+#include "state/GameVariants.h"
 
 #include <vector>
 

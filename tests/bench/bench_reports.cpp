@@ -1,5 +1,5 @@
 #include "reports/StatsReports.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include <QtTest>
 

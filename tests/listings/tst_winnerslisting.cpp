@@ -1,5 +1,5 @@
 #include "listings/WinnersListing.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 #include "tracker/WinnerGames.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "reports/ReportText.h"
 #include "reports/StatsReports.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 #include "tracker/WinnerGames.h"
 
 #include <QtTest>

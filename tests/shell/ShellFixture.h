@@ -9,7 +9,7 @@
 #include "platform/TestDoubles.h"
 #include "platform/WindowRegistry.h"
 #include "shell/MDIQuillaby.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 #include "shell/WindowCatalog.h"
 
 #include <QtTest>

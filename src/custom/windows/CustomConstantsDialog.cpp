@@ -3,7 +3,7 @@
 #include "generator_windows/ConstantsBox.h"
 #include "platform/MessageService.h"
 #include "platform/WindowRegistry.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include <QLineEdit>
 

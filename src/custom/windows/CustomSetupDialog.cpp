@@ -5,7 +5,7 @@
 #include "platform/Placement.h"
 #include "platform/StatusHints.h"
 #include "platform/WindowRegistry.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

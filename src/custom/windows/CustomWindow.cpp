@@ -8,7 +8,7 @@
 #include "platform/StatusHints.h"
 #include "platform/WindowRegistry.h"
 #include "shell/MDIQuillaby.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

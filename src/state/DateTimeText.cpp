@@ -1,4 +1,4 @@
-#include "shell/DateTimeText.h"
+#include "state/DateTimeText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "shell/GameVariants.h"
+#include "state/GameVariants.h"
 
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "shell/GameVariants.h"
-#include "shell/ProgramState.h"
+#include "state/GameVariants.h"
+#include "state/ProgramState.h"
 
 #include <QtTest>
 

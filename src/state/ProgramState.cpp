@@ -1,4 +1,4 @@
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 QString *ProgramState::currentPick5Constants()
 {
