@@ -66,23 +66,26 @@ QString historyFilePath(const QString &folder, const WinnerGame &game)
     return QDir(folder).filePath(game.fileName);
 }
 
-void LoadWinners(const WinnerGame &game, const QString &folder, WinnerList &list)
+std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const QString &folder,
+                                            WinnerList &list)
 {
     const QString path = historyFilePath(folder, game);
     QFile file(path);
     if (!QFileInfo::exists(path)) {
-        // A missing history file is created empty; if that fails the list stays as it is.
-        if (file.open(QIODevice::WriteOnly))
-            file.close();
-        return;
+        // A missing history file is created empty.
+        if (!file.open(QIODevice::WriteOnly))
+            return HistoryFileError{game.fileName, file.errorString()};
+        file.close();
+        return std::nullopt;
     }
     if (!file.open(QIODevice::ReadOnly))
-        return;
+        return HistoryFileError{game.fileName, file.errorString()};
     // Only the first 75 items are read; whatever follows stays unread.
     ItemReader reader(file);
     for (int slot = 0; slot < StoredSlots && !reader.atEnd(); ++slot)
         list[size_t(slot)] = reader.next();
     file.close();
+    return std::nullopt;
 }
 
 std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const QString &folder,

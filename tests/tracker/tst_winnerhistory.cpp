@@ -1,4 +1,4 @@
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 #include "tracker/WinnerGames.h"
 #include "tracker/WinnerHistory.h"
 
@@ -89,7 +89,7 @@ private slots:
         QFETCH(QStringList, items);
         writeBytes(path("Pick3.vrn"), bytes);
         WinnerList list;
-        LoadWinners(pick3Game(), folder(), list);
+        QVERIFY(!LoadWinners(pick3Game(), folder(), list));
         QCOMPARE(used(list), items);
         QCOMPARE(readBytes(path("Pick3.vrn")), bytes); // loading never changes the file
     }
@@ -101,7 +101,7 @@ private slots:
             bytes += QByteArray::number(100 + i) + "\r\n";
         writeBytes(path("Pick3.vrn"), bytes);
         WinnerList list;
-        LoadWinners(pick3Game(), folder(), list);
+        QVERIFY(!LoadWinners(pick3Game(), folder(), list));
         QCOMPARE(list[0], QString("100"));
         QCOMPARE(list[74], QString("174"));
         QVERIFY(list[75].isEmpty());
@@ -113,14 +113,14 @@ private slots:
         WinnerList list;
         list[1] = "old1";
         list[5] = "old5";
-        LoadWinners(pick4Game(), folder(), list);
+        QVERIFY(!LoadWinners(pick4Game(), folder(), list));
         QCOMPARE(used(list), (QStringList{"1111", "2222", "", "", "", "old5"}));
     }
 
     void missingFileIsCreatedEmpty()
     {
         WinnerList list;
-        LoadWinners(powerGame(), folder(), list);
+        QVERIFY(!LoadWinners(powerGame(), folder(), list));
         QVERIFY(QFileInfo(path("Power.vrn")).isFile());
         QCOMPARE(QFileInfo(path("Power.vrn")).size(), 0);
         QVERIFY(used(list).isEmpty());
@@ -134,24 +134,30 @@ private slots:
         list[0] = "321";
         const bool saved = !SaveWinners(pick3Game(), QString(), list);
         WinnerList loaded;
-        LoadWinners(pick3Game(), QString(), loaded);
+        const bool loadedOk = !LoadWinners(pick3Game(), QString(), loaded);
         QDir::setCurrent(before);
         QVERIFY(saved);
+        QVERIFY(loadedOk);
         QCOMPARE(readBytes(path("Pick3.vrn")), QByteArray("321\r\n"));
         QCOMPARE(used(loaded), QStringList{"321"});
     }
 
-    void unopenableFileLeavesTheList()
+    void unopenableFileIsReportedAndLeavesTheList()
     {
         QVERIFY(QDir(folder()).mkdir("Pick3.vrn"));
         WinnerList list;
         list[0] = "123";
-        LoadWinners(pick3Game(), folder(), list);
+        auto error = LoadWinners(pick3Game(), folder(), list);
+        QVERIFY(error.has_value());
+        QCOMPARE(error->fileName, QString("Pick3.vrn"));
+        QVERIFY(!error->reason.isEmpty());
         QCOMPARE(used(list), QStringList{"123"});
         QVERIFY(QFileInfo(path("Pick3.vrn")).isDir());
 
         // A folder that does not exist: nothing is created, nothing changes.
-        LoadWinners(pick3Game(), path("missing"), list);
+        error = LoadWinners(pick3Game(), path("missing"), list);
+        QVERIFY(error.has_value());
+        QCOMPARE(error->fileName, QString("Pick3.vrn"));
         QCOMPARE(used(list), QStringList{"123"});
         QVERIFY(!QFileInfo::exists(path("missing")));
     }
@@ -161,7 +167,7 @@ private slots:
         const WinnerGame *game = findPick5Game(18);
         QVERIFY(game);
         WinnerList list;
-        LoadWinners(*game, folder(), list);
+        QVERIFY(!LoadWinners(*game, folder(), list));
         list[0] = "0102030405";
         QVERIFY(!SaveWinners(*game, folder(), list));
         QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{"Pick532.vrn"});
@@ -190,7 +196,7 @@ private slots:
     {
         writeBytes(path("Pick3.vrn"), "123\r\n\r\n456\r\n");
         WinnerList list;
-        LoadWinners(pick3Game(), folder(), list);
+        QVERIFY(!LoadWinners(pick3Game(), folder(), list));
         QVERIFY(!SaveWinners(pick3Game(), folder(), list));
         QCOMPARE(readBytes(path("Pick3.vrn")), QByteArray("123\r\n456\r\n"));
     }
@@ -216,7 +222,7 @@ private slots:
         saved[3] = QString::fromLatin1("\xe9t\xe9 9"); // any Latin-1 text comes back as it was
         QVERIFY(!SaveWinners(game, folder(), saved));
         WinnerList loaded;
-        LoadWinners(game, folder(), loaded);
+        QVERIFY(!LoadWinners(game, folder(), loaded));
         QCOMPARE(used(loaded), used(saved));
         QVERIFY(loaded[75].isEmpty());
         QCOMPARE(readBytes(path("Pick649.vrn")).mid(0, 14), QByteArray("010203040500\r\n"));
@@ -236,7 +242,7 @@ private slots:
         QCOMPARE(readBytes(path("Pick3.vrn")),
                  QByteArray("123\r\n\"1,2\"\r\n\"4\"\"5\"\r\n\"\"\"\"\r\n789\r\n"));
         WinnerList loaded;
-        LoadWinners(pick3Game(), folder(), loaded);
+        QVERIFY(!LoadWinners(pick3Game(), folder(), loaded));
         QCOMPARE(used(loaded), used(saved));
     }
 
