@@ -29,8 +29,11 @@ std::optional<int> ConstantValue(QStringView piece)
 
 QStringView ConstantPiece(const QString &text, int position, int width)
 {
-    const qsizetype start = qsizetype(width) * (position - 1);
-    if (position < 1 || width < 1 || start >= text.size())
+    // Checked before any arithmetic, so no position or width can overflow it.
+    if (position < 1 || width < 1)
+        return {};
+    const qsizetype start = qsizetype(width) * (qsizetype(position) - 1);
+    if (start >= text.size())
         return {};
     return QStringView(text).mid(start, width);
 }

@@ -16,7 +16,8 @@ std::optional<int> ConstantValue(QStringView piece);
 
 // The piece of field `position` (1, 2, ...) of a text of `width`-character
 // fields: characters width*(position-1)+1 .. width*position, cut short where
-// the text ends; empty when the text ends before it starts.
+// the text ends; empty when the text ends before it starts, and for any
+// position or width below 1.
 QStringView ConstantPiece(const QString &text, int position, int width = 2);
 
 // ConstantValue of that piece.

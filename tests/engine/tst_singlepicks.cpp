@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using Numbers = QList<int>;
 using Script = QList<int>;
 
@@ -51,6 +53,10 @@ private slots:
         // A blank between two digits of a wider field is skipped, not an end.
         QTest::newRow("three-character field with a gap inside") << "1 2" << 1 << 3 << 12;
         QTest::newRow("three-character field 2 with a gap inside") << "0070 5" << 2 << 3 << 5;
+        QTest::newRow("no position below 1") << "0102" << std::numeric_limits<int>::min() << 2 << -1;
+        QTest::newRow("no width below 1") << "0102" << 1 << std::numeric_limits<int>::min() << -1;
+        QTest::newRow("far position, widest field") << "0102" << std::numeric_limits<int>::max()
+                                                    << std::numeric_limits<int>::max() << -1;
     }
     void readsConstantPieces()
     {
