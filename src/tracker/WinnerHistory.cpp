@@ -4,44 +4,295 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The history files are the one thing the user cannot get back: years of draws typed
+// in by hand. The file is handled with the system's own calls so that every step can
+// be checked: what is at the path before it is opened, every write, the sync to disk,
+// the rename, and the sync of the folder afterwards.
 
 namespace {
 
 constexpr int StoredSlots = 75; // slots 0..74; slot 75 stays empty
 
-// Splits the file's bytes into items the way the history files are read back:
-// an item ends at a comma or a line end (CR LF, LF or a lone CR, taken with it);
-// double quotes are dropped and a comma between them belongs to the item; a line
-// end always ends the item, also inside an unclosed quote. Inside quotes "" is
-// one quote character.
-class ItemReader
+QString systemText(int error)
 {
-public:
-    explicit ItemReader(QIODevice &device) : m_device(device) {}
+    return qt_error_string(error);
+}
 
-    bool atEnd() const { return m_device.atEnd(); }
+// ---- What lies at the path ------------------------------------------------------
 
-    QString next()
-    {
-        QByteArray item;
+// A history file as found on the disk: missing, a readable regular file of a sane
+// size (its bytes read), or the reason why it is neither.
+struct FoundFile {
+    enum Kind { Missing, Read, Refused } kind = Missing;
+    QByteArray realPath;  // Read: the path of the file itself, links resolved
+    struct stat status{}; // Read: the file's type, mode, owner and size
+    QByteArray bytes;     // Read: its whole content
+    QString reason;       // Refused: why it cannot be used
+};
+
+FoundFile refused(const QString &reason)
+{
+    FoundFile found;
+    found.kind = FoundFile::Refused;
+    found.reason = reason;
+    return found;
+}
+
+QString notAFileReason(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("It is a folder, not a file.");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("It is a named pipe, not a file.");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("It is a socket, not a file.");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("It is a device, not a file.");
+    return QStringLiteral("It is not an ordinary file.");
+}
+
+QString tooLargeReason(qint64 size)
+{
+    return QStringLiteral("It is too large for a history file (%1 bytes; a history file "
+                          "holds at most %2 bytes).")
+        .arg(size)
+        .arg(HistoryFileSizeLimit);
+}
+
+// Looks at the path without following it into anything that could block: a link is
+// resolved first, the type and size are checked before the file is opened, and it is
+// opened without blocking and checked again. A link to nothing is refused (never
+// created behind the link).
+FoundFile findHistoryFile(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return FoundFile{};
+        return refused(QStringLiteral("It cannot be looked at: %1.").arg(systemText(errno)));
+    }
+
+    QByteArray real = native;
+    if (S_ISLNK(st.st_mode)) {
+        char resolved[PATH_MAX];
+        if (!::realpath(native.constData(), resolved)) {
+            const int error = errno;
+            if (error == ENOENT) {
+                const QString target = QFile::symLinkTarget(path);
+                return refused(QStringLiteral("It is a link to \"%1\", which does not exist.")
+                                   .arg(target.isEmpty() ? QStringLiteral("?") : target));
+            }
+            return refused(QStringLiteral("It is a link that cannot be followed: %1.")
+                               .arg(systemText(error)));
+        }
+        real = resolved;
+        if (::lstat(real.constData(), &st) != 0)
+            return refused(QStringLiteral("It cannot be looked at: %1.").arg(systemText(errno)));
+    }
+    if (!S_ISREG(st.st_mode))
+        return refused(notAFileReason(st.st_mode));
+    if (st.st_size > HistoryFileSizeLimit)
+        return refused(tooLargeReason(st.st_size));
+
+    const int fd = ::open(real.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return refused(QStringLiteral("It cannot be read: %1.").arg(systemText(errno)));
+    FoundFile found;
+    found.kind = FoundFile::Read;
+    found.realPath = real;
+    // Whatever was swapped in since the look above is caught here.
+    if (::fstat(fd, &found.status) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return refused(QStringLiteral("It cannot be looked at: %1.").arg(systemText(error)));
+    }
+    if (!S_ISREG(found.status.st_mode)) {
+        ::close(fd);
+        return refused(notAFileReason(found.status.st_mode));
+    }
+    // Read one byte past the limit to see a file that grew in the meantime.
+    found.bytes.resize(qsizetype(qMin<qint64>(found.status.st_size, HistoryFileSizeLimit) + 1));
+    qsizetype got = 0;
+    for (;;) {
+        if (got == found.bytes.size()) {
+            if (got > HistoryFileSizeLimit) {
+                ::close(fd);
+                return refused(tooLargeReason(got));
+            }
+            found.bytes.resize(qMin<qsizetype>(got * 2 + 64, HistoryFileSizeLimit + 1));
+        }
+        const ssize_t n = ::read(fd, found.bytes.data() + got, size_t(found.bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return refused(QStringLiteral("It cannot be read: %1.").arg(systemText(error)));
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    found.bytes.truncate(got);
+    return found;
+}
+
+// ---- Writing ------------------------------------------------------------------
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+
+// The temporary copy beside the file: "Pick3.vrn.saving-k3x9qa". Created new (never an
+// existing file or a link), so it is always the save's own file.
+int createTemporary(const QByteArray &finalPath, mode_t mode, QByteArray &tempPath)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray name = finalPath + ".saving-";
+        for (int i = 0; i < 6; ++i)
+            name += letters[QRandomGenerator::system()->bounded(int(sizeof letters - 1))];
+        const int fd = ::open(name.constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) {
+            tempPath = name;
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The folder part of a path ("." for a bare name), for its sync after the rename.
+QByteArray folderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    if (slash == 0)
+        return QByteArrayLiteral("/");
+    return path.left(slash);
+}
+
+// Replaces the file at `finalPath` by `bytes`: a new temporary file beside it is
+// written, synced to disk and closed, then renamed over the file, and the folder is
+// synced. Every failure before the rename removes the temporary file and leaves the
+// old file as it was. `existing` is the old file's status, or null for a new file.
+std::optional<QString> replaceFile(const QByteArray &finalPath, const QByteArray &bytes,
+                                   const struct stat *existing)
+{
+    QByteArray tempPath;
+    // A new file gets the usual permissions (the umask applies); a replacement the old
+    // file's, set before any byte is written.
+    const int fd = createTemporary(finalPath, existing ? 0600 : 0666, tempPath);
+    if (fd < 0)
+        return QStringLiteral("It could not be written: %1.").arg(systemText(errno));
+
+    auto fail = [&](int error) -> std::optional<QString> {
+        ::unlink(tempPath.constData());
+        return QStringLiteral("It could not be written: %1. The file on the disk is "
+                              "unchanged.")
+            .arg(systemText(error));
+    };
+
+    if (existing) {
+        if (existing->st_uid != ::geteuid() || existing->st_gid != ::getegid()) {
+            // Keeps the owner when root saves another user's file; when that is not
+            // allowed the file becomes the saver's, as any new file would.
+            if (::fchown(fd, existing->st_uid, existing->st_gid) != 0) {
+                // not an error
+            }
+        }
+        if (::fchmod(fd, existing->st_mode & 07777) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return fail(error);
+        }
+    }
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return fail(error);
+    }
+    if (::close(fd) != 0)
+        return fail(errno);
+    if (::rename(tempPath.constData(), finalPath.constData()) != 0)
+        return fail(errno);
+
+    // The new file is in place; the folder's sync makes the rename survive a power cut.
+    const int dirFd = ::open(folderOf(finalPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int error = 0;
+    if (dirFd < 0)
+        error = errno;
+    else if (::fsync(dirFd) != 0 && errno != EINVAL) // EINVAL: the file system has no such sync
+        error = errno;
+    if (dirFd >= 0)
+        ::close(dirFd);
+    if (error != 0)
+        return QStringLiteral("It was written, but the folder could not be synced to the "
+                              "disk: %1. Save again to be sure.")
+            .arg(systemText(error));
+    return std::nullopt;
+}
+
+} // namespace
+
+QString historyFilePath(const QString &folder, const WinnerGame &game)
+{
+    return QDir(folder).filePath(game.fileName);
+}
+
+void ReadWinnerItems(QByteArrayView bytes, WinnerList &list)
+{
+    // An item ends at a comma or a line end (CR LF, LF or a lone CR, taken with it);
+    // double quotes are dropped and a comma between them belongs to the item; a line
+    // end always ends the item, also inside an unclosed quote. Inside quotes "" is one
+    // quote character.
+    const qsizetype size = bytes.size();
+    qsizetype pos = 0;
+    QByteArray item;
+    for (int slot = 0; slot < StoredSlots && pos < size; ++slot) {
+        item.clear();
         bool quoted = false;
-        char c = 0;
-        while (m_device.getChar(&c)) {
+        while (pos < size) {
+            const char c = bytes[pos++];
             if (c == '\r') {
-                char lf = 0;
-                if (m_device.peek(&lf, 1) == 1 && lf == '\n')
-                    m_device.skip(1);
+                if (pos < size && bytes[pos] == '\n')
+                    ++pos;
                 break;
             }
             if (c == '\n')
                 break;
             if (c == '"') {
-                // Inside quotes a doubled quote stands for one quote of the item.
-                char next = 0;
-                if (quoted && m_device.peek(&next, 1) == 1 && next == '"') {
-                    m_device.skip(1);
+                if (quoted && pos < size && bytes[pos] == '"') {
+                    ++pos;
                     item.append('"');
                     continue;
                 }
@@ -52,76 +303,109 @@ public:
                 break;
             item.append(c);
         }
-        return QString::fromLatin1(item);
+        list[size_t(slot)] = QString::fromLatin1(item);
     }
+}
 
-private:
-    QIODevice &m_device;
-};
-
-} // namespace
-
-QString historyFilePath(const QString &folder, const WinnerGame &game)
+std::optional<QString> WinnerFileBytes(const WinnerList &list, QByteArray &bytes)
 {
-    return QDir(folder).filePath(game.fileName);
+    bytes.clear();
+    for (int slot = 0; slot < StoredSlots; ++slot) {
+        const QString &entry = list[size_t(slot)];
+        if (entry.isEmpty())
+            continue; // a gap left by a hand-edited file loses nothing behind it
+        bool needsQuotes = false;
+        for (const QChar ch : entry) {
+            // A line break inside an entry would split it in two when read back.
+            if (ch.unicode() > 0xFF || ch == u'\r' || ch == u'\n')
+                return QStringLiteral("The entry \"%1\" holds a character that the file "
+                                      "cannot store.")
+                    .arg(entry.size() > 40 ? entry.left(40) + QStringLiteral("...") : entry);
+            if (ch == u',' || ch == u'"')
+                needsQuotes = true;
+        }
+        // Entries are digits; anything else that reached a slot must still come back
+        // as one item: an entry holding a comma or a quote is written quoted.
+        if (needsQuotes) {
+            bytes.reserve(bytes.size() + 2 * entry.size() + 4);
+            bytes += '"';
+            for (const QChar ch : entry) {
+                if (ch == u'"')
+                    bytes += '"';
+                bytes += char(ch.unicode());
+            }
+            bytes += '"';
+        } else {
+            bytes += entry.toLatin1();
+        }
+        bytes += "\r\n";
+        if (bytes.size() > HistoryFileSizeLimit)
+            break;
+    }
+    if (bytes.size() > HistoryFileSizeLimit)
+        return QStringLiteral("The entries are too long for a history file (more than %1 "
+                              "bytes).")
+            .arg(HistoryFileSizeLimit);
+    return std::nullopt;
 }
 
 std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const QString &folder,
                                             WinnerList &list)
 {
     const QString path = historyFilePath(folder, game);
-    QFile file(path);
-    if (!QFileInfo::exists(path)) {
-        // A missing history file is created empty.
-        if (!file.open(QIODevice::WriteOnly))
-            return HistoryFileError{game.fileName, file.errorString()};
-        file.close();
-        return std::nullopt;
+    // Twice at most: a file that appears between the look and the creation is read.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        FoundFile found = findHistoryFile(path);
+        if (found.kind == FoundFile::Refused)
+            return HistoryFileError{game.fileName, found.reason};
+        if (found.kind == FoundFile::Read) {
+            ReadWinnerItems(found.bytes, list);
+            return std::nullopt;
+        }
+        // A missing history file is created empty (never through a link: the path was
+        // not even a dangling link when it was looked at, and O_EXCL refuses one now).
+        const int fd = ::open(QFile::encodeName(path).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            if (::close(fd) != 0)
+                return HistoryFileError{game.fileName,
+                                        QStringLiteral("It was missing and could not be "
+                                                       "created: %1.")
+                                            .arg(systemText(errno))};
+            return std::nullopt;
+        }
+        if (errno != EEXIST)
+            return HistoryFileError{
+                game.fileName,
+                QStringLiteral("It was missing and could not be created: %1.").arg(systemText(errno))};
     }
-    if (!file.open(QIODevice::ReadOnly))
-        return HistoryFileError{game.fileName, file.errorString()};
-    // Only the first 75 items are read; whatever follows stays unread.
-    ItemReader reader(file);
-    for (int slot = 0; slot < StoredSlots && !reader.atEnd(); ++slot)
-        list[size_t(slot)] = reader.next();
-    file.close();
-    return std::nullopt;
+    return HistoryFileError{game.fileName,
+                            QStringLiteral("It keeps changing while it is being read.")};
 }
 
 std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const QString &folder,
                                             const WinnerList &list)
 {
     QByteArray bytes;
-    for (int slot = 0; slot < StoredSlots; ++slot) {
-        const QString &entry = list[size_t(slot)];
-        if (entry.isEmpty())
-            continue; // a gap left by a hand-edited file loses nothing behind it
-        for (const QChar ch : entry) {
-            // A line break inside an entry would split it in two when read back.
-            if (ch.unicode() > 0xFF || ch == u'\r' || ch == u'\n')
-                return HistoryFileError{game.fileName,
-                                        QStringLiteral("The entry \"%1\" holds a character that "
-                                                       "the file cannot store.")
-                                            .arg(entry)};
-        }
-        // Entries are digits; anything else that reached a slot must still come back
-        // as one item: an entry holding a comma or a quote is written quoted.
-        QByteArray item = entry.toLatin1();
-        if (item.contains(',') || item.contains('"'))
-            item = '"' + item.replace("\"", "\"\"") + '"';
-        bytes += item;
-        bytes += "\r\n";
-    }
+    if (auto refusal = WinnerFileBytes(list, bytes))
+        return HistoryFileError{game.fileName, *refusal};
 
-    QSaveFile file(historyFilePath(folder, game));
-    if (!file.open(QIODevice::WriteOnly))
-        return HistoryFileError{game.fileName, file.errorString()};
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return HistoryFileError{game.fileName, reason};
-    }
-    if (!file.commit())
-        return HistoryFileError{game.fileName, file.errorString()};
+    const QString path = historyFilePath(folder, game);
+    const FoundFile found = findHistoryFile(path);
+    if (found.kind == FoundFile::Refused)
+        return HistoryFileError{game.fileName,
+                                found.reason
+                                    + QStringLiteral(" It was not replaced, so that no draws in "
+                                                     "it are lost; remove or repair it by hand.")};
+    // Read-only means read-only, also for root, whom the system lets write anyway.
+    if (found.kind == FoundFile::Read && !(found.status.st_mode & S_IWUSR))
+        return HistoryFileError{game.fileName,
+                                QStringLiteral("It is read-only. Allow writing to it to save "
+                                               "the draws.")};
+    const std::optional<QString> failure =
+        found.kind == FoundFile::Missing ? replaceFile(QFile::encodeName(path), bytes, nullptr)
+                                         : replaceFile(found.realPath, bytes, &found.status);
+    if (failure)
+        return HistoryFileError{game.fileName, *failure};
     return std::nullopt;
 }

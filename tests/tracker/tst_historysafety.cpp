@@ -1,0 +1,327 @@
+// The history files hold draws a user cannot get back: no full disk, read-only file,
+// crash or strange thing at the file's path may lose one, and the caller always hears
+// of a failure.
+
+#include "state/ProgramState.h"
+#include "tracker/WinnerGames.h"
+#include "tracker/WinnerHistory.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <cstring>
+
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return f.readAll();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+WinnerList listOf(int count, int first)
+{
+    WinnerList list;
+    for (int i = 0; i < count; ++i)
+        list[size_t(i)] = QString::number(first + i).rightJustified(3, u'0');
+    return list;
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : 0;
+}
+
+// Ends the test process when a call blocks instead of returning (a pipe opened for
+// reading waits for a writer for ever).
+struct HangGuard {
+    HangGuard() { ::alarm(20); }
+    ~HangGuard() { ::alarm(0); }
+};
+
+// Runs `work` in a child process and returns its exit code (-signal when killed).
+template<typename Work>
+int inChild(Work work)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(work());
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+} // namespace
+
+class TestHistorySafety : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString folder() const { return m_dir.path(); }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString pick3Path() const { return path(pick3Game().fileName); }
+
+    // Everything in the folder but the names given: leftovers of a save.
+    QStringList othersThan(const QStringList &names) const
+    {
+        QStringList others;
+        for (const QString &name : QDir(folder()).entryList(
+                 QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+            if (!names.contains(name))
+                others << name;
+        }
+        return others;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        QDir d(folder());
+        for (const QString &name :
+             d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+            const QString p = d.filePath(name);
+            ::chmod(QFile::encodeName(p).constData(), 0700);
+            if (QFileInfo(p).isDir() && !QFileInfo(p).isSymLink())
+                QDir(p).removeRecursively();
+            else
+                QFile::remove(p);
+        }
+    }
+
+    void fullDiskFailsAndKeepsTheOldFile()
+    {
+        // The disk is "full" after 200 bytes: the child's writes past that fail (EFBIG).
+        const QByteArray old = "100\r\n101\r\n102\r\n103\r\n104\r\n105\r\n106\r\n107\r\n108\r\n109\r\n";
+        writeBytes(pick3Path(), old);
+        int fds[2];
+        QCOMPARE(::pipe(fds), 0);
+        const int code = inChild([&] {
+            ::close(fds[0]);
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{200, 200};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return 3;
+            const auto error = SaveWinners(pick3Game(), folder(), listOf(75, 200));
+            if (!error)
+                return 1;
+            const QByteArray text = (error->fileName + u'|' + error->reason).toUtf8();
+            return ::write(fds[1], text.constData(), size_t(text.size())) == text.size() ? 0 : 2;
+        });
+        ::close(fds[1]);
+        QFile report;
+        QVERIFY(report.open(fds[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        const QString said = QString::fromUtf8(report.readAll());
+        QCOMPARE(code, 0); // 1: the save said it was done
+        QCOMPARE(said.section(u'|', 0, 0), QString("Pick3.vrn"));
+        QVERIFY2(said.contains(qt_error_string(EFBIG)), qPrintable(said));
+        QCOMPARE(readBytes(pick3Path()), old);
+        QCOMPARE(othersThan({"Pick3.vrn"}), QStringList());
+    }
+
+    void readOnlyFileIsNotReplaced()
+    {
+        // Also when the test runs as root, whom the system lets write anyway.
+        writeBytes(pick3Path(), "123\r\n");
+        QCOMPARE(::chmod(QFile::encodeName(pick3Path()).constData(), 0444), 0);
+        const auto error = SaveWinners(pick3Game(), folder(), listOf(5, 400));
+        QVERIFY(error.has_value());
+        QCOMPARE(error->fileName, QString("Pick3.vrn"));
+        QVERIFY2(error->reason.contains("read-only"), qPrintable(error->reason));
+        QCOMPARE(readBytes(pick3Path()), QByteArray("123\r\n"));
+        QCOMPARE(modeOf(pick3Path()) & 07777, mode_t(0444));
+        QCOMPARE(othersThan({"Pick3.vrn"}), QStringList());
+
+        // Loading it is fine.
+        WinnerList list;
+        QVERIFY(!LoadWinners(pick3Game(), folder(), list));
+        QCOMPARE(list[0], QString("123"));
+    }
+
+    void strangePathIsReportedAndNeverReplaced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reasonHolds");
+        QTest::newRow("named pipe") << "pipe" << "named pipe";
+        QTest::newRow("socket") << "socket" << "socket";
+        QTest::newRow("folder") << "folder" << "folder";
+        QTest::newRow("link to nothing") << "dangling link" << "does not exist";
+        QTest::newRow("link to itself") << "link loop" << qt_error_string(ELOOP);
+        QTest::newRow("2 MiB file") << "large file" << "too large";
+        QTest::newRow("unreadable file") << "unreadable" << qt_error_string(EACCES);
+    }
+
+    void strangePathIsReportedAndNeverReplaced()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reasonHolds);
+        const QByteArray native = QFile::encodeName(pick3Path());
+        QByteArray bytes; // what a file at the path holds
+        if (kind == "pipe") {
+            QCOMPARE(::mkfifo(native.constData(), 0644), 0);
+        } else if (kind == "socket") {
+            const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            if (size_t(native.size()) >= sizeof address.sun_path)
+                QSKIP("The temporary folder's path is too long for a socket.");
+            std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+            QCOMPARE(::bind(s, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+            ::close(s);
+        } else if (kind == "folder") {
+            QVERIFY(QDir(folder()).mkdir("Pick3.vrn"));
+        } else if (kind == "dangling link") {
+            QVERIFY(QFile::link(path("elsewhere/Drawn.txt"), pick3Path()));
+            QVERIFY(QDir(folder()).mkdir("elsewhere"));
+        } else if (kind == "link loop") {
+            QVERIFY(QFile::link(pick3Path(), pick3Path()));
+        } else if (kind == "large file") {
+            bytes = QByteArray(2 * 1024 * 1024 - 5, '1') + "\r\n123";
+            writeBytes(pick3Path(), bytes);
+        } else if (kind == "unreadable") {
+            if (::geteuid() == 0)
+                QSKIP("Root reads a file whatever its mode; the folder, the link loop and "
+                      "the large file are the files root cannot read here.");
+            bytes = "123\r\n456\r\n";
+            writeBytes(pick3Path(), bytes);
+            QCOMPARE(::chmod(native.constData(), 0200), 0);
+        }
+        const mode_t before = modeOf(pick3Path());
+
+        WinnerList list;
+        list[0] = "999";
+        std::optional<HistoryFileError> error;
+        {
+            HangGuard guard;
+            error = LoadWinners(pick3Game(), folder(), list);
+        }
+        QVERIFY(error.has_value());
+        QCOMPARE(error->fileName, QString("Pick3.vrn"));
+        QVERIFY2(error->reason.contains(reasonHolds), qPrintable(error->reason));
+        QCOMPARE(list, WinnerList{{"999"}}); // nothing loaded
+
+        // The next save is refused too, so nothing behind the failure is overwritten.
+        {
+            HangGuard guard;
+            error = SaveWinners(pick3Game(), folder(), listOf(3, 100));
+        }
+        QVERIFY(error.has_value());
+        QCOMPARE(error->fileName, QString("Pick3.vrn"));
+        QVERIFY2(error->reason.contains(reasonHolds), qPrintable(error->reason));
+
+        QCOMPARE(modeOf(pick3Path()), before);
+        if (!bytes.isEmpty()) {
+            ::chmod(native.constData(), 0600);
+            QCOMPARE(readBytes(pick3Path()), bytes);
+        }
+        // No file is made behind the link, and no temporary file is left.
+        QVERIFY(!QFileInfo::exists(path("elsewhere/Drawn.txt")));
+        QCOMPARE(othersThan({"Pick3.vrn", "elsewhere"}), QStringList());
+    }
+
+    void linkedFileIsReadAndReplacedBehindTheLink()
+    {
+        // A user may keep the file elsewhere and link to it: the link stays, the file
+        // it names gets the new draws and keeps its permissions.
+        QVERIFY(QDir(folder()).mkdir("kept"));
+        const QString target = path("kept/Pick3.vrn");
+        writeBytes(target, "123\r\n");
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+        QVERIFY(QFile::link("kept/Pick3.vrn", pick3Path()));
+
+        WinnerList list;
+        QVERIFY(!LoadWinners(pick3Game(), folder(), list));
+        QCOMPARE(list[0], QString("123"));
+        list[1] = "456";
+        QVERIFY(!SaveWinners(pick3Game(), folder(), list));
+
+        QVERIFY(QFileInfo(pick3Path()).isSymLink());
+        QCOMPARE(readBytes(target), QByteArray("123\r\n456\r\n"));
+        QCOMPARE(modeOf(target) & 07777, mode_t(0640));
+        QCOMPARE(QDir(path("kept")).entryList(QDir::Files | QDir::Hidden), QStringList{"Pick3.vrn"});
+    }
+
+    void killedSaveLeavesTheOldOrTheNewBytes()
+    {
+        // A child saves two lists in turn until it is killed at a random moment; the
+        // file always holds one of them whole.
+        const WinnerList lists[2] = {listOf(75, 100), listOf(40, 500)};
+        QByteArray bytes[2];
+        QVERIFY(!WinnerFileBytes(lists[0], bytes[0]));
+        QVERIFY(!WinnerFileBytes(lists[1], bytes[1]));
+        // Kills fall anywhere in a save: the waits span a few saves' time on this disk.
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!SaveWinners(pick3Game(), folder(), lists[0]));
+        const int span = int(qMax<qint64>(3000, timer.nsecsElapsed() / 1000)); // microseconds
+
+        const quint32 seed = QRandomGenerator::global()->generate();
+        QRandomGenerator random(seed);
+        int changes = 0;
+        QByteArray last = bytes[0];
+        for (int round = 0; round < 60; ++round) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                for (int i = 1;; ++i)
+                    SaveWinners(pick3Game(), folder(), lists[i % 2]);
+            }
+            QVERIFY(pid > 0);
+            ::usleep(useconds_t(random.bounded(span)));
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+            const QByteArray now = readBytes(pick3Path());
+            QVERIFY2(now == bytes[0] || now == bytes[1],
+                     qPrintable(QString("round %1 (seed %2): %3 bytes").arg(round).arg(seed).arg(now.size())));
+            changes += now != last;
+            last = now;
+        }
+        QVERIFY(changes > 0); // the children did get to save
+        // A save killed before its rename leaves its temporary copy, recognisable by name.
+        for (const QString &name : othersThan({"Pick3.vrn"}))
+            QVERIFY2(QRegularExpression("^Pick3\\.vrn\\.saving-[a-z0-9]{6}$").match(name).hasMatch(),
+                     qPrintable(name));
+    }
+
+    void longQuotedEntrySavesAndComesBack()
+    {
+        // Quoting doubles every quote; it takes time linear in the entry's length.
+        WinnerList list;
+        list[0] = QString(500'000, u'"');
+        list[1] = "123";
+        QVERIFY(!SaveWinners(pick3Game(), folder(), list));
+        QCOMPARE(QFileInfo(pick3Path()).size(), 1'000'002 + 2 + 5);
+        WinnerList loaded;
+        QVERIFY(!LoadWinners(pick3Game(), folder(), loaded));
+        QCOMPARE(loaded, list);
+
+        // A list whose file would be larger than a history file can be is refused.
+        const QByteArray before = readBytes(pick3Path());
+        list[2] = QString(600'000, u'"');
+        const auto error = SaveWinners(pick3Game(), folder(), list);
+        QVERIFY(error.has_value());
+        QVERIFY2(error->reason.contains("too long"), qPrintable(error->reason));
+        QCOMPARE(readBytes(pick3Path()), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHistorySafety)
+#include "tst_historysafety.moc"
