@@ -11,8 +11,6 @@ class TestRandomPick : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { setRandomPickClock({}); }
-
     void roundsHalvesToEven_data()
     {
         QTest::addColumn<double>("fraction");
@@ -112,18 +110,18 @@ private slots:
     {
         QFETCH(bool, luckyMode);
         QFETCH(float, luckyNumber);
-        setRandomPickClock([] { return 36000.0; });
+        const double frozenClock = 36000.0;
 
         QSet<int> values;
         for (int i = 0; i < 200; ++i)
-            values.insert(RandomPick(80, luckyMode, luckyNumber));
+            values.insert(RandomPick(80, luckyMode, luckyNumber, frozenClock));
         QVERIFY2(values.size() > 10, qPrintable(QString::number(values.size())));
 
         QSet<int> distinct;
         int draws = 0;
         while (distinct.size() < 10) {
             QVERIFY2(++draws < 10000, "ten different numbers never came");
-            const int v = RandomPick(80, luckyMode, luckyNumber);
+            const int v = RandomPick(80, luckyMode, luckyNumber, frozenClock);
             if (v != 0)
                 distinct.insert(v);
         }
@@ -159,21 +157,47 @@ private slots:
         QVERIFY(da != db);
     }
 
-    void randomModeSeedsFromTheClockOnly()
+    // Lucky Number mode seeds with the lucky number whatever the clock says;
+    // random mode with the clock reading. Copies of the program's source at the
+    // same moment show which seed went in.
+    void eachModeSeedsFromItsOwnNumber()
     {
-        int clockReads = 0;
-        setRandomPickClock([&clockReads] { return double(++clockReads); });
-        RandomPick(9, true, 5.0f);
-        QCOMPARE(clockReads, 0);
-        RandomPick(9, false, 5.0f);
-        QCOMPARE(clockReads, 1);
+        RandomSource expectLucky = programRandomSource();
+        for (int i = 0; i < 20; ++i)
+            QCOMPARE(RandomPick(80, true, 5.0f, 1000.0 + i), expectLucky.pick(80, 5.0));
+        RandomSource expectClock = programRandomSource();
+        for (int i = 0; i < 20; ++i)
+            QCOMPARE(RandomPick(80, false, 5.0f, 1000.0 + i), expectClock.pick(80, 1000.0 + i));
+    }
+
+    // The program's draws: Lucky Number mode through the lucky number alone,
+    // random mode through the clock (milliseconds since the epoch, read anew).
+    void programDrawFunctions()
+    {
+        RandomSource expect = programRandomSource();
         const DrawFunction lucky = RandomPickDraw(true, 5.0f);
+        for (int i = 0; i < 20; ++i)
+            QCOMPARE(lucky(45), expect.pick(45, 5.0));
+
+        const double before = double(QDateTime::currentMSecsSinceEpoch());
+        const double reading = RandomPickClock();
+        const double after = double(QDateTime::currentMSecsSinceEpoch());
+        QVERIFY2(reading >= before - 50 && reading <= after + 50,
+                 qPrintable(QString("%1 not in %2..%3").arg(reading).arg(before).arg(after)));
+        // A draw between two equal readings (one tick of the clock) was seeded
+        // with that reading.
         const DrawFunction random = RandomPickDraw(false, 5.0f);
-        lucky(45);
-        QCOMPARE(clockReads, 1);
-        random(45);
-        random(45);
-        QCOMPARE(clockReads, 3);
+        int checked = 0;
+        for (int i = 0; i < 1000 && checked < 20; ++i) {
+            RandomSource copy = programRandomSource();
+            const double tick = RandomPickClock();
+            const int drawn = random(45);
+            if (RandomPickClock() != tick)
+                continue;
+            QCOMPARE(drawn, copy.pick(45, tick));
+            ++checked;
+        }
+        QCOMPARE(checked, 20);
     }
 
     void scriptedDrawFailsLoudly()
