@@ -13,8 +13,6 @@
 #include "shell/MDIQuillaby.h"
 #include "state/ProgramState.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,7 +86,7 @@ DialogSpec dialogSpec(GeneratorGame game)
 // ---- shared by every constants dialog ------------------------------------------
 
 ConstantsDialogBase::ConstantsDialogBase(const QString &name, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint)
+    : ButtonsOnlyDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint)
 {
     setObjectName(name);
     setModal(true);
@@ -100,14 +98,9 @@ void ConstantsDialogBase::buildFrame(QSize sizeTwips, const std::vector<Label> &
     setFont(regular);
     setClientSizeTwips(this, sizeTwips.width(), sizeTwips.height());
     setHintClears(this);
-    for (const Label &l : labels) {
-        auto *label = new QLabel(QString::fromLatin1(l.text), this);
-        label->setObjectName(QString::fromLatin1(l.name));
-        label->setFont(regular);
-        if (l.alignment)
-            label->setAlignment(l.alignment);
-        placeTwips(label, l.place);
-    }
+    for (const Label &l : labels)
+        Kit::label(this, QString::fromLatin1(l.name), QString::fromLatin1(l.text), l.place,
+                   Kit::regular(8.25), l.alignment);
 }
 
 QLineEdit *ConstantsDialogBase::addBox(const QString &name, const QString &mask, const QRect &place)
@@ -118,29 +111,22 @@ QLineEdit *ConstantsDialogBase::addBox(const QString &name, const QString &mask,
     setDigitMask(box, mask);
     placeTwips(box, place);
     fitMaskIntoBox(box);
-    // Enter runs OK, once: no button is a default button.
-    connect(box, &QLineEdit::returnPressed, this, &ConstantsDialogBase::runOk);
     m_entries.append(box);
     return box;
 }
 
 void ConstantsDialogBase::addButtons(const QString &prefix, int okLeft, int cancelLeft, int top)
 {
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("cmd") + prefix + QStringLiteral("OK"));
-    m_cancel = new QPushButton(QStringLiteral("Off/Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("cmd") + prefix + QStringLiteral("Cancel"));
-    for (QPushButton *b : {m_ok, m_cancel}) {
-        b->setFont(sansFont(8.25));
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
-    placeTwips(m_ok, QRect(okLeft, top, 1095, 435));
-    placeTwips(m_cancel, QRect(cancelLeft, top, 1095, 435));
+    m_ok = Kit::button(this, QStringLiteral("cmd") + prefix + QStringLiteral("OK"), QStringLiteral("OK"),
+                       QRect(okLeft, top, 1095, 435));
+    m_cancel = Kit::button(this, QStringLiteral("cmd") + prefix + QStringLiteral("Cancel"),
+                           QStringLiteral("Off/Cancel"), QRect(cancelLeft, top, 1095, 435));
     setHint(m_ok, QString::fromLatin1(OkHint));
     setHint(m_cancel, QString::fromLatin1(CancelHint));
-    connect(m_ok, &QPushButton::clicked, this, &ConstantsDialogBase::runOk);
-    connect(m_cancel, &QPushButton::clicked, this, &ConstantsDialogBase::runOffCancel);
+    onClick(m_ok, [this] { ok(); });
+    onClick(m_cancel, [this] { offCancel(); });
+    // Enter in a box runs OK.
+    setEnterButton(m_ok);
 
     // Tab order: the boxes as added, then OK, then Off/Cancel.
     QList<QWidget *> order(m_entries.cbegin(), m_entries.cend());
@@ -162,46 +148,10 @@ void ConstantsDialogBase::refuseEmpty()
     focusFirstBox();
 }
 
-void ConstantsDialogBase::runOk()
-{
-    if (!m_closing)
-        ok();
-}
-
-void ConstantsDialogBase::runOffCancel()
-{
-    if (!m_closing)
-        offCancel();
-}
-
 void ConstantsDialogBase::finish()
 {
-    m_closing = true;
     clearStatus();
-    done(QDialog::Accepted);
-}
-
-void ConstantsDialogBase::keyPressEvent(QKeyEvent *e)
-{
-    // Esc would reject; Enter is the boxes' own (returnPressed).
-    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
-void ConstantsDialogBase::reject()
-{
-    // Only the two buttons close the dialog.
-}
-
-void ConstantsDialogBase::closeEvent(QCloseEvent *e)
-{
-    if (!m_closing)
-        e->ignore();
-    else
-        QDialog::closeEvent(e);
+    leave();
 }
 
 // ---- the fixed games ---------------------------------------------------------------

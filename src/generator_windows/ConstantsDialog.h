@@ -1,8 +1,8 @@
 #pragma once
 
 #include "generator_windows/GeneratorGames.h"
+#include "platform/DialogKit.h"
 
-#include <QDialog>
 #include <QList>
 #include <QRect>
 
@@ -14,11 +14,11 @@ class QPushButton;
 // What every constants dialog shares, the fixed games' and the Custom game's:
 // modal, centred on the screen, no title bar; masked digit boxes (see
 // ConstantsBox.h) fitted to their whole mask; "OK" and "Off/Cancel" with
-// their hints. "OK" (or Enter in any box, once: no button is a default
-// button) and "Off/Cancel" are the only ways out: Esc and Alt+F4 do nothing.
-// A dialog builds its layout from the helpers below and says what its two
-// buttons store.
-class ConstantsDialogBase : public QDialog
+// their hints. "OK" (or Enter in any box, once: OK is the Enter button of a
+// ButtonsOnlyDialog) and "Off/Cancel" are the only ways out: Esc and Alt+F4 do
+// nothing. A dialog builds its layout from the helpers below and says what its
+// two buttons store.
+class ConstantsDialogBase : public ButtonsOnlyDialog
 {
     Q_OBJECT
 public:
@@ -38,16 +38,14 @@ public:
     static constexpr const char *CancelHint =
         "Click to turn the constants off or to cancel the command before entering them";
 
-public slots:
-    void reject() override;
-
 protected:
     explicit ConstantsDialogBase(const QString &name, QWidget *parent);
 
     // The inner size in twips and the labels.
     void buildFrame(QSize sizeTwips, const std::vector<Label> &labels);
     // A masked digit box ("0" per digit, "-" between fields), fitted to its
-    // whole mask; Enter in it runs OK. Boxes come in tab order.
+    // whole mask; Enter in it runs OK (the dialog's Enter button). Boxes come
+    // in tab order.
     QLineEdit *addBox(const QString &name, const QString &mask, const QRect &place);
     // "OK" and "Off/Cancel", named cmd<prefix>OK and cmd<prefix>Cancel, after
     // the boxes in the tab order.
@@ -60,21 +58,14 @@ protected:
     // The last step of both buttons: the dialog closes.
     void finish();
 
-    // What the buttons do; never run once the dialog is closing.
+    // What the buttons do; never run once the dialog is leaving.
     virtual void ok() = 0;
     virtual void offCancel() = 0;
 
-    void keyPressEvent(QKeyEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
-
 private:
-    void runOk();
-    void runOffCancel();
-
     QList<QLineEdit *> m_entries; // every box, in tab order
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
-    bool m_closing = false;
 };
 
 // A fixed game's constants dialog (frmPick3Constant ... frmKenoConstant):

@@ -14,23 +14,6 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 
-void placeTwips(QWidget *w, const QRect &twips)
-{
-    setGeometryTwips(w, twips.x(), twips.y(), twips.width(), twips.height());
-}
-
-QFont sansFont(qreal pointSize, bool bold)
-{
-    QFont font = dialogFont(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
-void setStateHint(QWidget *control, std::function<QString()> hint)
-{
-    onMouseMove(control, [hint = std::move(hint)] { setStatusText(hint()); });
-}
-
 DrawSetting currentDrawSetting()
 {
     DrawSetting setting;

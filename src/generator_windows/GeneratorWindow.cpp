@@ -27,45 +27,22 @@
 
 namespace {
 
-QLabel *makePanel(QWidget *parent, const QString &name, const QRect &twips, const QFont &font)
+QLabel *makePanel(QWidget *parent, const QString &name, const QRect &twips, Kit::Font font,
+                  Kit::Edge edge = Kit::Edge::Sunken)
 {
-    auto *panel = new QLabel(parent);
-    panel->setObjectName(name);
-    panel->setFont(font);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    placeTwips(panel, twips);
-    return panel;
+    return Kit::panel(parent, name, QString(), twips, font, edge);
 }
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &twips)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(sansFont(8.25));
-    button->setAutoDefault(false);
-    placeTwips(button, twips);
-    return button;
+    return Kit::button(parent, name, caption, twips);
 }
 
-QGroupBox *makeFrame(QWidget *parent, const QString &name, const QRect &twips, const QString &title = {})
+// The frames take the window's font (bold 8.25).
+QGroupBox *makeFrame(QWidget *parent, const QString &name, const QRect &twips, const QString &title = {},
+                     Kit::Font font = Kit::bold(8.25))
 {
-    auto *frame = new QGroupBox(title, parent);
-    frame->setObjectName(name);
-    placeTwips(frame, twips);
-    return frame;
-}
-
-QScrollBar *makeBar(QWidget *parent, const QString &name, const QRect &twips, int min, int max)
-{
-    auto *bar = new QScrollBar(Qt::Horizontal, parent);
-    bar->setObjectName(name);
-    bar->setRange(min, max);
-    bar->setValue(min);
-    bar->setSingleStep(1);
-    bar->setPageStep(1);
-    placeTwips(bar, twips);
-    return bar;
+    return Kit::frame(parent, name, title, twips, font);
 }
 
 // Our stand-in font and check mark are wider than the originals: a caption
@@ -114,9 +91,9 @@ const GeneratorGameSpec &GeneratorWindow::spec() const
 void GeneratorWindow::buildControls()
 {
     const GeneratorGameSpec &s = spec();
-    const QFont bold = sansFont(8.25, true);
-    const QFont regular = sansFont(8.25);
-    setFont(bold);
+    constexpr Kit::Font bold = Kit::bold(8.25);
+    constexpr Kit::Font regular = Kit::regular(8.25);
+    setFont(Kit::qfont(bold));
     setClientSizeTwips(this, s.width, s.height);
     setHintClears(this);
 
@@ -128,18 +105,14 @@ void GeneratorWindow::buildControls()
         m_display.append(makePanel(this, name, QRect(s.displayX[size_t(i)], s.displayY, 495, 375), bold));
     }
     if (m_game == GeneratorGame::Power) {
-        auto *label = new QLabel(QStringLiteral("PowerBall"), this);
-        label->setObjectName(QString::fromLatin1(PowerBallLabel));
-        label->setFont(regular);
-        label->setAlignment(Qt::AlignCenter);
-        placeTwips(label, QRect(4320, 360, 855, 240));
+        Kit::label(this, QString::fromLatin1(PowerBallLabel), QStringLiteral("PowerBall"),
+                   QRect(4320, 360, 855, 240), regular, Qt::AlignCenter);
     }
     if (m_game == GeneratorGame::Keno) {
         for (int i = 0; i < 10; ++i) {
             QLabel *order = makePanel(this, QString::fromLatin1(KenoOrderBase) + QString::number(i + 1),
-                                      QRect(s.displayX[size_t(i)], 780, 495, 255), regular);
+                                      QRect(s.displayX[size_t(i)], 780, 495, 255), regular, Kit::Edge::None);
             order->setText(QString::number(i + 1));
-            order->setFrameStyle(QFrame::NoFrame);
             m_order.append(order);
             if (i > 0) {
                 order->hide();
@@ -155,10 +128,8 @@ void GeneratorWindow::buildControls()
     setStateHint(m_multipleFrame, [this] {
         return m_multiple->isChecked() ? QString::fromLatin1(GeneratorTexts::MultipleFrameHint) : QString();
     });
-    m_multiple = new QCheckBox(QString::fromLatin1(GeneratorTexts::CheckCaption), m_multipleFrame);
-    m_multiple->setObjectName(QString::fromLatin1(s.multipleName));
-    m_multiple->setFont(regular);
-    placeTwips(m_multiple, s.multipleCheck);
+    m_multiple = Kit::checkBox(m_multipleFrame, QString::fromLatin1(s.multipleName),
+                               QString::fromLatin1(GeneratorTexts::CheckCaption), s.multipleCheck, regular);
     fitCaption(m_multiple);
     setStateHint(m_multiple, [this] {
         return QString::fromLatin1(m_multiple->isChecked() ? GeneratorTexts::CheckOnHint : GeneratorTexts::CheckOffHint);
@@ -168,20 +139,19 @@ void GeneratorWindow::buildControls()
     m_countPanel->hide();
     m_barPanel = makePanel(m_multipleFrame, QString::fromLatin1(s.barPanelName), s.barPanel, bold);
     m_barPanel->hide();
-    m_countBar = makeBar(m_barPanel, QString::fromLatin1(s.countBarName), s.countBar, 2, 25);
+    m_countBar = Kit::bar(m_barPanel, QString::fromLatin1(s.countBarName), s.countBar, 2, 25);
     m_countBar->hide();
 
     // Keno's "Number of Spots" frame.
     if (m_game == GeneratorGame::Keno) {
         auto *spots = makeFrame(this, QString::fromLatin1(KenoSpotsFrame), QRect(2280, 1335, 2130, 1215),
-                                QStringLiteral("Number of Spots"));
-        spots->setFont(sansFont(9.75));
+                                QStringLiteral("Number of Spots"), Kit::regular(9.75));
         setStateHint(spots, [] { return QString::fromLatin1(GeneratorTexts::SpotsFrameHint); });
         m_spotsFrame = spots;
         m_spotsPanel = makePanel(spots, QString::fromLatin1(KenoSpotsPanel), QRect(120, 660, 495, 375), bold);
         m_spotsPanel->setText(QStringLiteral("1"));
         QLabel *barPanel = makePanel(spots, QString::fromLatin1(KenoSpotsBarPanel), QRect(840, 660, 1155, 375), bold);
-        m_spotsBar = makeBar(barPanel, QString::fromLatin1(KenoSpotsBar), QRect(60, 60, 1050, 240), 1, 10);
+        m_spotsBar = Kit::bar(barPanel, QString::fromLatin1(KenoSpotsBar), QRect(60, 60, 1050, 240), 1, 10);
         // The spots follow the bar's value only: nothing changes while the thumb is dragged.
         m_spotsBar->setTracking(false);
         connect(m_spotsBar, &QScrollBar::valueChanged, this, &GeneratorWindow::spotsChanged);

@@ -44,8 +44,12 @@ class QWidget;
 //                  again loads a fresh window. Unloading a window that is
 //                  already unloading, or is not open, does nothing.
 // A window that hides itself some other way (QDialog::accept()) is forgotten
-// and deleted too. Put a window's unload handling in closeEvent() and never
-// ignore the event: nothing refuses an unload.
+// and deleted too. Put a window's unload handling in closeEvent(). A window
+// may refuse a close request that is not an unload (a dialog without a control
+// box refuses Alt+F4: see ButtonsOnlyDialog in platform/DialogKit.h), but
+// never the unload itself: while isUnloading(window) holds, its closeEvent
+// accepts. Nothing refuses an unload; a window that ignores it anyway (a
+// QDialog whose reject() does nothing) is hidden regardless.
 //
 // Shut-down: beginShutdown() stops all further loads; unloadAll() then unloads
 // every open window, newest first. Only the exit screen is loaded after it
@@ -85,6 +89,8 @@ public:
     void unload(const QString &name);
     void unload(QWidget *window);
     bool isUnloading(const QWidget *window) const;
+    // Whether the window is open in the registry (and not unloading).
+    bool isOpen(const QWidget *window) const { return indexOf(window) >= 0; }
 
     // The MDI sub-window that holds a child, or nullptr.
     static QMdiSubWindow *subWindowOf(const QWidget *window);

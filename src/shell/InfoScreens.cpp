@@ -1,5 +1,6 @@
 #include "shell/InfoScreens.h"
 
+#include "platform/DialogKit.h"
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
@@ -22,24 +23,13 @@ namespace {
 
 // A 3-D caption panel: a raised bevel around a centred caption.
 QLabel *panel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-              int width, int height, const QFont &font)
+              int width, int height, Kit::Font font)
 {
-    auto *p = new QLabel(caption, parent);
-    p->setObjectName(name);
-    p->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    p->setLineWidth(1);
-    p->setAlignment(Qt::AlignCenter);
-    p->setFont(font);
-    setGeometryTwips(p, left, top, width, height);
-    return p;
+    return Kit::panel(parent, name, caption, QRect(left, top, width, height), font, Kit::Edge::Raised);
 }
 
-QFont boldFont(qreal pointSize)
-{
-    QFont f = dialogFont(pointSize);
-    f.setBold(true);
-    return f;
-}
+constexpr Kit::Font boldFont(qreal pointSize) { return Kit::bold(pointSize); }
+constexpr Kit::Font regularFont(qreal pointSize) { return Kit::regular(pointSize); }
 
 // The program's icon in a box of the given size, optionally with a thin border.
 QLabel *iconBox(QWidget *parent, const QString &name, int left, int top, int size, bool border)
@@ -55,24 +45,10 @@ QLabel *iconBox(QWidget *parent, const QString &name, int left, int top, int siz
     return l;
 }
 
-// The border of a window that has no title bar: a raised dialog frame drawn
-// around the whole client area, behind the controls.
-void dialogBorder(QWidget *window)
-{
-    auto *frame = new QFrame(window);
-    frame->setObjectName(QStringLiteral("border"));
-    frame->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
-    frame->setGeometry(window->rect());
-    frame->lower();
-}
-
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left,
                     int top, int width, int height)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    setGeometryTwips(b, left, top, width, height);
-    return b;
+    return Kit::button(parent, name, caption, QRect(left, top, width, height), regularFont(8.25));
 }
 
 } // namespace
@@ -81,28 +57,9 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 // FixedScreen
 // ---------------------------------------------------------------------------
 
-FixedScreen::FixedScreen(Qt::WindowFlags flags, QWidget *parent) : QDialog(parent, flags)
+FixedScreen::FixedScreen(Qt::WindowFlags flags, QWidget *parent) : ButtonsOnlyDialog(parent, flags)
 {
     setFont(dialogFont(8.25));
-}
-
-void FixedScreen::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept(); // no control box: Esc closes nothing
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void FixedScreen::closeEvent(QCloseEvent *event)
-{
-    if (event->spontaneous()) {
-        event->ignore(); // the window manager's close (Alt+F4): no control box
-        return;
-    }
-    event->accept(); // the program's own unload: nothing refuses it
-    unload();
 }
 
 // ---------------------------------------------------------------------------
@@ -114,7 +71,7 @@ frmWelcome::frmWelcome(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmWelcome"));
     setClientSizeTwips(this, 3315, 1995);
-    dialogBorder(this);
+    Kit::border(this);
 
     Panel3D3 = panel(this, QStringLiteral("Panel3D3"), QStringLiteral("Varnel 96"), 660, 60, 1995,
                      495, boldFont(14));
@@ -122,7 +79,7 @@ frmWelcome::frmWelcome(QWidget *parent)
     SSPanel1 = panel(this, QStringLiteral("SSPanel1"), QStringLiteral("Lottery Tracking System"),
                      240, 1260, 2835, 255, boldFont(8.25));
     pnlCopyright = panel(this, QStringLiteral("pnlCopyright"), QString(), 120, 1620, 3075, 255,
-                         dialogFont(8.25));
+                         regularFont(8.25));
     pnlCopyright->setText(CopyrightNotice);
 
     // The timer runs from the load: it closes the screen once.
@@ -173,8 +130,8 @@ frmSplash::frmSplash(QWidget *parent)
     setGeometryTwips(txtSplash, 60, 60, 5655, 1815);
 
     cmd3dOK = button(this, QStringLiteral("cmd3dOK"), QStringLiteral("OK"), 2280, 1920, 1215, 390);
-    cmd3dOK->setDefault(true);
-    connect(cmd3dOK, &QPushButton::clicked, this, [this] { unloadWindow(this); });
+    setEnterButton(cmd3dOK);
+    onClick(cmd3dOK, [this] { leave(); });
 
     setHintClears(this);
 
@@ -197,7 +154,7 @@ frmAbout::frmAbout(QWidget *parent) : FixedScreen(Qt::Dialog | Qt::FramelessWind
 {
     setObjectName(QStringLiteral("frmAbout"));
     setClientSizeTwips(this, 3630, 3810);
-    dialogBorder(this);
+    Kit::border(this);
 
     Picture1 = iconBox(this, QStringLiteral("Picture1"), 1560, 60, 540, false);
     Panel3D1 = panel(this, QStringLiteral("Panel3D1"), QStringLiteral("Varnel 96"), 1200, 660, 1230,
@@ -205,13 +162,13 @@ frmAbout::frmAbout(QWidget *parent) : FixedScreen(Qt::Dialog | Qt::FramelessWind
     SSPanel1 = panel(this, QStringLiteral("SSPanel1"), QStringLiteral("Lottery Tracking System"),
                      360, 960, 2895, 255, boldFont(8.25));
     pnlCopyright = panel(this, QStringLiteral("pnlCopyright"), QString(), 120, 1260, 3375, 240,
-                         dialogFont(8.25));
+                         regularFont(8.25));
     pnlCopyright->setText(CopyrightNotice);
 
     cmdAboutOK = button(this, QStringLiteral("cmdAboutOK"), QStringLiteral("OK"), 1200, 3300, 1155,
                         390);
-    cmdAboutOK->setDefault(true);
-    connect(cmdAboutOK, &QPushButton::clicked, this, [this] { unloadWindow(this); });
+    setEnterButton(cmdAboutOK);
+    onClick(cmdAboutOK, [this] { leave(); });
     cmdAboutOK->setFocus();
 }
 
@@ -224,14 +181,14 @@ frmThanks::frmThanks(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Framele
     setObjectName(QStringLiteral("frmThanks"));
     setFont(dialogFont(8.25));
     setClientSizeTwips(this, 4815, 2475);
-    dialogBorder(this);
+    Kit::border(this);
 
     pnlThanks1 = panel(this, QStringLiteral("pnlThanks1"), QStringLiteral("Varnel 96"), 60, 60,
                        4695, 795, boldFont(18));
     pnlThanks2 = panel(this, QStringLiteral("pnlThanks2"), QStringLiteral("Good Luck on Your Picks"),
                        60, 840, 4695, 795, boldFont(14));
     pnlThanks3 = panel(this, QStringLiteral("pnlThanks3"), CreditLine, 60, 1620, 4695, 795,
-                       dialogFont(12));
+                       regularFont(12));
 
     // Switched on at the load: ends the program once the screen time is over.
     tmrThanks = new QTimer(this);

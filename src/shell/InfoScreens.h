@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/DialogKit.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -17,19 +18,14 @@ class QTimer;
 // The copyright notice of the welcome screen and the about box.
 extern const QString CopyrightNotice;
 
-// A modal screen without a control box: it closes only through its own
-// button or timer. Esc and the window manager's close (Alt+F4) do nothing.
-class FixedScreen : public QDialog
+// A modal screen without a control box (a ButtonsOnlyDialog): it closes only
+// through its own button or timer. Esc and the window manager's close
+// (Alt+F4) do nothing; Enter clicks its button.
+class FixedScreen : public ButtonsOnlyDialog
 {
     Q_OBJECT
 public:
     explicit FixedScreen(Qt::WindowFlags flags, QWidget *parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    // The unload: runs once, when the screen is really closed.
-    virtual void unload() {}
 };
 
 // Welcome screen: centred on the screen, no title bar, no button. Its timer

@@ -7,7 +7,6 @@
 #include "platform/WindowRegistry.h"
 #include "state/ProgramState.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -33,11 +32,8 @@ constexpr int ButtonTop = 3060;
 
 QGroupBox *frame(QWidget *parent, const char *name, const char *caption, int left, int top)
 {
-    auto *f = new QGroupBox(QString::fromLatin1(caption), parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setFont(sansFont(9.75));
-    placeTwips(f, QRect(left, top, FrameWidth, FrameHeight));
-    return f;
+    return Kit::frame(parent, QString::fromLatin1(name), QString::fromLatin1(caption),
+                      QRect(left, top, FrameWidth, FrameHeight), Kit::regular(9.75));
 }
 
 // A pair of options in a frame: the first on the left, the second on the right.
@@ -46,11 +42,8 @@ std::pair<QRadioButton *, QRadioButton *> optionPair(QGroupBox *frame, const cha
                                                      const char *rightCaption)
 {
     auto make = [frame](const char *name, const char *caption, int left) {
-        auto *o = new QRadioButton(QString::fromLatin1(caption), frame);
-        o->setObjectName(QString::fromLatin1(name));
-        o->setFont(sansFont(8.25));
-        placeTwips(o, QRect(left, 375, 735, 315));
-        return o;
+        return Kit::option(frame, QString::fromLatin1(name), QString::fromLatin1(caption),
+                           QRect(left, 375, 735, 315), Kit::regular(8.25));
     };
     return {make(leftName, leftCaption, 300), make(rightName, rightCaption, 1200)};
 }
@@ -59,18 +52,10 @@ std::pair<QRadioButton *, QRadioButton *> optionPair(QGroupBox *frame, const cha
 std::pair<QLabel *, QScrollBar *> barWithPanel(QGroupBox *frame, const char *panelName,
                                                const char *barName, int min, int max, int pageStep)
 {
-    auto *panel = new QLabel(frame);
-    panel->setObjectName(QString::fromLatin1(panelName));
-    panel->setFont(sansFont(8.25, true));
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    placeTwips(panel, QRect(150, 345, 555, 375));
-    auto *bar = new QScrollBar(Qt::Horizontal, frame);
-    bar->setObjectName(QString::fromLatin1(barName));
-    bar->setRange(min, max);
-    bar->setSingleStep(1);
-    bar->setPageStep(pageStep);
-    placeTwips(bar, QRect(840, 405, 1110, 255));
+    QLabel *panel = Kit::panel(frame, QString::fromLatin1(panelName), QString(), QRect(150, 345, 555, 375),
+                               Kit::bold(8.25));
+    QScrollBar *bar = Kit::bar(frame, QString::fromLatin1(barName), QRect(840, 405, 1110, 255), min, max,
+                               pageStep);
     // On every change of value and while the thumb is dragged.
     auto follow = [panel](int value) { panel->setText(QString::number(value)); };
     QObject::connect(bar, &QScrollBar::valueChanged, panel, follow);
@@ -78,22 +63,18 @@ std::pair<QLabel *, QScrollBar *> barWithPanel(QGroupBox *frame, const char *pan
     return {panel, bar};
 }
 
+// Enter clicks the focused button, as Space does (ButtonsOnlyDialog); no
+// button is the default.
 QPushButton *button(QWidget *parent, const char *name, const char *caption, int left)
 {
-    auto *b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFont(sansFont(8.25));
-    // Enter clicks the focused button, as Space does; no button is the default.
-    b->setAutoDefault(true);
-    b->setDefault(false);
-    placeTwips(b, QRect(left, ButtonTop, 1215, 435));
-    return b;
+    return Kit::button(parent, QString::fromLatin1(name), QString::fromLatin1(caption),
+                       QRect(left, ButtonTop, 1215, 435));
 }
 
 } // namespace
 
 frmCustomEnter::frmCustomEnter(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : ButtonsOnlyDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(CustomWindowNames::Setup);
     setWindowTitle(QStringLiteral("Custom Setup"));
@@ -138,9 +119,9 @@ frmCustomEnter::frmCustomEnter(QWidget *parent)
     setTabOrder(cmdCustEntryNewGame, cmdCustomDefault);
     setTabOrder(cmdCustomDefault, optCustomLower0);
 
-    connect(cmdCustomOK, &QPushButton::clicked, this, &frmCustomEnter::okClicked);
-    connect(cmdCustEntryNewGame, &QPushButton::clicked, this, &frmCustomEnter::mainMenuClicked);
-    connect(cmdCustomDefault, &QPushButton::clicked, this, [this] { setSetup(CustomSetup{}); });
+    onClick(cmdCustomOK, [this] { okClicked(); });
+    onClick(cmdCustEntryNewGame, [this] { mainMenuClicked(); });
+    onClick(cmdCustomDefault, [this] { setSetup(CustomSetup{}); });
 
     // The initial state is the default set-up.
     setSetup(CustomSetup{});
@@ -171,8 +152,6 @@ CustomSetup frmCustomEnter::setup() const
 
 void frmCustomEnter::okClicked()
 {
-    if (m_closing)
-        return;
     ProgramState &state = ProgramState::instance();
     // The set-up fields, the refusal test and whether the constants survive.
     const CustomSetupOutcome outcome = ApplyCustomSetup(state, setup());
@@ -197,8 +176,6 @@ void frmCustomEnter::okClicked()
 
 void frmCustomEnter::mainMenuClicked()
 {
-    if (m_closing)
-        return;
     finish();
     unloadWindow(CustomWindowNames::Selections);
     unloadWindow(CustomWindowNames::Generator);
@@ -207,19 +184,5 @@ void frmCustomEnter::mainMenuClicked()
 
 void frmCustomEnter::finish()
 {
-    m_closing = true;
-    done(QDialog::Accepted);
-}
-
-void frmCustomEnter::reject()
-{
-    // Esc: only the buttons close the set-up.
-}
-
-void frmCustomEnter::closeEvent(QCloseEvent *e)
-{
-    if (!m_closing)
-        e->ignore(); // Alt+F4 and the like
-    else
-        QDialog::closeEvent(e);
+    leave();
 }

@@ -25,34 +25,21 @@ QString CustomWindowNames::constantsDialog(CustomConstantsClass cls)
 
 namespace {
 
-QLabel *panel(QWidget *parent, const QString &name, const QRect &twips, const QFont &font)
+using Kit::Edge;
+
+QLabel *panel(QWidget *parent, const QString &name, const QRect &twips, Kit::Font font, Edge edge = Edge::Sunken)
 {
-    auto *p = new QLabel(parent);
-    p->setObjectName(name);
-    p->setFont(font);
-    p->setAlignment(Qt::AlignCenter);
-    p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    placeTwips(p, twips);
-    return p;
+    return Kit::panel(parent, name, QString(), twips, font, edge);
 }
 
-QGroupBox *frame(QWidget *parent, const char *name, const QRect &twips, const QString &caption = {})
+QGroupBox *frame(QWidget *parent, const char *name, const QRect &twips)
 {
-    auto *f = new QGroupBox(caption, parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setFont(sansFont(8.25, true));
-    placeTwips(f, twips);
-    return f;
+    return Kit::frame(parent, QString::fromLatin1(name), QString(), twips, Kit::bold(8.25));
 }
 
 QPushButton *button(QWidget *parent, const char *name, const char *caption, const QRect &twips)
 {
-    auto *b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFont(sansFont(8.25));
-    b->setAutoDefault(false);
-    placeTwips(b, twips);
-    return b;
+    return Kit::button(parent, QString::fromLatin1(name), QString::fromLatin1(caption), twips);
 }
 
 const QString SingleSelection = QString::fromLatin1(GeneratorTexts::SingleSelection);
@@ -65,8 +52,8 @@ frmCustom::frmCustom(QWidget *parent) : QWidget(parent)
     setObjectName(CustomWindowNames::Generator);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Custom Number Generator"));
-    const QFont bold = sansFont(8.25, true);
-    const QFont regular = sansFont(8.25);
+    constexpr Kit::Font bold = Kit::bold(8.25);
+    constexpr Kit::Font regular = Kit::regular(8.25);
     setFont(sansFont(9.75, true));
     setClientSizeTwips(this, 6690, 4455);
     setHintClears(this);
@@ -89,33 +76,29 @@ frmCustom::frmCustom(QWidget *parent) : QWidget(parent)
         QLabel *display = panel(this, QStringLiteral("pnlCustDisplay%1").arg(i + 1), QRect(left, 360, 495, 375), bold);
         display->hide();
         pnlCustDisplay.append(display);
-        QLabel *order = panel(this, QStringLiteral("pnlNumberOrder%1").arg(i + 1), QRect(left, 780, 495, 195), regular);
-        order->setFrameStyle(QFrame::NoFrame);
+        QLabel *order = panel(this, QStringLiteral("pnlNumberOrder%1").arg(i + 1), QRect(left, 780, 495, 195),
+                              regular, Edge::None);
         order->setText(QString::number(i + 1));
         order->hide();
         pnlNumberOrder.append(order);
     }
 
-    fraCustExtra = new QGroupBox(QStringLiteral("Extra"), this);
-    fraCustExtra->setObjectName(QStringLiteral("fraCustExtra"));
-    fraCustExtra->setFont(sansFont(9.75));
+    fraCustExtra = Kit::frame(this, QStringLiteral("fraCustExtra"), QStringLiteral("Extra"),
+                              QRect(2940, 960, 780, 810), Kit::regular(9.75));
     fraCustExtra->setAlignment(Qt::AlignHCenter);
-    placeTwips(fraCustExtra, QRect(2940, 960, 780, 810));
     fraCustExtra->hide();
     pnlCustExtra = panel(fraCustExtra, QStringLiteral("pnlCustExtra"), QRect(150, 300, 495, 375), bold);
 
-    pnlCustomBased = panel(this, QStringLiteral("pnlCustomBased"), QRect(360, 1800, 5955, 240), regular);
-    pnlCustomBased->setFrameStyle(QFrame::NoFrame);
+    pnlCustomBased = panel(this, QStringLiteral("pnlCustomBased"), QRect(360, 1800, 5955, 240), regular, Edge::None);
 
     // Multiple selections: the check box, the count panel and the bar in its panel.
     Frame3D2 = frame(this, "Frame3D2", QRect(60, 2100, 2130, 1215));
     setStateHint(Frame3D2, [this] {
         return chkCustMultiple->isChecked() ? QString::fromLatin1(GeneratorTexts::MultipleFrameHint) : QString();
     });
-    chkCustMultiple = new QCheckBox(QString::fromLatin1(GeneratorTexts::CheckCaption), Frame3D2);
-    chkCustMultiple->setObjectName(QStringLiteral("chkCustMultiple"));
-    chkCustMultiple->setFont(regular);
-    placeTwips(chkCustMultiple, QRect(150, 180, 1905, 315));
+    chkCustMultiple = Kit::checkBox(Frame3D2, QStringLiteral("chkCustMultiple"),
+                                    QString::fromLatin1(GeneratorTexts::CheckCaption), QRect(150, 180, 1905, 315),
+                                    regular);
     setStateHint(chkCustMultiple, [this] {
         return QString::fromLatin1(chkCustMultiple->isChecked() ? GeneratorTexts::CheckOnHint
                                                                 : GeneratorTexts::CheckOffHint);
@@ -125,13 +108,7 @@ frmCustom::frmCustom(QWidget *parent) : QWidget(parent)
     pnlCustMultiple->hide();
     pnlScroll = panel(Frame3D2, QStringLiteral("pnlScroll"), QRect(840, 660, 1155, 375), bold);
     pnlScroll->hide();
-    hsbCustMultiple = new QScrollBar(Qt::Horizontal, pnlScroll);
-    hsbCustMultiple->setObjectName(QStringLiteral("hsbCustMultiple"));
-    hsbCustMultiple->setRange(2, 25);
-    hsbCustMultiple->setValue(2);
-    hsbCustMultiple->setSingleStep(1);
-    hsbCustMultiple->setPageStep(1);
-    placeTwips(hsbCustMultiple, QRect(60, 60, 1050, 240));
+    hsbCustMultiple = Kit::bar(pnlScroll, QStringLiteral("hsbCustMultiple"), QRect(60, 60, 1050, 240), 2, 25);
     hsbCustMultiple->hide();
 
     // The set-up summary.
@@ -140,8 +117,8 @@ frmCustom::frmCustom(QWidget *parent) : QWidget(parent)
     const char *summaryNames[] = {"pnlCustNumRange", "pnlCustPicks", "pnlCustNumRepeat", "pnlCustExtraStatus"};
     QLabel **summary[] = {&pnlCustNumRange, &pnlCustPicks, &pnlCustNumRepeat, &pnlCustExtraStatus};
     for (int i = 0; i < 4; ++i) {
-        *summary[i] = panel(Frame3D4, QString::fromLatin1(summaryNames[i]), QRect(60, 180 + 240 * i, 1995, 240), regular);
-        (*summary[i])->setFrameStyle(QFrame::NoFrame);
+        *summary[i] = panel(Frame3D4, QString::fromLatin1(summaryNames[i]), QRect(60, 180 + 240 * i, 1995, 240),
+                            regular, Edge::None);
     }
 
     // Navigation.

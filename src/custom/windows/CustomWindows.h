@@ -5,8 +5,8 @@
 #include "custom/CustomSetup.h"
 #include "generator_windows/ConstantsDialog.h"
 #include "generator_windows/SelectionsWindow.h"
+#include "platform/DialogKit.h"
 
-#include <QDialog>
 #include <QList>
 #include <QWidget>
 
@@ -39,9 +39,9 @@ QString constantsDialog(CustomConstantsClass cls);
 
 // ---------------------------------------------------------------------------
 // frmCustomEnter: the five choices of the Custom game. Only its three buttons
-// close it: Esc and Alt+F4 do nothing.
+// close it (a ButtonsOnlyDialog): Esc and Alt+F4 do nothing.
 // ---------------------------------------------------------------------------
-class frmCustomEnter : public QDialog
+class frmCustomEnter : public ButtonsOnlyDialog
 {
     Q_OBJECT
 public:
@@ -65,18 +65,10 @@ public:
     static const QString RefusalTitle;
     static const QString RefusalMessage;
 
-public slots:
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent *e) override;
-
 private:
     void okClicked();
     void mainMenuClicked();
     void finish();
-
-    bool m_closing = false;
 };
 
 // ---------------------------------------------------------------------------

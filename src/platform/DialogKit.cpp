@@ -1,0 +1,215 @@
+#include "platform/DialogKit.h"
+
+#include "platform/Placement.h"
+#include "platform/Services.h"
+#include "platform/StatusHints.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+void placeTwips(QWidget *w, const QRect &twips)
+{
+    setGeometryTwips(w, twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+QFont sansFont(qreal pointSize, bool bold)
+{
+    QFont font = dialogFont(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void setStateHint(QWidget *control, std::function<QString()> hint)
+{
+    onMouseMove(control, [hint = std::move(hint)] { setStatusText(hint()); });
+}
+
+// ---------------------------------------------------------------------------
+// ButtonsOnlyDialog
+// ---------------------------------------------------------------------------
+
+ButtonsOnlyDialog::ButtonsOnlyDialog(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
+{
+}
+
+void ButtonsOnlyDialog::onClick(QPushButton *button, std::function<void()> action)
+{
+    connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] {
+        if (!m_leaving)
+            action();
+    });
+}
+
+void ButtonsOnlyDialog::leave()
+{
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    if (registry().isOpen(this))
+        registry().unload(this); // closes it: closeEvent runs the unload
+    else
+        close();
+}
+
+void ButtonsOnlyDialog::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        event->accept(); // no control box: Esc closes nothing
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // Reaches the dialog once per press: the focused control passed it on
+        // (a text box after its returnPressed, a button that is not a default).
+        event->accept();
+        QPushButton *target = qobject_cast<QPushButton *>(focusWidget());
+        if (!target || target->window() != this)
+            target = m_enterButton;
+        if (target && target->isEnabled() && !m_leaving)
+            target->click();
+        return;
+    }
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void ButtonsOnlyDialog::closeEvent(QCloseEvent *event)
+{
+    // Only leave() and the registry's unload close the dialog; the window
+    // manager's close (Alt+F4) and any other close request are refused.
+    if (!m_leaving && !registry().isUnloading(this)) {
+        event->ignore();
+        return;
+    }
+    m_leaving = true;
+    event->accept(); // QDialog's own closeEvent would ask reject(), which does nothing
+    if (!m_unloaded) {
+        m_unloaded = true;
+        unload();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Controls in twips
+// ---------------------------------------------------------------------------
+
+namespace Kit {
+
+QFont qfont(Font font)
+{
+    return sansFont(font.points, font.bold);
+}
+
+QLabel *panel(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
+              Font font, Edge edge, Qt::Alignment alignment)
+{
+    auto *p = new QLabel(caption, parent);
+    p->setObjectName(name);
+    p->setFont(qfont(font));
+    p->setAlignment(alignment);
+    switch (edge) {
+    case Edge::None: p->setFrameStyle(QFrame::NoFrame); break;
+    case Edge::Raised: p->setFrameStyle(QFrame::Panel | QFrame::Raised); break;
+    case Edge::Sunken: p->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
+    }
+    p->setLineWidth(1);
+    placeTwips(p, twips);
+    return p;
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
+              Font font, Qt::Alignment alignment)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    l->setFont(qfont(font));
+    if (alignment)
+        l->setAlignment(alignment);
+    placeTwips(l, twips);
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
+                    Font font)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setFont(qfont(font));
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    placeTwips(b, twips);
+    return b;
+}
+
+QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
+                 Font font)
+{
+    auto *f = new QGroupBox(caption, parent);
+    f->setObjectName(name);
+    f->setFont(qfont(font));
+    placeTwips(f, twips);
+    return f;
+}
+
+QScrollBar *bar(QWidget *parent, const QString &name, const QRect &twips, int min, int max, int pageStep)
+{
+    auto *b = new QScrollBar(Qt::Horizontal, parent);
+    b->setObjectName(name);
+    b->setRange(min, max);
+    b->setValue(min);
+    b->setSingleStep(1);
+    b->setPageStep(pageStep);
+    placeTwips(b, twips);
+    return b;
+}
+
+QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
+                     Font font)
+{
+    auto *o = new QRadioButton(caption, parent);
+    o->setObjectName(name);
+    o->setFont(qfont(font));
+    placeTwips(o, twips);
+    return o;
+}
+
+QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
+                    Font font)
+{
+    auto *c = new QCheckBox(caption, parent);
+    c->setObjectName(name);
+    c->setFont(qfont(font));
+    placeTwips(c, twips);
+    return c;
+}
+
+QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, const QRect &twips,
+                   Font font)
+{
+    auto *t = new QLineEdit(text, parent);
+    t->setObjectName(name);
+    t->setFont(qfont(font));
+    placeTwips(t, twips);
+    return t;
+}
+
+void border(QWidget *window)
+{
+    auto *frame = new QFrame(window);
+    frame->setObjectName(QStringLiteral("border"));
+    frame->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+    frame->setGeometry(window->rect());
+    frame->lower();
+}
+
+} // namespace Kit

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+// The dialog kit every window builds on: the dialog that closes only through
+// its buttons, and the controls placed in twips.
+
+// ---------------------------------------------------------------------------
+// Placement, fonts and state hints
+// ---------------------------------------------------------------------------
+
+// Sets a child's place and size from twips (left, top, width, height).
+void placeTwips(QWidget *w, const QRect &twips);
+
+// The stand-in for MS Sans Serif at the given size.
+QFont sansFont(qreal pointSize, bool bold = false);
+
+// A hint that follows a state: `hint()` is read at every mouse move over the
+// control; an empty text clears the line.
+void setStateHint(QWidget *control, std::function<QString()> hint);
+
+// ---------------------------------------------------------------------------
+// ButtonsOnlyDialog: a dialog without a control box. It closes only through
+// its own buttons (or its own timer) and through the window registry's unload:
+//   - Esc does nothing; neither does the window manager's close (Alt+F4) nor
+//     any other close() that is not an unload.
+//   - Enter clicks the focused push button; anywhere else it clicks the
+//     dialog's Enter button (setEnterButton), if it has one. Either way once:
+//     no button of the dialog is a default or auto-default button, so Qt's
+//     own default-button handling never clicks a second time. Build the
+//     buttons with Kit::button().
+//   - leave() is the buttons' way out: it unloads the dialog. Actions
+//     connected with onClick() never run once the dialog is leaving.
+//   - unload() runs once, when the dialog really closes (leave(), the
+//     registry's unload, the program's shut-down).
+// ---------------------------------------------------------------------------
+class ButtonsOnlyDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // Leaving: a dialog has left once leave() or the unload has begun.
+    bool isLeaving() const { return m_leaving; }
+
+    // The button Enter clicks while the focus is not on a push button.
+    void setEnterButton(QPushButton *button) { m_enterButton = button; }
+    QPushButton *enterButton() const { return m_enterButton; }
+
+public slots:
+    // Esc: a dialog without a control box is not cancelled by a key.
+    void reject() override {}
+
+protected:
+    ButtonsOnlyDialog(QWidget *parent, Qt::WindowFlags flags);
+
+    // Runs `action` when the button is clicked, unless the dialog is leaving.
+    void onClick(QPushButton *button, std::function<void()> action);
+
+    // Closes the dialog: through the window registry when it holds the
+    // dialog (which then forgets and deletes it), else by closing it.
+    void leave();
+
+    // The dialog's unload handling; runs once, as the dialog closes.
+    virtual void unload() {}
+
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QPushButton *m_enterButton = nullptr;
+    bool m_leaving = false;
+    bool m_unloaded = false;
+};
+
+// ---------------------------------------------------------------------------
+// Controls in twips. Each builder makes the control as a child of `parent`,
+// names it (its objectName), gives it its caption and font and places it at
+// `twips` (left, top, width, height inside the parent).
+// ---------------------------------------------------------------------------
+namespace Kit {
+
+// A control's font: the stand-in for MS Sans Serif at `points`, bold or not.
+struct Font {
+    qreal points = 8.25;
+    bool bold = false;
+};
+constexpr Font regular(qreal points) { return {points, false}; }
+constexpr Font bold(qreal points) { return {points, true}; }
+QFont qfont(Font font);
+
+// The edge of a panel.
+enum class Edge { None, Raised, Sunken };
+
+// A panel: a label with a 3-D edge (sunken by default), its caption centred.
+QLabel *panel(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
+              Font font, Edge edge = Edge::Sunken, Qt::Alignment alignment = Qt::AlignCenter);
+
+// A label: a caption without an edge, aligned left (unless told otherwise).
+QLabel *label(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
+              Font font, Qt::Alignment alignment = {});
+
+// A push button; never a default or auto-default button (see ButtonsOnlyDialog).
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
+                    Font font = regular(8.25));
+
+// A frame: a group box with an optional caption.
+QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
+                 Font font);
+
+// A horizontal scroll bar from min to max, at min; arrows step 1, the track
+// steps `pageStep`.
+QScrollBar *bar(QWidget *parent, const QString &name, const QRect &twips, int min, int max,
+                int pageStep = 1);
+
+// An option button (one of a group: the options of one parent exclude each other).
+QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
+                     Font font);
+
+// A check box.
+QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
+                    Font font);
+
+// A one-line text box holding `text`.
+QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, const QRect &twips,
+                   Font font);
+
+// The border of a window without a title bar: a raised dialog frame around
+// the whole client area, behind the controls. Call it after the window's size
+// is set.
+void border(QWidget *window);
+
+} // namespace Kit

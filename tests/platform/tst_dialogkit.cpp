@@ -1,0 +1,235 @@
+// The dialog kit: a dialog that closes only through its buttons (and the
+// registry's unload), Enter once, and the twips control builders.
+
+#include <QMainWindow> // complete types first: the registry holds QPointers to them
+#include <QMdiArea>
+
+#include "platform/DialogKit.h"
+#include "platform/Placement.h"
+#include "platform/WindowRegistry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest>
+
+namespace {
+
+// A dialog like the program's: a text box, "OK" (its Enter button) and
+// "Cancel"; OK leaves, Cancel only counts.
+class ProbeDialog : public ButtonsOnlyDialog
+{
+public:
+    QLineEdit *box;
+    QPushButton *ok, *cancel;
+    int oks = 0, cancels = 0, unloads = 0;
+
+    ProbeDialog() : ButtonsOnlyDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint)
+    {
+        setObjectName(QStringLiteral("tstKitDialog"));
+        setClientSizeTwips(this, 3000, 1500);
+        box = Kit::textBox(this, QStringLiteral("txtBox"), QString(), QRect(60, 60, 1500, 375),
+                           Kit::regular(8.25));
+        ok = Kit::button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(60, 600, 1095, 435));
+        cancel = Kit::button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"),
+                             QRect(1500, 600, 1095, 435));
+        setEnterButton(ok);
+        onClick(ok, [this] {
+            ++oks;
+            leave();
+        });
+        onClick(cancel, [this] { ++cancels; });
+    }
+
+protected:
+    void unload() override { ++unloads; }
+};
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestDialogKit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        registry().reset();
+        registry().unregisterFactory(QStringLiteral("tstKitDialog"));
+        settle();
+    }
+
+    // Esc, Alt+F4 (a spontaneous close from the window system) and a stray
+    // close() leave the dialog open; nothing is clicked, nothing unloads.
+    void onlyTheButtonsClose()
+    {
+        ProbeDialog d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QTest::keyClick(d.box, Qt::Key_Escape);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        QCloseEvent altF4;
+        QCoreApplication::sendEvent(d.windowHandle(), &altF4);
+        QVERIFY(!d.close());
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.unloads, 0);
+        QCOMPARE(d.oks + d.cancels, 0);
+
+        QTest::mouseClick(d.cancel, Qt::LeftButton);
+        QCOMPARE(d.cancels, 1);
+        QVERIFY(d.isVisible());
+        QTest::mouseClick(d.ok, Qt::LeftButton);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.unloads, 1);
+        QVERIFY(d.isLeaving());
+        // Once leaving, the buttons run nothing.
+        d.ok->click();
+        d.cancel->click();
+        QCOMPARE(d.oks, 1);
+        QCOMPARE(d.cancels, 1);
+        QCOMPARE(d.unloads, 1);
+    }
+
+    // Enter runs one action once: the focused button's, else the Enter button's.
+    void enterClicksOnce_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("oks");
+        QTest::addColumn<int>("cancels");
+        QTest::newRow("in the text box") << "txtBox" << 1 << 0;
+        QTest::newRow("on the Enter button") << "cmdOK" << 1 << 0;
+        QTest::newRow("on another button") << "cmdCancel" << 0 << 1;
+    }
+
+    void enterClicksOnce()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, oks);
+        QFETCH(int, cancels);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            ProbeDialog d;
+            QVERIFY(!d.ok->autoDefault() && !d.ok->isDefault() && !d.cancel->autoDefault());
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            auto *target = d.findChild<QWidget *>(focus);
+            target->setFocus();
+            int returnPressed = 0;
+            connect(d.box, &QLineEdit::returnPressed, &d, [&] { ++returnPressed; });
+            QTest::keyClick(target, key);
+            QCOMPARE(d.oks, oks);
+            QCOMPARE(d.cancels, cancels);
+            QCOMPARE(returnPressed, focus == "txtBox" ? 1 : 0);
+            QCOMPARE(d.isVisible(), oks == 0);
+        }
+    }
+
+    // In the registry: its modal loop ends through the buttons; the registry's
+    // unload closes it (the close is accepted) and runs its unload once.
+    void inTheRegistry()
+    {
+        QPointer<ProbeDialog> made;
+        WindowOptions options;
+        options.kind = WindowKind::TopLevel;
+        options.placement = Placement::CentredOnScreen;
+        registry().registerFactory(QStringLiteral("tstKitDialog"), options, [&made]() -> QWidget * {
+            made = new ProbeDialog;
+            return made;
+        });
+
+        int unloadsSeen = -1;
+        QTimer::singleShot(0, [&] {
+            QTest::keyClick(made->box, Qt::Key_Escape);
+            QVERIFY(made->isVisible());
+            QTest::keyClick(made->box, Qt::Key_Return);
+            unloadsSeen = made->unloads;
+        });
+        registry().showModal(QStringLiteral("tstKitDialog"));
+        QCOMPARE(unloadsSeen, 1);
+        QVERIFY(!registry().find(QStringLiteral("tstKitDialog")));
+        settle();
+        QVERIFY(!made);
+
+        auto *d = static_cast<ProbeDialog *>(registry().show(QStringLiteral("tstKitDialog")));
+        QVERIFY(d);
+        QPointer<ProbeDialog> guard = d;
+        registry().unload(d);
+        QVERIFY(!d->isVisible());
+        QCOMPARE(d->unloads, 1);
+        QCOMPARE(d->oks, 0);
+        QVERIFY(!registry().find(QStringLiteral("tstKitDialog")));
+        settle();
+        QVERIFY(!guard);
+    }
+
+    // Every builder names, captions, fonts and places its control in twips.
+    void builders()
+    {
+        QWidget parent;
+        parent.resize(800, 600);
+        const QRect twips(150, 300, 1500, 450);
+        const QRect pixels(twipsToPixels(150), twipsToPixels(300), twipsToPixels(1500), twipsToPixels(450));
+
+        QLabel *panel = Kit::panel(&parent, "pnlA", "Panel", twips, Kit::bold(9.75));
+        QCOMPARE(panel->frameStyle(), int(QFrame::Panel | QFrame::Sunken));
+        QCOMPARE(panel->alignment(), Qt::AlignCenter);
+        QCOMPARE(Kit::panel(&parent, "pnlR", "", twips, Kit::regular(8.25), Kit::Edge::Raised)->frameStyle(),
+                 int(QFrame::Panel | QFrame::Raised));
+        QCOMPARE(Kit::panel(&parent, "pnlN", "", twips, Kit::regular(8.25), Kit::Edge::None)->frameStyle(),
+                 int(QFrame::NoFrame));
+        QLabel *label = Kit::label(&parent, "lblA", "Label", twips, Kit::regular(8.25));
+        QCOMPARE(label->frameShape(), QFrame::NoFrame);
+        QPushButton *button = Kit::button(&parent, "cmdA", "Button", twips);
+        QVERIFY(!button->autoDefault() && !button->isDefault());
+        QGroupBox *frame = Kit::frame(&parent, "fraA", "Frame", twips, Kit::regular(9.75));
+        QScrollBar *bar = Kit::bar(&parent, "hsbA", twips, 2, 25, 5);
+        QCOMPARE(bar->orientation(), Qt::Horizontal);
+        QCOMPARE(bar->minimum(), 2);
+        QCOMPARE(bar->maximum(), 25);
+        QCOMPARE(bar->value(), 2);
+        QCOMPARE(bar->singleStep(), 1);
+        QCOMPARE(bar->pageStep(), 5);
+        QRadioButton *option = Kit::option(&parent, "optA", "Option", twips, Kit::regular(8.25));
+        QCheckBox *check = Kit::checkBox(&parent, "chkA", "Check", twips, Kit::regular(8.25));
+        QLineEdit *box = Kit::textBox(&parent, "txtA", "Text", twips, Kit::regular(8.25));
+
+        const struct {
+            QWidget *w;
+            const char *name;
+            QString caption;
+            qreal points;
+            bool bold;
+        } rows[] = {
+            {panel, "pnlA", panel->text(), 9.75, true},     {label, "lblA", label->text(), 8.25, false},
+            {button, "cmdA", button->text(), 8.25, false},  {frame, "fraA", frame->title(), 9.75, false},
+            {option, "optA", option->text(), 8.25, false},  {check, "chkA", check->text(), 8.25, false},
+            {box, "txtA", box->text(), 8.25, false},
+        };
+        const QStringList captions{"Panel", "Label", "Button", "Frame", "Option", "Check", "Text"};
+        for (size_t i = 0; i < std::size(rows); ++i) {
+            const auto &r = rows[i];
+            QCOMPARE(r.w->objectName(), QString::fromLatin1(r.name));
+            QCOMPARE(r.caption, captions[qsizetype(i)]);
+            QCOMPARE(r.w->geometry(), pixels);
+            QCOMPARE(r.w->font().pointSizeF(), r.points);
+            QCOMPARE(r.w->font().bold(), r.bold);
+            QCOMPARE(r.w->parentWidget(), &parent);
+        }
+        QCOMPARE(bar->geometry(), pixels);
+        QCOMPARE(bar->objectName(), QStringLiteral("hsbA"));
+    }
+};
+
+QTEST_MAIN(TestDialogKit)
+#include "tst_dialogkit.moc"
