@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless: first the
 # normal build, then the same suite built with AddressSanitizer and
-# UndefinedBehaviorSanitizer (any report fails the run).
+# UndefinedBehaviorSanitizer (any report fails the run), then the fuzz targets
+# for a minute where clang is installed (any finding fails the run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -16,3 +17,9 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-qt.supp:print_suppressions=0"
 ctest --test-dir build-sanitize --no-tests=error --output-on-failure --parallel "$jobs"
+
+if command -v clang >/dev/null && command -v clang++ >/dev/null; then
+  scripts/fuzz.sh 60
+else
+  echo "test: clang is not installed; the fuzz targets were not run" >&2
+fi
