@@ -46,32 +46,28 @@ private slots:
         QVERIFY(services().historyFolder.isEmpty());
     }
 
+    // The texts of a file's time: the locale's short date, the long time
+    // without its zone (en_US pinned by TestServices).
     void dateAndTimeTexts_data()
     {
         QTest::addColumn<QDateTime>("at");
-        QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("shortDate");
         QTest::newRow("afternoon") << QDateTime(QDate(2026, 12, 14), QTime(16, 29, 35))
-                                   << "12/14/26" << "4:29:35 PM" << "12/14/26";
+                                   << "4:29:35 PM" << "12/14/26";
         QTest::newRow("morning, one-digit month")
-            << QDateTime(QDate(1996, 3, 5), QTime(9, 5, 7)) << "03/05/96" << "9:05:07 AM" << "3/5/96";
-        QTest::newRow("midnight") << QDateTime(QDate(2000, 1, 31), QTime(0, 0, 0)) << "01/31/00"
+            << QDateTime(QDate(1996, 3, 5), QTime(9, 5, 7)) << "9:05:07 AM" << "3/5/96";
+        QTest::newRow("midnight") << QDateTime(QDate(2000, 1, 31), QTime(0, 0, 0))
                                   << "12:00:00 AM" << "1/31/00";
     }
     void dateAndTimeTexts()
     {
         QFETCH(QDateTime, at);
-        QFETCH(QString, date);
         QFETCH(QString, time);
         QFETCH(QString, shortDate);
         TestServices t;
-        t.clock.at = at;
-        const DateTimeStamp s = stampNow();
-        QCOMPARE(s.at, at);
-        QCOMPARE(s.date, date);
-        QCOMPARE(s.time, time);
-        QCOMPARE(s.shortDate, shortDate);
+        QCOMPARE(timeText(at.time()), time);
+        QCOMPARE(shortDateText(at.date()), shortDate);
     }
 
     void timeTextKeepsOtherLocalesWithoutZone()
