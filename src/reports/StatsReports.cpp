@@ -4,7 +4,6 @@
 #include "state/ProgramState.h"
 #include "tracker/WinnerGames.h"
 
-#include <QStringList>
 
 #include <algorithm>
 #include <vector>
@@ -13,8 +12,6 @@ namespace {
 
 constexpr int ReadSlots = 75; // slots 0..74; slot 75 is never read
 
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
-
 bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 std::span<const QString> readable(std::span<const QString> winners)
@@ -22,7 +19,87 @@ std::span<const QString> readable(std::span<const QString> winners)
     return winners.first(std::min<std::size_t>(winners.size(), ReadSlots));
 }
 
-QString numberLabel(int n) { return QString::number(n) + QStringLiteral("'s"); }
+// ---- Writing into the one text of a report: no text of its own per cell ----
+
+void appendBlanks(QString &out, int n)
+{
+    static constexpr char Run[] = "                                ";
+    constexpr int RunLength = int(sizeof Run) - 1;
+    for (; n > 0; n -= RunLength)
+        out.append(QLatin1StringView(Run, std::min(n, RunLength)));
+}
+
+// QString::number(value).rightJustified(width, '0'), written in place.
+void appendPadded(QString &out, qint64 value, int width)
+{
+    char digits[24];
+    char *const end = digits + sizeof digits;
+    char *p = end;
+    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    do {
+        *--p = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--p = '-';
+    for (qsizetype length = end - p; length < width; ++length)
+        out.append(QLatin1Char('0'));
+    out.append(QLatin1StringView(p, end - p));
+}
+
+// "0#": at least two digits.
+void appendCount(QString &out, int count) { appendPadded(out, count, 2); }
+
+// "7's", "12's".
+void appendNumberLabel(QString &out, int n)
+{
+    appendPadded(out, n, 0);
+    out.append(QLatin1StringView("'s"));
+}
+
+void appendShare(QString &out, int count, int divisor, int integerDigits)
+{
+    // Tenths of a per cent, worked out on integers so that a true half (6.25 %)
+    // rounds away from zero whatever binary floating point would make of it.
+    qint64 tenths = 0;
+    if (divisor > 0) {
+        const qint64 scaled = qint64(count) * 1000;
+        tenths = scaled / divisor;
+        if (2 * (scaled % divisor) >= divisor)
+            ++tenths;
+    }
+    appendPadded(out, tenths / 10, integerDigits);
+    out.append(QLatin1Char('.'));
+    appendPadded(out, tenths % 10, 0);
+    out.append(QLatin1Char('%'));
+}
+
+// A report's text, its room reserved once for `lines` lines of up to `width` characters.
+QString reportText(int lines, int width)
+{
+    QString text;
+    text.reserve(qsizetype(lines) * (width + 1));
+    return text;
+}
+
+// Lines 1 to 7; every further line is appended by the report as '\n' + line.
+// `header` writes the header's own text after its leading blank.
+template <typename Header>
+void writeFrame(QString &out, const QString &title, int entries, Header header,
+                const QDateTime &stamp, const QLocale &locale)
+{
+    out.append(QLatin1StringView(" Varnel 96\n "));
+    out.append(title);
+    out.append(QLatin1StringView("\n "));
+    out.append(ReportDateText(stamp.date(), locale));
+    appendBlanks(out, 5);
+    out.append(ReportTimeText(stamp.time(), locale));
+    out.append(QLatin1StringView("\n Number of entries: "));
+    appendPadded(out, entries, 0);
+    out.append(QLatin1StringView("\n\n "));
+    header();
+    out.append(QLatin1Char('\n')); // line 7 is empty
+}
 
 QString reportEntryName(const WinnerGame &game)
 {
@@ -64,46 +141,43 @@ std::vector<StatsReportRow> buildRows()
     return rows;
 }
 
-// Lines 1 to 7; every further line is appended by the report.
-QStringList frameLines(const QString &title, int entries, const QString &header,
-                       const QDateTime &stamp, const QLocale &locale)
-{
-    const QString date = ReportDateText(stamp.date(), locale);
-    const QString time = ReportTimeText(stamp.time(), locale);
-    return {
-        QStringLiteral(" Varnel 96"),
-        QLatin1Char(' ') + title,
-        QLatin1Char(' ') + date + blanks(5) + time,
-        QStringLiteral(" Number of entries: ") + QString::number(entries),
-        QString(),
-        QLatin1Char(' ') + header,
-        QString(),
-    };
-}
-
 QString digitReport(const StatsReportRow &row, std::span<const QString> winners,
                     const QDateTime &stamp, const QLocale &locale)
 {
-    static const char *const heads[] = {"1st #", "2nd #", "3rd #", "4th #"};
+    static constexpr QLatin1StringView heads[] = {QLatin1StringView("1st #"), QLatin1StringView("2nd #"),
+                                                  QLatin1StringView("3rd #"), QLatin1StringView("4th #")};
     const int places = std::clamp(row.game->picks, 1, 4);
     const int entries = CountWinnerEntries(winners);
     const DigitTally tally = TallyDigits(winners, places);
 
-    QString header = QStringLiteral("Number") + blanks(7);
-    for (int k = 0; k < places; ++k)
-        header += (k ? blanks(5) : QString()) + QLatin1String(heads[k]);
-    header += blanks(6) + QStringLiteral(" Total Occurrences");
-
-    QStringList lines = frameLines(row.title, entries, header, stamp, locale);
+    QString out = reportText(7 + 10, 100);
+    writeFrame(out, row.title, entries, [&] {
+        out.append(QLatin1StringView("Number"));
+        appendBlanks(out, 7);
+        for (int k = 0; k < places; ++k) {
+            if (k)
+                appendBlanks(out, 5);
+            out.append(heads[k]);
+        }
+        appendBlanks(out, 6);
+        out.append(QLatin1StringView(" Total Occurrences"));
+    }, stamp, locale);
     for (int d = 0; d <= 9; ++d) {
-        QString line = blanks(5) + numberLabel(d) + blanks(12);
-        for (int k = 0; k < places; ++k)
-            line += (k ? blanks(10) : QString()) + FormatReportCount(tally.position[k][d]);
-        line += blanks(15) + FormatReportCount(tally.total[d]) + blanks(5)
-                + FormatReportShare(tally.total[d], entries * places, 2);
-        lines << line;
+        out.append(QLatin1Char('\n'));
+        appendBlanks(out, 5);
+        appendNumberLabel(out, d);
+        appendBlanks(out, 12);
+        for (int k = 0; k < places; ++k) {
+            if (k)
+                appendBlanks(out, 10);
+            appendCount(out, tally.position[k][d]);
+        }
+        appendBlanks(out, 15);
+        appendCount(out, tally.total[d]);
+        appendBlanks(out, 5);
+        appendShare(out, tally.total[d], entries * places, 2);
     }
-    return lines.join(QLatin1Char('\n'));
+    return out;
 }
 
 QString numberReport(int picks, int top, const QString &title, std::span<const QString> winners,
@@ -111,23 +185,38 @@ QString numberReport(int picks, int top, const QString &title, std::span<const Q
 {
     const int entries = CountWinnerEntries(winners);
     const QList<int> count = TallyNumberFields(winners, 0, picks, top);
-    auto cell = [&](int n) {
-        return FormatReportCount(count[n]) + blanks(4) + FormatReportShare(count[n], entries, 3);
+    auto cell = [&](QString &out, int n) {
+        appendCount(out, count[n]);
+        appendBlanks(out, 4);
+        appendShare(out, count[n], entries, 3);
     };
 
-    const QString header = QStringLiteral("Number") + blanks(10) + QStringLiteral("Occurrences")
-                           + blanks(15) + QStringLiteral("Number") + blanks(10)
-                           + QStringLiteral("Occurrences");
-    QStringList lines = frameLines(title, entries, header, stamp, locale);
     const int rows = (top + 1) / 2;
+    QString out = reportText(7 + rows, 100);
+    writeFrame(out, title, entries, [&] {
+        out.append(QLatin1StringView("Number"));
+        appendBlanks(out, 10);
+        out.append(QLatin1StringView("Occurrences"));
+        appendBlanks(out, 15);
+        out.append(QLatin1StringView("Number"));
+        appendBlanks(out, 10);
+        out.append(QLatin1StringView("Occurrences"));
+    }, stamp, locale);
     for (int r = 1; r <= rows; ++r) {
-        QString line = blanks(4) + numberLabel(r) + blanks(r <= 9 ? 15 : 13) + cell(r);
+        out.append(QLatin1Char('\n'));
+        appendBlanks(out, 4);
+        appendNumberLabel(out, r);
+        appendBlanks(out, r <= 9 ? 15 : 13);
+        cell(out, r);
         const int m = r + rows;
-        if (m <= top)
-            line += blanks(18) + numberLabel(m) + blanks(14) + cell(m);
-        lines << line;
+        if (m <= top) {
+            appendBlanks(out, 18);
+            appendNumberLabel(out, m);
+            appendBlanks(out, 14);
+            cell(out, m);
+        }
     }
-    return lines.join(QLatin1Char('\n'));
+    return out;
 }
 
 QString powerBallReport(const StatsReportRow &row, std::span<const QString> winners,
@@ -139,25 +228,48 @@ QString powerBallReport(const StatsReportRow &row, std::span<const QString> winn
     const int entries = CountWinnerEntries(winners);
     const QList<int> main = TallyNumberFields(winners, 0, row.game->picks, top);
     const QList<int> ball = TallyNumberFields(winners, 2 * row.game->picks, 1, top);
-    auto cell = [&](int n) {
-        return FormatReportCount(main[n]) + blanks(2) + QLatin1Char('(') + FormatReportCount(ball[n])
-               + QLatin1Char(')') + blanks(4) + FormatReportShare(main[n], entries, 3) + blanks(2)
-               + QLatin1Char('(') + FormatReportShare(ball[n], entries, 3) + QLatin1Char(')');
+    auto cell = [&](QString &out, int n) {
+        appendCount(out, main[n]);
+        appendBlanks(out, 2);
+        out.append(QLatin1Char('('));
+        appendCount(out, ball[n]);
+        out.append(QLatin1Char(')'));
+        appendBlanks(out, 4);
+        appendShare(out, main[n], entries, 3);
+        appendBlanks(out, 2);
+        out.append(QLatin1Char('('));
+        appendShare(out, ball[n], entries, 3);
+        out.append(QLatin1Char(')'));
     };
 
-    const QString header = QStringLiteral("Number") + blanks(16) + QStringLiteral("Occurrences")
-                           + blanks(18) + QStringLiteral("Number") + blanks(16)
-                           + QStringLiteral("Occurrences");
-    QStringList lines = frameLines(row.title, entries, header, stamp, locale);
+    QString out = reportText(7 + rows + 2, 120);
+    writeFrame(out, row.title, entries, [&] {
+        out.append(QLatin1StringView("Number"));
+        appendBlanks(out, 16);
+        out.append(QLatin1StringView("Occurrences"));
+        appendBlanks(out, 18);
+        out.append(QLatin1StringView("Number"));
+        appendBlanks(out, 16);
+        out.append(QLatin1StringView("Occurrences"));
+    }, stamp, locale);
     for (int r = 1; r <= rows; ++r) {
-        QString line = blanks(4) + numberLabel(r) + blanks(r <= 9 ? 9 : 7) + cell(r);
+        out.append(QLatin1Char('\n'));
+        appendBlanks(out, 4);
+        appendNumberLabel(out, r);
+        appendBlanks(out, r <= 9 ? 9 : 7);
+        cell(out, r);
         const int m = r + rows;
-        if (m <= top)
-            line += blanks(10) + numberLabel(m) + blanks(7) + cell(m);
-        lines << line;
+        if (m <= top) {
+            appendBlanks(out, 10);
+            appendNumberLabel(out, m);
+            appendBlanks(out, 7);
+            cell(out, m);
+        }
     }
-    lines << QString() << blanks(29) + QStringLiteral("( ) represents PowerBall number occurrences");
-    return lines.join(QLatin1Char('\n'));
+    out.append(QLatin1StringView("\n\n"));
+    appendBlanks(out, 29);
+    out.append(QLatin1StringView("( ) represents PowerBall number occurrences"));
+    return out;
 }
 
 } // namespace
@@ -297,21 +409,14 @@ QList<int> TallyNumberFields(std::span<const QString> winners, int firstChar, in
 
 QString FormatReportCount(int count)
 {
-    return QString::number(count).rightJustified(2, QLatin1Char('0'));
+    QString text;
+    appendCount(text, count);
+    return text;
 }
 
 QString FormatReportShare(int count, int divisor, int integerDigits)
 {
-    // Tenths of a per cent, worked out on integers so that a true half (6.25 %)
-    // rounds away from zero whatever binary floating point would make of it.
-    qint64 tenths = 0;
-    if (divisor > 0) {
-        const qint64 scaled = qint64(count) * 1000;
-        tenths = scaled / divisor;
-        if (2 * (scaled % divisor) >= divisor)
-            ++tenths;
-    }
-    return QString::number(tenths / 10).rightJustified(integerDigits, QLatin1Char('0'))
-           + QLatin1Char('.') + QString::number(tenths % 10) + QLatin1Char('%');
+    QString text;
+    appendShare(text, count, divisor, integerDigits);
+    return text;
 }
-
