@@ -395,8 +395,8 @@ std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const QStrin
     if (found.kind == FoundFile::Refused)
         return HistoryFileError{game.fileName,
                                 found.reason
-                                    + QStringLiteral(" It was not replaced, so that no draws in "
-                                                     "it are lost; remove or repair it by hand.")};
+                                    + QStringLiteral(" It is not replaced until it is removed or "
+                                                     "repaired by hand.")};
     // Read-only means read-only, also for root, whom the system lets write anyway.
     if (found.kind == FoundFile::Read && !(found.status.st_mode & S_IWUSR))
         return HistoryFileError{game.fileName,
