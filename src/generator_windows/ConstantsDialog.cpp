@@ -1,16 +1,11 @@
 #include "generator_windows/ConstantsDialog.h"
 
 #include "generator_windows/ConstantsBox.h"
-#include "generator_windows/GeneratorWindow.h"
 #include "generator_windows/GeneratorUi.h"
 #include "platform/MessageService.h"
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
-#include <QMainWindow> // before the registry header, which needs the complete types
-#include <QMdiArea>
-#include "platform/WindowRegistry.h"
-#include "shell/MDIQuillaby.h"
 #include "state/ProgramState.h"
 
 #include <QLabel>
@@ -157,7 +152,7 @@ void ConstantsDialogBase::finish()
 // ---- the fixed games ---------------------------------------------------------------
 
 ConstantsDialog::ConstantsDialog(GeneratorGame game, QWidget *parent)
-    : ConstantsDialogBase(QString::fromLatin1(generatorGameSpec(game).constantsName), parent)
+    : ConstantsDialogBase(generatorGameSpec(game).constantsName, parent)
     , m_game(game)
 {
     build();
@@ -221,9 +216,7 @@ void ConstantsDialog::ok()
         return;
     }
     finish();
-    if (auto *generator = qobject_cast<GeneratorWindow *>(
-            findWindow(QString::fromLatin1(generatorGameSpec(m_game).windowName))))
-        generator->showConstantsOn();
+    emit constantsSwitched(true);
 }
 
 void ConstantsDialog::offCancel()
@@ -231,7 +224,5 @@ void ConstantsDialog::offCancel()
     for (QString *text : storedTexts())
         text->clear();
     finish();
-    if (auto *generator = qobject_cast<GeneratorWindow *>(
-            findWindow(QString::fromLatin1(generatorGameSpec(m_game).windowName))))
-        generator->hideConstantsOn();
+    emit constantsSwitched(false);
 }

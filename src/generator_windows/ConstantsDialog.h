@@ -17,7 +17,8 @@ class QPushButton;
 // their hints. "OK" (or Enter in any box, once: OK is the Enter button of a
 // ButtonsOnlyDialog) and "Off/Cancel" are the only ways out: Esc and Alt+F4 do
 // nothing. A dialog builds its layout from the helpers below and says what its
-// two buttons store.
+// two buttons store. It hands its result back to the window that opened it
+// (constantsSwitched): it never looks that window up.
 class ConstantsDialogBase : public ButtonsOnlyDialog
 {
     Q_OBJECT
@@ -31,6 +32,13 @@ public:
     };
 
     QPushButton *okButton() const { return m_ok; }
+
+signals:
+    // The result for the window that opened the dialog, sent as it closes:
+    // the constants are on (OK) or off (Off/Cancel).
+    void constantsSwitched(bool on);
+
+public:
     QPushButton *cancelButton() const { return m_cancel; }
 
     static constexpr const char *EmptyMessage = "You must enter at least one number or click the Off/Cancel Button";

@@ -12,12 +12,12 @@ void registerGeneratorWindows()
     WindowRegistry &r = registry();
     for (GeneratorGame game : allGeneratorGames()) {
         const GeneratorGameSpec &s = generatorGameSpec(game);
-        r.registerFactory(QString::fromLatin1(s.windowName), {WindowKind::Child, Placement::CentredOnMain},
+        r.registerFactory(s.windowName, {WindowKind::Child, Placement::CentredOnMain},
                           [game] { return new GeneratorWindow(game); });
-        r.registerFactory(QString::fromLatin1(s.selectionsName),
+        r.registerFactory(s.selectionsName,
                           {WindowKind::Child, Placement::LeftEdgeCentredDown},
                           [game] { return new SelectionsWindow(game); });
-        r.registerFactory(QString::fromLatin1(s.constantsName),
+        r.registerFactory(s.constantsName,
                           {WindowKind::TopLevel, Placement::CentredOnScreen},
                           [game] { return new ConstantsDialog(game); });
     }

@@ -1,5 +1,7 @@
 #include "generator_windows/GeneratorGames.h"
 
+#include "platform/WindowNames.h"
+
 #include <array>
 
 namespace {
@@ -24,13 +26,13 @@ std::array<GeneratorGameSpec, 6> buildTable()
 {
     GeneratorGameSpec pick3{};
     pick3.game = GeneratorGame::Pick3;
-    pick3.windowName = "frmPick3";
+    pick3.windowName = WindowNames::Pick3;
     pick3.designCaption = "Pick 3 Number Generator";
-    pick3.selectionsName = "frmPick3Multiple";
-    pick3.constantsName = "frmPick3Constant";
-    pick3.oddsName = "frmPick3odds";
-    pick3.trackerName = "frmPick3Analyzer";
-    pick3.menuTarget = "frmOpeningChoices";
+    pick3.selectionsName = WindowNames::Pick3Multiple;
+    pick3.constantsName = WindowNames::Pick3Constant;
+    pick3.oddsName = WindowNames::Pick3Odds;
+    pick3.trackerName = WindowNames::Pick3Tracker;
+    pick3.menuTarget = WindowNames::OpeningChoices;
     pick3.displayBase = "PanelDisplayPick3";
     pick3.displayFirst = 0;
     pick3.displayCount = 3;
@@ -62,13 +64,13 @@ std::array<GeneratorGameSpec, 6> buildTable()
 
     GeneratorGameSpec pick4{};
     pick4.game = GeneratorGame::Pick4;
-    pick4.windowName = "frmPick4";
+    pick4.windowName = WindowNames::Pick4;
     pick4.designCaption = "Pick 4 Number Generator";
-    pick4.selectionsName = "frmPick4Multiple";
-    pick4.constantsName = "frmPick4Constant";
-    pick4.oddsName = "frmPick4Odds";
-    pick4.trackerName = "frmPick4Stats";
-    pick4.menuTarget = "frmOpeningChoices";
+    pick4.selectionsName = WindowNames::Pick4Multiple;
+    pick4.constantsName = WindowNames::Pick4Constant;
+    pick4.oddsName = WindowNames::Pick4Odds;
+    pick4.trackerName = WindowNames::Pick4Tracker;
+    pick4.menuTarget = WindowNames::OpeningChoices;
     pick4.displayBase = "PanelDisplayPick4";
     pick4.displayFirst = 0;
     pick4.displayCount = 4;
@@ -100,13 +102,13 @@ std::array<GeneratorGameSpec, 6> buildTable()
 
     GeneratorGameSpec pick5{};
     pick5.game = GeneratorGame::Pick5;
-    pick5.windowName = "frmPick5";
+    pick5.windowName = WindowNames::Pick5;
     pick5.designCaption = "";
-    pick5.selectionsName = "frmPick5Multiple";
-    pick5.constantsName = "frmPick5Constant";
-    pick5.oddsName = "frmPick5Odds";
-    pick5.trackerName = "frmPick5Stats";
-    pick5.menuTarget = "frmPick5Menu";
+    pick5.selectionsName = WindowNames::Pick5Multiple;
+    pick5.constantsName = WindowNames::Pick5Constant;
+    pick5.oddsName = WindowNames::Pick5Odds;
+    pick5.trackerName = WindowNames::Pick5Tracker;
+    pick5.menuTarget = WindowNames::Pick5Menu;
     pick5.displayBase = "pnlPick5Display";
     pick5.displayFirst = 0;
     pick5.displayCount = 5;
@@ -138,12 +140,12 @@ std::array<GeneratorGameSpec, 6> buildTable()
 
     GeneratorGameSpec pick6 = pick5;
     pick6.game = GeneratorGame::Pick6;
-    pick6.windowName = "frmPick6";
-    pick6.selectionsName = "frmPick6Multiple";
-    pick6.constantsName = "frmPick6Constant";
-    pick6.oddsName = "frmPick6Odds";
-    pick6.trackerName = "frmPick6Stats";
-    pick6.menuTarget = "frmPick6Menu";
+    pick6.windowName = WindowNames::Pick6;
+    pick6.selectionsName = WindowNames::Pick6Multiple;
+    pick6.constantsName = WindowNames::Pick6Constant;
+    pick6.oddsName = WindowNames::Pick6Odds;
+    pick6.trackerName = WindowNames::Pick6Tracker;
+    pick6.menuTarget = WindowNames::Pick6Menu;
     pick6.displayBase = "pnlPick6Display";
     pick6.displayCount = 6;
     pick6.basedName = "pnlPick6Based";
@@ -167,13 +169,13 @@ std::array<GeneratorGameSpec, 6> buildTable()
 
     GeneratorGameSpec power{};
     power.game = GeneratorGame::Power;
-    power.windowName = "frmPower";
+    power.windowName = WindowNames::Power;
     power.designCaption = "PowerBall Number Generator";
-    power.selectionsName = "frmPowerMultiple";
-    power.constantsName = "frmPowerConstant";
-    power.oddsName = "frmPowerOdds";
-    power.trackerName = "frmPowerStats";
-    power.menuTarget = "frmOpeningChoices";
+    power.selectionsName = WindowNames::PowerMultiple;
+    power.constantsName = WindowNames::PowerConstant;
+    power.oddsName = WindowNames::PowerOdds;
+    power.trackerName = WindowNames::PowerTracker;
+    power.menuTarget = WindowNames::OpeningChoices;
     power.displayBase = "pnlPowerDisplay";
     power.displayFirst = 0;
     power.displayCount = 6;
@@ -206,13 +208,13 @@ std::array<GeneratorGameSpec, 6> buildTable()
 
     GeneratorGameSpec keno{};
     keno.game = GeneratorGame::Keno;
-    keno.windowName = "frmKeno";
+    keno.windowName = WindowNames::Keno;
     keno.designCaption = "Keno Number Generator";
-    keno.selectionsName = "frmKenoMultiple";
-    keno.constantsName = "frmKenoConstant";
-    keno.oddsName = "frmKenoOdds";
-    keno.trackerName = nullptr;
-    keno.menuTarget = "frmOpeningChoices";
+    keno.selectionsName = WindowNames::KenoMultiple;
+    keno.constantsName = WindowNames::KenoConstant;
+    keno.oddsName = WindowNames::KenoOdds;
+    keno.trackerName = QString(); // no tracker
+    keno.menuTarget = WindowNames::OpeningChoices;
     keno.displayBase = "pnlKenoDisplay";
     keno.displayFirst = 1;
     keno.displayCount = 10;

@@ -14,14 +14,14 @@ enum class GeneratorGame { Pick3, Pick4, Pick5, Pick6, Power, Keno };
 struct GeneratorGameSpec {
     GeneratorGame game;
 
-    // Windows that belong to the game.
-    const char *windowName;      // "frmPick3"
+    // Windows that belong to the game (names from platform/WindowNames.h).
+    QString windowName;          // "frmPick3"
     const char *designCaption;   // "Pick 3 Number Generator"; "" for Pick 5 / Pick 6 (set on activation)
-    const char *selectionsName;  // "frmPick3Multiple"
-    const char *constantsName;   // "frmPick3Constant"
-    const char *oddsName;        // "frmPick3odds"
-    const char *trackerName;     // "frmPick3Analyzer"; nullptr for Keno
-    const char *menuTarget;      // "frmOpeningChoices", "frmPick5Menu", "frmPick6Menu"
+    QString selectionsName;      // "frmPick3Multiple"
+    QString constantsName;       // "frmPick3Constant"
+    QString oddsName;            // "frmPick3odds"
+    QString trackerName;         // "frmPick3Analyzer"; empty for Keno
+    QString menuTarget;          // "frmOpeningChoices", "frmPick5Menu", "frmPick6Menu"
 
     // Controls.
     const char *displayBase;     // "PanelDisplayPick3": panels are displayBase + index

@@ -2,7 +2,9 @@
 
 #include "engine/EngineTexts.h"
 #include "engine/Generators.h"
+#include "generator_windows/ConstantsDialog.h"
 #include "generator_windows/GeneratorUi.h"
+#include "generator_windows/MultipleSelections.h"
 #include "platform/MessageService.h"
 #include "platform/Placement.h"
 #include "platform/Clock.h"
@@ -45,20 +47,6 @@ QGroupBox *makeFrame(QWidget *parent, const QString &name, const QRect &twips, c
     return Kit::frame(parent, name, title, twips, font);
 }
 
-// Our stand-in font and check mark are wider than the originals: a caption
-// that would be cut off gets the room it needs, moving left where its frame
-// ends.
-void fitCaption(QWidget *w)
-{
-    const int needed = w->sizeHint().width();
-    if (needed <= w->width())
-        return;
-    int x = w->x();
-    if (QWidget *parent = w->parentWidget())
-        x = std::max(2, std::min(x, parent->width() - 2 - needed));
-    w->setGeometry(x, w->y(), needed, w->height());
-}
-
 const GameVariant *currentVariant(GeneratorGame game)
 {
     const ProgramState &state = ProgramState::instance();
@@ -75,7 +63,7 @@ GeneratorWindow::GeneratorWindow(GeneratorGame game, QWidget *parent)
     : QWidget(parent)
     , m_game(game)
 {
-    setObjectName(QString::fromLatin1(spec().windowName));
+    setObjectName(spec().windowName);
     setWindowTitle(QString::fromLatin1(spec().designCaption));
     buildControls();
     load();
@@ -124,23 +112,19 @@ void GeneratorWindow::buildControls()
     m_based = makePanel(this, QString::fromLatin1(s.basedName), s.based, regular);
 
     // The multiple frame: check box, count panel and the bar panel with the count bar.
-    m_multipleFrame = makeFrame(this, QString::fromLatin1(s.multipleFrameName), s.multipleFrame);
-    setStateHint(m_multipleFrame, [this] {
-        return m_multiple->isChecked() ? QString::fromLatin1(GeneratorTexts::MultipleFrameHint) : QString();
-    });
-    m_multiple = Kit::checkBox(m_multipleFrame, QString::fromLatin1(s.multipleName),
-                               QString::fromLatin1(GeneratorTexts::CheckCaption), s.multipleCheck, regular);
-    fitCaption(m_multiple);
-    setStateHint(m_multiple, [this] {
-        return QString::fromLatin1(m_multiple->isChecked() ? GeneratorTexts::CheckOnHint : GeneratorTexts::CheckOffHint);
-    });
-    m_countPanel = makePanel(m_multipleFrame, QString::fromLatin1(s.countPanelName), s.countPanel, bold);
-    m_countPanel->setText(QStringLiteral("2"));
-    m_countPanel->hide();
-    m_barPanel = makePanel(m_multipleFrame, QString::fromLatin1(s.barPanelName), s.barPanel, bold);
-    m_barPanel->hide();
-    m_countBar = Kit::bar(m_barPanel, QString::fromLatin1(s.countBarName), s.countBar, 2, 25);
-    m_countBar->hide();
+    MultipleSelectionsLayout multiple;
+    multiple.frameName = QString::fromLatin1(s.multipleFrameName);
+    multiple.checkName = QString::fromLatin1(s.multipleName);
+    multiple.countPanelName = QString::fromLatin1(s.countPanelName);
+    multiple.barPanelName = QString::fromLatin1(s.barPanelName);
+    multiple.barName = QString::fromLatin1(s.countBarName);
+    multiple.frame = s.multipleFrame;
+    multiple.check = s.multipleCheck;
+    multiple.countPanel = s.countPanel;
+    multiple.barPanel = s.barPanel;
+    multiple.bar = s.countBar;
+    multiple.fitCaption = true;
+    m_multiple = new MultipleSelections(this, multiple, [this](bool on) { multipleChanged(on); });
 
     // Keno's "Number of Spots" frame.
     if (m_game == GeneratorGame::Keno) {
@@ -169,7 +153,7 @@ void GeneratorWindow::buildControls()
         setStateHint(m_stat, [] { return QString::fromLatin1(GeneratorTexts::StatHint); });
         // The trackers come with the Statistic-Tracker; until its window is
         // in the program the button stays out of use.
-        m_stat->setEnabled(registry().hasFactory(QString::fromLatin1(s.trackerName)));
+        m_stat->setEnabled(registry().hasFactory(s.trackerName));
         connect(m_stat, &QPushButton::clicked, this, [this] { leaveFor(spec().trackerName); });
     }
     m_menu = makeButton(m_navFrame, QString::fromLatin1(s.menuButtonName), QString::fromLatin1(s.menuCaption),
@@ -189,10 +173,6 @@ void GeneratorWindow::buildControls()
     });
 
     connect(m_numbers, &QPushButton::clicked, this, &GeneratorWindow::numbersClicked);
-    // toggled: once per change of state, by a click or by code.
-    connect(m_multiple, &QCheckBox::toggled, this, &GeneratorWindow::multipleToggled);
-    connect(m_countBar, &QScrollBar::valueChanged, this, &GeneratorWindow::countChanged);
-    connect(m_countBar, &QScrollBar::sliderMoved, this, &GeneratorWindow::countChanged);
     connect(m_constants, &QPushButton::clicked, this, &GeneratorWindow::constantsClicked);
     connect(m_odds, &QPushButton::clicked, this, &GeneratorWindow::oddsClicked);
     connect(m_menu, &QPushButton::clicked, this, [this] { leaveFor(spec().menuTarget); });
@@ -296,8 +276,7 @@ void GeneratorWindow::selectionsWindowClosing()
 {
     // Unchecking runs the check box's handling once; its last step (unload
     // the selections window) does nothing, as that window is already closing.
-    if (m_multiple->isChecked())
-        m_multiple->setChecked(false);
+    m_multiple->turnOff();
 }
 
 // ---- numbers button -----------------------------------------------------------
@@ -348,11 +327,11 @@ QString GeneratorWindow::selectionsCaption() const
 {
     switch (m_game) {
     case GeneratorGame::Pick3:
-        return Pick3SelectionsCaption(m_countBar->value());
+        return Pick3SelectionsCaption(m_multiple->count());
     case GeneratorGame::Keno:
-        return KenoSelectionsCaption(m_countBar->value(), m_spotsBar->value());
+        return KenoSelectionsCaption(m_multiple->count(), m_spotsBar->value());
     default:
-        return SelectionsCaption(m_countBar->value());
+        return SelectionsCaption(m_multiple->count());
     }
 }
 
@@ -360,7 +339,7 @@ void GeneratorWindow::runMultiple()
 {
     // The selections window is open in multiple mode; should it be missing,
     // showing it brings it back rather than losing the batch.
-    SelectionsWindow *selections = SelectionsWindow::open(m_game);
+    SelectionsWindow *selections = SelectionsWindow::open(m_game, this);
     if (!selections)
         return;
     if (m_game == GeneratorGame::Keno) {
@@ -374,7 +353,7 @@ void GeneratorWindow::runMultiple()
     const ProgramState &state = ProgramState::instance();
     const DrawSetting setting = currentDrawSetting();
     const QDateTime stamp = services().clock->now();
-    const int count = m_countBar->value();
+    const int count = m_multiple->count();
     std::optional<QString> report;
     switch (m_game) {
     case GeneratorGame::Pick3:
@@ -402,28 +381,17 @@ void GeneratorWindow::runMultiple()
 
 // ---- multiple mode --------------------------------------------------------------
 
-void GeneratorWindow::multipleToggled(bool checked)
+void GeneratorWindow::multipleChanged(bool checked)
 {
-    const QString selections = QString::fromLatin1(spec().selectionsName);
+    const QString selections = spec().selectionsName;
     if (checked) {
-        m_countBar->show();
-        m_countPanel->show();
-        m_barPanel->show();
         if (!m_unloaded)
-            SelectionsWindow::open(m_game);
+            SelectionsWindow::open(m_game, this);
         m_numbers->setText(QString::fromLatin1(GeneratorTexts::MultipleSelections));
     } else {
-        m_countBar->hide();
-        m_countPanel->hide();
-        m_barPanel->hide();
         m_numbers->setText(QString::fromLatin1(GeneratorTexts::SingleSelection));
         unloadWindow(selections);
     }
-}
-
-void GeneratorWindow::countChanged(int value)
-{
-    m_countPanel->setText(QString::number(value));
 }
 
 void GeneratorWindow::spotsChanged(int spots)
@@ -441,11 +409,44 @@ void GeneratorWindow::spotsChanged(int spots)
 
 // ---- other buttons -------------------------------------------------------------
 
+ConstantsDialog *GeneratorWindow::constantsDialog()
+{
+    auto *dialog = qobject_cast<ConstantsDialog *>(registry().window(spec().constantsName));
+    if (dialog)
+        connect(dialog, &ConstantsDialogBase::constantsSwitched, this, &GeneratorWindow::constantsSwitched,
+                Qt::UniqueConnection);
+    return dialog;
+}
+
+void GeneratorWindow::constantsSwitched(bool on)
+{
+    if (on)
+        showConstantsOn();
+    else
+        hideConstantsOn();
+}
+
 void GeneratorWindow::constantsClicked()
 {
-    // Modal: waits until the dialog has closed. The dialog finds this window
-    // through the registry when it closes.
-    registry().showModal(QString::fromLatin1(spec().constantsName));
+    // Modal: waits until the dialog has closed; its OK and Off/Cancel come
+    // back through constantsSwitched().
+    if (constantsDialog())
+        registry().showModal(spec().constantsName);
+}
+
+int GeneratorWindow::spotCount() const
+{
+    return m_spotsBar ? m_spotsBar->value() : 1;
+}
+
+QCheckBox *GeneratorWindow::multipleCheck() const
+{
+    return m_multiple->check;
+}
+
+QScrollBar *GeneratorWindow::countBar() const
+{
+    return m_multiple->bar;
 }
 
 void GeneratorWindow::oddsClicked()
@@ -453,13 +454,13 @@ void GeneratorWindow::oddsClicked()
     if (m_game == GeneratorGame::Keno)
         showKenoOdds(m_spotsBar->value());
     else
-        registry().show(QString::fromLatin1(spec().oddsName));
+        registry().show(spec().oddsName);
 }
 
-void GeneratorWindow::leaveFor(const char *target)
+void GeneratorWindow::leaveFor(const QString &target)
 {
     const GeneratorGameSpec &s = spec();
-    unloadWindow(QString::fromLatin1(s.selectionsName));
-    unloadWindow(QString::fromLatin1(s.windowName));
-    registry().show(QString::fromLatin1(target));
+    unloadWindow(s.selectionsName);
+    unloadWindow(s.windowName);
+    registry().show(target);
 }

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QWidget>
 
+class ConstantsDialog;
+class MultipleSelections;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -38,12 +40,19 @@ public:
     void showConstantsOn();
     void hideConstantsOn();
 
+    // The game's constants dialog, loaded and linked to this window: its OK
+    // and Off/Cancel come back here (the Constants button shows it modally).
+    ConstantsDialog *constantsDialog();
+
+    // Keno's spot count (the spots bar); 1 for the other games.
+    int spotCount() const;
+
     // Called by the selections window's unload: back to single mode.
     void selectionsWindowClosing() override;
 
     QPushButton *numbersButton() const { return m_numbers; }
-    QCheckBox *multipleCheck() const { return m_multiple; }
-    QScrollBar *countBar() const { return m_countBar; }
+    QCheckBox *multipleCheck() const;
+    QScrollBar *countBar() const;
     QScrollBar *spotsBar() const { return m_spotsBar; }
 
 protected:
@@ -56,19 +65,18 @@ private:
     void setVariantCaption();
 
     void numbersClicked();
-    void multipleToggled(bool checked);
-    void countChanged(int value);
+    void multipleChanged(bool checked);
     void spotsChanged(int value);
     void constantsClicked();
+    void constantsSwitched(bool on);
     void oddsClicked();
-    void leaveFor(const char *target);
+    void leaveFor(const QString &target);
 
     void runSingle();
     void runMultiple();
     QString selectionsCaption() const;
 
     GeneratorGame m_game;
-    QGroupBox *m_multipleFrame = nullptr;
     QGroupBox *m_navFrame = nullptr;
     QGroupBox *m_spotsFrame = nullptr;
     QLabel *m_constantsOn = nullptr;
@@ -76,10 +84,7 @@ private:
     QList<QLabel *> m_display;
     QList<QLabel *> m_order; // Keno
     QPushButton *m_numbers = nullptr;
-    QCheckBox *m_multiple = nullptr;
-    QScrollBar *m_countBar = nullptr;
-    QLabel *m_countPanel = nullptr;
-    QLabel *m_barPanel = nullptr;
+    MultipleSelections *m_multiple = nullptr;
     QScrollBar *m_spotsBar = nullptr;
     QLabel *m_spotsPanel = nullptr;
     QPushButton *m_odds = nullptr;

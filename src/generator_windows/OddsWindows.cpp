@@ -1,12 +1,13 @@
 #include "generator_windows/OddsWindows.h"
 
+#include "generator_windows/GeneratorWindow.h"
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
+#include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
 #include "state/ProgramState.h"
 
-#include <QAbstractSlider>
 #include <QFocusEvent>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -19,18 +20,18 @@ namespace {
 
 struct OddsWindowRow {
     OddsGame game;
-    const char *name;
+    const QString &name;
     const char *hint;
 };
 
-constexpr OddsWindowRow OddsWindowTable[] = {
-    {OddsGame::Pick3, "frmPick3odds", "Click anywhere on the Pick 3 window to remove the odds display"},
-    {OddsGame::Pick4, "frmPick4Odds", "Click anywhere on the Pick 4 window to remove the odds display"},
-    {OddsGame::Pick5, "frmPick5Odds", "Click anywhere on the Pick 5 window to remove the odds display"},
-    {OddsGame::Pick6, "frmPick6Odds", "Click anywhere on the Pick 6 window to remove the odds display"},
-    {OddsGame::PowerBall, "frmPowerOdds",
+const OddsWindowRow OddsWindowTable[] = {
+    {OddsGame::Pick3, WindowNames::Pick3Odds, "Click anywhere on the Pick 3 window to remove the odds display"},
+    {OddsGame::Pick4, WindowNames::Pick4Odds, "Click anywhere on the Pick 4 window to remove the odds display"},
+    {OddsGame::Pick5, WindowNames::Pick5Odds, "Click anywhere on the Pick 5 window to remove the odds display"},
+    {OddsGame::Pick6, WindowNames::Pick6Odds, "Click anywhere on the Pick 6 window to remove the odds display"},
+    {OddsGame::PowerBall, WindowNames::PowerOdds,
      "Click anywhere on the PowerBall window to remove the odds display"},
-    {OddsGame::Keno, "frmKenoOdds", "Click anywhere on the Keno window to remove the odds display"},
+    {OddsGame::Keno, WindowNames::KenoOdds, "Click anywhere on the Keno window to remove the odds display"},
 };
 
 const OddsWindowRow &rowOf(OddsGame game)
@@ -65,8 +66,8 @@ QFont fittingFont(const QStringList &lines, int width)
 // A count handed over by showKenoOdds(), taken by the next Keno load.
 std::optional<int> pendingKenoSpots;
 
-// The spot count in force: the one handed over, else the spots bar of the
-// Keno window, else the bar's design value of 1.
+// The spot count in force: the one handed over, else the one the open Keno
+// window shows, else the spots bar's design value of 1.
 int kenoSpots()
 {
     if (pendingKenoSpots) {
@@ -74,9 +75,8 @@ int kenoSpots()
         pendingKenoSpots.reset();
         return spots;
     }
-    if (QWidget *keno = registry().find(QStringLiteral("frmKeno")))
-        if (auto *bar = keno->findChild<QAbstractSlider *>(QStringLiteral("hsbKenoQuanity")))
-            return bar->value();
+    if (auto *keno = registry().find<GeneratorWindow>(WindowNames::Keno))
+        return keno->spotCount();
     return 1;
 }
 
@@ -112,7 +112,7 @@ OddsWindow::OddsWindow(OddsGame game, int selector, QWidget *parent)
         connect(mdi, &QMdiArea::subWindowActivated, this, &OddsWindow::subWindowActivated);
 }
 
-QString OddsWindow::windowName(OddsGame game) { return QString::fromLatin1(rowOf(game).name); }
+QString OddsWindow::windowName(OddsGame game) { return rowOf(game).name; }
 
 QString OddsWindow::hint(OddsGame game) { return QString::fromLatin1(rowOf(game).hint); }
 
@@ -175,7 +175,7 @@ void registerOddsWindows()
     options.placement = Placement::TopEdgeCentredAcross;
     for (const OddsWindowRow &row : OddsWindowTable) {
         const OddsGame game = row.game;
-        registry().registerFactory(QString::fromLatin1(row.name), options, [game]() -> QWidget * {
+        registry().registerFactory(row.name, options, [game]() -> QWidget * {
             return new OddsWindow(game, selectorFor(game));
         });
     }

@@ -15,12 +15,13 @@ class QMdiSubWindow;
 // The window prints its lines on its own surface (and prints them again
 // whenever it is uncovered), writes its hint when the mouse moves over it, and
 // unloads itself as soon as it loses the focus. Open one through the window
-// registry: registry().show("frmPick3odds") and so on.
+// registry: registry().show(WindowNames::Pick3Odds) and so on.
 //
 // Pick 5 and Pick 6 take the variant in force (ProgramState Pick5Game,
-// Pick6Game) when the window loads. Keno takes the spot count from the spots
-// bar hsbKenoQuanity of the open frmKeno window when it loads; the Keno window
-// may instead hand over its count with showKenoOdds(spots).
+// Pick6Game) when the window loads. Keno takes the spot count the Keno window
+// hands over (showKenoOdds(spots), as its odds button does); loaded by its
+// name alone, it takes the open Keno window's count (GeneratorWindow::
+// spotCount()), else 1.
 class OddsWindow : public QWidget
 {
     Q_OBJECT

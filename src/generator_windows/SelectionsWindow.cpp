@@ -50,15 +50,13 @@ QSize SelectionsWindow::designSize(GeneratorGame game)
 }
 
 SelectionsWindow::SelectionsWindow(GeneratorGame game, QWidget *parent)
-    : SelectionsWindow(QString::fromLatin1(generatorGameSpec(game).selectionsName), QString::fromLatin1(boxName(game)),
-                       designSize(game), QString::fromLatin1(generatorGameSpec(game).windowName), parent)
+    : SelectionsWindow(generatorGameSpec(game).selectionsName, QString::fromLatin1(boxName(game)),
+                       designSize(game), parent)
 {
 }
 
-SelectionsWindow::SelectionsWindow(const QString &name, const QString &boxName, QSize sizeTwips,
-                                   const QString &ownerName, QWidget *parent)
+SelectionsWindow::SelectionsWindow(const QString &name, const QString &boxName, QSize sizeTwips, QWidget *parent)
     : QWidget(parent)
-    , m_ownerName(ownerName)
 {
     setObjectName(name);
     setClientSizeTwips(this, sizeTwips.width(), sizeTwips.height());
@@ -77,15 +75,19 @@ SelectionsWindow::SelectionsWindow(const QString &name, const QString &boxName, 
     m_box->viewport()->installEventFilter(this);
 }
 
-SelectionsWindow *SelectionsWindow::open(GeneratorGame game)
+SelectionsWindow *SelectionsWindow::open(GeneratorGame game, SelectionsOwner *owner)
 {
-    return openByName(QString::fromLatin1(generatorGameSpec(game).selectionsName));
+    return openByName(generatorGameSpec(game).selectionsName, owner);
 }
 
-SelectionsWindow *SelectionsWindow::openByName(const QString &name)
+SelectionsWindow *SelectionsWindow::openByName(const QString &name, SelectionsOwner *owner)
 {
     const bool fresh = findWindow(name) == nullptr;
     auto *w = qobject_cast<SelectionsWindow *>(registry().show(name));
+    if (w) {
+        w->m_owner = owner;
+        w->m_ownerWindow = dynamic_cast<QWidget *>(owner);
+    }
     if (w && fresh) {
         // A small title bar whose only button is the close box.
         if (QMdiSubWindow *sub = WindowRegistry::subWindowOf(w)) {
@@ -136,11 +138,10 @@ void SelectionsWindow::closeEvent(QCloseEvent *e)
 {
     if (!m_unloaded) {
         m_unloaded = true;
-        // Back to single mode, on the generator only while it is open (the
-        // registry never loads one here): a closing selections window never
-        // brings a generator back.
-        if (auto *owner = dynamic_cast<SelectionsOwner *>(findWindow(m_ownerName)))
-            owner->selectionsWindowClosing();
+        // Back to single mode, on the generator only while it is open (not
+        // unloading): a closing selections window never brings a generator back.
+        if (m_ownerWindow && registry().isOpen(m_ownerWindow))
+            m_owner->selectionsWindowClosing();
         clearStatus();
         // Closed by its close box: the registry forgets it now, so the next
         // tick of the check box opens a fresh window.

@@ -2,14 +2,15 @@
 
 #include "generator_windows/GeneratorGames.h"
 
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 
 class QTextEdit;
 
 // A generator window that opens a selections window (the fixed games'
-// generators, the Custom window): told when that window closes, so that it
-// goes back to single mode.
+// generators, the Custom window; always a QWidget): told when that window
+// closes, so that it goes back to single mode.
 class SelectionsOwner
 {
 public:
@@ -39,8 +40,8 @@ public:
     void setReport(const QString &report);
 
     // Shows the game's selections window (loading it when it is not open)
-    // with its close box.
-    static SelectionsWindow *open(GeneratorGame game);
+    // with its close box; `owner` is the generator window that opens it.
+    static SelectionsWindow *open(GeneratorGame game, SelectionsOwner *owner);
 
     // A fixed game's window size in twips.
     static QSize designSize(GeneratorGame game);
@@ -52,13 +53,11 @@ public:
 
 protected:
     // `name`: the window's registry name (and objectName); `boxName`: its text
-    // box's; `sizeTwips`: its inner size; `ownerName`: the registry name of
-    // the generator it returns to single mode.
-    SelectionsWindow(const QString &name, const QString &boxName, QSize sizeTwips, const QString &ownerName,
-                     QWidget *parent);
+    // box's; `sizeTwips`: its inner size.
+    SelectionsWindow(const QString &name, const QString &boxName, QSize sizeTwips, QWidget *parent);
 
-    // Shows the selections window of that registry name, as open(game) does.
-    static SelectionsWindow *openByName(const QString &name);
+    // Shows the selections window of that registry name, as open(game, owner) does.
+    static SelectionsWindow *openByName(const QString &name, SelectionsOwner *owner);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *e) override;
@@ -66,7 +65,9 @@ protected:
 private:
     void copyToClipboard();
 
-    QString m_ownerName;
+    // The generator that opened the window: told when it closes.
+    SelectionsOwner *m_owner = nullptr;
+    QPointer<QWidget> m_ownerWindow;
     QTextEdit *m_box = nullptr;
     bool m_unloaded = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
+#include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
 #include "shell/ProgramIcon.h"
 
@@ -69,7 +70,7 @@ FixedScreen::FixedScreen(Qt::WindowFlags flags, QWidget *parent) : ButtonsOnlyDi
 frmWelcome::frmWelcome(QWidget *parent)
     : FixedScreen(Qt::Dialog | Qt::FramelessWindowHint, parent)
 {
-    setObjectName(QStringLiteral("frmWelcome"));
+    setObjectName(WindowNames::Welcome);
     setClientSizeTwips(this, 3315, 1995);
     Kit::border(this);
 
@@ -118,7 +119,7 @@ QStringList frmSplash::disclaimerPieces()
 frmSplash::frmSplash(QWidget *parent)
     : FixedScreen(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, parent)
 {
-    setObjectName(QStringLiteral("frmSplash"));
+    setObjectName(WindowNames::Splash);
     setWindowTitle(QStringLiteral("ATTENTION"));
     setClientSizeTwips(this, 5790, 2370);
 
@@ -152,7 +153,7 @@ frmSplash::frmSplash(QWidget *parent)
 
 frmAbout::frmAbout(QWidget *parent) : FixedScreen(Qt::Dialog | Qt::FramelessWindowHint, parent)
 {
-    setObjectName(QStringLiteral("frmAbout"));
+    setObjectName(WindowNames::About);
     setClientSizeTwips(this, 3630, 3810);
     Kit::border(this);
 
@@ -178,7 +179,7 @@ frmAbout::frmAbout(QWidget *parent) : FixedScreen(Qt::Dialog | Qt::FramelessWind
 
 frmThanks::frmThanks(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
-    setObjectName(QStringLiteral("frmThanks"));
+    setObjectName(WindowNames::Thanks);
     setFont(dialogFont(8.25));
     setClientSizeTwips(this, 4815, 2475);
     Kit::border(this);

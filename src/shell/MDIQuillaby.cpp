@@ -6,6 +6,7 @@
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
+#include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
 #include "shell/ProgramIcon.h"
 #include "state/ProgramState.h"
@@ -77,7 +78,7 @@ QAction *addSeparator(QMenu *menu, const char *name)
 MDIQuillaby::MDIQuillaby(QWidget *parent) : QMainWindow(parent)
 {
     s_instance = this;
-    setObjectName(QStringLiteral("MDIQuillaby"));
+    setObjectName(WindowNames::MainWindow);
     setWindowTitle(MenuCaption);
     setWindowIcon(programIcon());
     qApp->setQuitOnLastWindowClosed(false); // the exit screen outlives the main window
@@ -190,9 +191,9 @@ void MDIQuillaby::load()
     // 2. Random Numbers mode.
     setLuckyNumberMode(false);
     // 3. The welcome screen, modal: waits until its timer has closed it.
-    registry().showModal(QStringLiteral("frmWelcome"));
+    registry().showModal(WindowNames::Welcome);
     // 4. The Main Menu.
-    registry().show(QStringLiteral("frmOpeningChoices"));
+    registry().show(WindowNames::OpeningChoices);
     // 5. The help file.
     ProgramState::instance().HelpFilePath = QStringLiteral("varnel.hlp");
     showMaximized();
@@ -222,14 +223,14 @@ void MDIQuillaby::setLuckyNumberMode(bool on)
 void MDIQuillaby::mnuConfigNormal_Click()
 {
     setLuckyNumberMode(false);
-    registry().unload(QStringLiteral("frmLucky")); // LuckyNumber keeps its value
+    registry().unload(WindowNames::Lucky); // LuckyNumber keeps its value
 }
 
 void MDIQuillaby::mnuConfigNumber_Click(bool checkedByQt)
 {
     // Opening the window changes no mark: undo the toggle Qt made.
     setLuckyNumberMode(!checkedByQt);
-    registry().show(QStringLiteral("frmLucky"));
+    registry().show(WindowNames::Lucky);
 }
 
 void MDIQuillaby::mnuOptionStatusEnabled_Click()
@@ -283,15 +284,15 @@ void MDIQuillaby::mnuHelpContents_Click()
 
 void MDIQuillaby::mnuHelpDisclaimer_Click()
 {
-    registry().showModal(QStringLiteral("frmSplash"));
+    registry().showModal(WindowNames::Splash);
 }
 
 void MDIQuillaby::mnuHelpAbout_Click()
 {
-    for (const char *odds : {"frmKenoOdds", "frmPowerOdds", "frmPick3odds", "frmPick4Odds",
-                             "frmPick5Odds", "frmPick6Odds"})
-        registry().unload(QString::fromLatin1(odds));
-    registry().showModal(QStringLiteral("frmAbout"));
+    for (const QString &odds : {WindowNames::KenoOdds, WindowNames::PowerOdds, WindowNames::Pick3Odds,
+                                WindowNames::Pick4Odds, WindowNames::Pick5Odds, WindowNames::Pick6Odds})
+        registry().unload(odds);
+    registry().showModal(WindowNames::About);
 }
 
 void MDIQuillaby::closeEvent(QCloseEvent *event)
@@ -305,7 +306,7 @@ void MDIQuillaby::closeEvent(QCloseEvent *event)
     r.unloadAll();       // every child first, each running its own unload
     services().help->closeHelp();
     // The exit screen; its timer ends the program after the screen time.
-    if (QWidget *thanks = r.window(QStringLiteral("frmThanks"), WindowRegistry::Load::EvenDuringShutdown))
+    if (QWidget *thanks = r.window(WindowNames::Thanks, WindowRegistry::Load::EvenDuringShutdown))
         thanks->show();
     else
         QTimer::singleShot(services().screenTimeMs, qApp, [] { endProgram(0); });

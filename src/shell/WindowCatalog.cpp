@@ -3,6 +3,7 @@
 #include "custom/windows/CustomWindows.h"
 #include "generator_windows/GeneratorCatalog.h"
 #include "generator_windows/OddsWindows.h"
+#include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
 #include "shell/GameMenus.h"
 #include "shell/InfoScreens.h"
@@ -29,23 +30,23 @@ void registerProgramWindows()
     WindowRegistry &r = registry();
     const WindowOptions menu{WindowKind::Child, Placement::CentredOnMain};
 
-    r.registerFactory(QStringLiteral("frmOpeningChoices"), menu, [] { return new frmOpeningChoices; });
-    r.registerFactory(QStringLiteral("frmPick5Menu"), menu, [] { return new frmPick5Menu; });
-    r.registerFactory(QStringLiteral("frmPick6Menu"), menu, [] { return new frmPick6Menu; });
+    r.registerFactory(WindowNames::OpeningChoices, menu, [] { return new frmOpeningChoices; });
+    r.registerFactory(WindowNames::Pick5Menu, menu, [] { return new frmPick5Menu; });
+    r.registerFactory(WindowNames::Pick6Menu, menu, [] { return new frmPick6Menu; });
 
     // The lucky-number window and the information screens.
-    r.registerFactory(QStringLiteral("frmLucky"),
+    r.registerFactory(WindowNames::Lucky,
                       {WindowKind::Child, Placement::Fixed, /*titleBar=*/false},
                       [] { return new frmLucky; });
-    r.registerFactory(QStringLiteral("frmWelcome"),
+    r.registerFactory(WindowNames::Welcome,
                       {WindowKind::TopLevel, Placement::CentredOnScreen, true, false},
                       [] { return new frmWelcome; });
-    r.registerFactory(QStringLiteral("frmSplash"), {WindowKind::TopLevel, Placement::CentredOnMain},
+    r.registerFactory(WindowNames::Splash, {WindowKind::TopLevel, Placement::CentredOnMain},
                       [] { return new frmSplash; });
-    r.registerFactory(QStringLiteral("frmAbout"),
+    r.registerFactory(WindowNames::About,
                       {WindowKind::TopLevel, Placement::CentredOnScreen, true, false},
                       [] { return new frmAbout; });
-    r.registerFactory(QStringLiteral("frmThanks"),
+    r.registerFactory(WindowNames::Thanks,
                       {WindowKind::TopLevel, Placement::CentredOnScreen, true, false},
                       [] { return new frmThanks; });
 

@@ -6,6 +6,7 @@
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
+#include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
 #include "shell/MDIQuillaby.h"
 #include "state/ProgramState.h"
@@ -41,7 +42,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 frmLucky::frmLucky(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Raised);
-    setObjectName(QStringLiteral("frmLucky"));
+    setObjectName(WindowNames::Lucky);
     setFont(dialogFont(8.25));
     setClientSizeTwips(this, 2175, 3615);
 

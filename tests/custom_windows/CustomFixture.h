@@ -33,13 +33,13 @@ struct CustomFixture : WindowTestFixture {
         return s;
     }
 
-    static frmCustom *custom() { return open<frmCustom>(CustomWindowNames::Generator); }
-    static frmCustomMultiple *selections() { return open<frmCustomMultiple>(CustomWindowNames::Selections); }
+    static frmCustom *custom() { return open<frmCustom>(WindowNames::Custom); }
+    static frmCustomMultiple *selections() { return open<frmCustomMultiple>(WindowNames::CustomMultiple); }
 
     // The set-up dialog, loaded (not modal) so that a test can work it directly.
     static frmCustomEnter *loadSetup()
     {
-        auto *d = qobject_cast<frmCustomEnter *>(registry().window(CustomWindowNames::Setup));
+        auto *d = qobject_cast<frmCustomEnter *>(registry().window(WindowNames::CustomEnter));
         if (d)
             d->show();
         return d;
@@ -72,7 +72,7 @@ struct CustomFixture : WindowTestFixture {
     static frmCustom *enterFromMainMenu()
     {
         auto *menu = open<frmOpeningChoices>(QStringLiteral("frmOpeningChoices"));
-        whileModal(CustomWindowNames::Setup, [&] { click(menu->optChoiceCustom); },
+        whileModal(WindowNames::CustomEnter, [&] { click(menu->optChoiceCustom); },
                    [&](QWidget *w) { click(qobject_cast<frmCustomEnter *>(w)->cmdCustomOK); });
         return custom();
     }

@@ -11,14 +11,21 @@ class TestCustomConstantsDialogs : public QObject
     CustomFixture f;
 
     // The Custom window for a set-up, and the dialog of a class, loaded and
-    // shown (not modal) so that the test can work it directly.
+    // shown (not modal) so that the test can work it directly. With the
+    // Custom window open on a set-up of that class, the dialog is the one its
+    // Constants button opens, linked to it.
     frmCustom *custom(int upper, bool repeat)
     {
         return CustomFixture::acceptSetup(1, upper, repeat, 5, false);
     }
     static CustomConstantsDialog *dialog(CustomConstantsClass cls)
     {
-        auto *d = qobject_cast<CustomConstantsDialog *>(registry().window(CustomWindowNames::constantsDialog(cls)));
+        frmCustom *c = CustomFixture::custom();
+        CustomConstantsDialog *d = nullptr;
+        if (c && CustomClassForUpperLimit(ProgramState::instance().CustomUpperLimit) == cls)
+            d = c->constantsDialog();
+        else
+            d = qobject_cast<CustomConstantsDialog *>(registry().window(customConstantsWindowName(cls)));
         if (d)
             d->show();
         return d;
@@ -37,7 +44,7 @@ class TestCustomConstantsDialogs : public QObject
     }
     static bool isOpen(CustomConstantsClass cls)
     {
-        return registry().find(CustomWindowNames::constantsDialog(cls)) != nullptr;
+        return registry().find(customConstantsWindowName(cls)) != nullptr;
     }
 
 private slots:

@@ -29,11 +29,11 @@ private slots:
 
 void TestCustomSetupDialog::mainMenuOpensSetupModallyAndOkOpensCustomWindow()
 {
-    auto *menu = qobject_cast<frmOpeningChoices *>(registry().show(QStringLiteral("frmOpeningChoices")));
+    auto *menu = qobject_cast<frmOpeningChoices *>(registry().show(WindowNames::OpeningChoices));
     QVERIFY(menu);
     setStatusText(QStringLiteral("left over"));
 
-    const bool ran = CustomFixture::whileModal(CustomWindowNames::Setup, [&] { CustomFixture::click(menu->optChoiceCustom); },
+    const bool ran = CustomFixture::whileModal(WindowNames::CustomEnter, [&] { CustomFixture::click(menu->optChoiceCustom); },
                                                [&](QWidget *w) {
         auto *d = qobject_cast<frmCustomEnter *>(w);
         QVERIFY(d);
@@ -68,13 +68,13 @@ void TestCustomSetupDialog::mainMenuOpensSetupModallyAndOkOpensCustomWindow()
         QVERIFY(!d->close());
         CustomFixture::settle();
         QVERIFY(d->isVisible());
-        QCOMPARE(registry().find(CustomWindowNames::Setup), static_cast<QWidget *>(d));
+        QCOMPARE(registry().find(WindowNames::CustomEnter), static_cast<QWidget *>(d));
 
         CustomFixture::click(d->cmdCustomOK);
     });
     QVERIFY(ran);
 
-    QVERIFY(!registry().find(CustomWindowNames::Setup));
+    QVERIFY(!registry().find(WindowNames::CustomEnter));
     frmCustom *custom = CustomFixture::custom();
     QVERIFY(custom);
     QCOMPARE(custom->windowTitle(), QStringLiteral("Custom Number Generator"));
@@ -134,7 +134,7 @@ void TestCustomSetupDialog::setupFillsCustomWindow()
 
     frmCustom *c = CustomFixture::acceptSetup(lower, upper, repeat, picks, extra);
     QVERIFY(c);
-    QVERIFY(!registry().find(CustomWindowNames::Setup));
+    QVERIFY(!registry().find(WindowNames::CustomEnter));
     QCOMPARE(f.messages().shown.size(), 0);
 
     const ProgramState &s = ProgramState::instance();
@@ -184,7 +184,7 @@ void TestCustomSetupDialog::refusedSetupStaysOpenAndJudgesConstants()
         "decrease the number of picks (to 9 or less) or increase the number range (0-9 instead of 1-9)."));
 
     // The dialog stays; the refused set-up is stored and the window behind it shows it.
-    QCOMPARE(registry().find(CustomWindowNames::Setup), static_cast<QWidget *>(d));
+    QCOMPARE(registry().find(WindowNames::CustomEnter), static_cast<QWidget *>(d));
     QVERIFY(d->isVisible());
     QCOMPARE(int(s.CustomUpperLimit), 9);
     QCOMPARE(int(s.CustomNumOfPicks), 10);
@@ -204,7 +204,7 @@ void TestCustomSetupDialog::refusedSetupStaysOpenAndJudgesConstants()
     d->hsbCustomUpperLimit->setValue(50);
     CustomFixture::click(d->cmdCustomOK);
     CustomFixture::settle();
-    QVERIFY(!registry().find(CustomWindowNames::Setup));
+    QVERIFY(!registry().find(WindowNames::CustomEnter));
     QCOMPARE(CustomFixture::custom(), c);
     QCOMPARE(f.messages().shown.size(), 1);
     QCOMPARE(s.Custom2Constants, QString());
@@ -311,7 +311,7 @@ void TestCustomSetupDialog::barsAndDefault()
     QCOMPARE(d->pnlCustomNumofPicks->text(), QStringLiteral("5"));
     QVERIFY(d->optCustomExtraNo->isChecked());
     QCOMPARE(ProgramState::instance().CustomUpperLimit, 0);
-    QVERIFY(registry().find(CustomWindowNames::Setup));
+    QVERIFY(registry().find(WindowNames::CustomEnter));
 }
 
 void TestCustomSetupDialog::hints()
@@ -359,7 +359,7 @@ void TestCustomSetupDialog::resetReopensSetupWithCurrentValues()
     const QString based = c->pnlCustomBased->text();
     QCOMPARE(based, QStringLiteral("The above is a random computer pick"));
 
-    const bool ran = CustomFixture::whileModal(CustomWindowNames::Setup, [&] { CustomFixture::click(c->cmdCustomReconfigure); },
+    const bool ran = CustomFixture::whileModal(WindowNames::CustomEnter, [&] { CustomFixture::click(c->cmdCustomReconfigure); },
                                                [&](QWidget *w) {
         auto *d = qobject_cast<frmCustomEnter *>(w);
         QVERIFY(d->optCustomLower0->isChecked());
@@ -373,7 +373,7 @@ void TestCustomSetupDialog::resetReopensSetupWithCurrentValues()
     });
     QVERIFY(ran);
     QCOMPARE(CustomFixture::custom(), c);
-    QCOMPARE(registry().openWindows().count(CustomWindowNames::Generator), 1);
+    QCOMPARE(registry().openWindows().count(WindowNames::Custom), 1);
     // The constants fit 120 and stay on; the numbers are gone, the line under them stays.
     QCOMPARE(s.Custom3ExtraConstant, QStringLiteral("300"));
     QVERIFY(c->pnlCustomConstantsOn->isVisibleTo(c));
@@ -393,7 +393,7 @@ void TestCustomSetupDialog::setupMainMenuLeavesStateAndConstants()
     CustomFixture::click(c->chkCustMultiple);
     QVERIFY(CustomFixture::selections());
 
-    const bool ran = CustomFixture::whileModal(CustomWindowNames::Setup, [&] { CustomFixture::click(c->cmdCustomReconfigure); },
+    const bool ran = CustomFixture::whileModal(WindowNames::CustomEnter, [&] { CustomFixture::click(c->cmdCustomReconfigure); },
                                                [&](QWidget *w) {
         auto *d = qobject_cast<frmCustomEnter *>(w);
         CustomFixture::click(d->cmdCustomDefault);
@@ -414,7 +414,7 @@ void TestCustomSetupDialog::setupMainMenuLeavesStateAndConstants()
 
     // Back through the Main Menu: a set-up from 1 to 50 fits the two-digit constants.
     auto *menu = CustomFixture::open<frmOpeningChoices>(QStringLiteral("frmOpeningChoices"));
-    const bool again = CustomFixture::whileModal(CustomWindowNames::Setup, [&] { CustomFixture::click(menu->optChoiceCustom); },
+    const bool again = CustomFixture::whileModal(WindowNames::CustomEnter, [&] { CustomFixture::click(menu->optChoiceCustom); },
                                                  [&](QWidget *w) {
         auto *d = qobject_cast<frmCustomEnter *>(w);
         // Opened from the menu: the initial state, not the stored set-up.

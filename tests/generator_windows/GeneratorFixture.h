@@ -26,7 +26,7 @@ struct GeneratorFixture : WindowTestFixture {
 
     static GeneratorWindow *show(GeneratorGame game)
     {
-        return qobject_cast<GeneratorWindow *>(registry().show(QString::fromLatin1(generatorGameSpec(game).windowName)));
+        return qobject_cast<GeneratorWindow *>(registry().show(generatorGameSpec(game).windowName));
     }
 
     template<class W>

@@ -104,7 +104,7 @@ private slots:
         ProgramState::instance().Pick5Game = 17;
         ProgramState::instance().Pick6Game = 1;
         GeneratorWindow *w = openGame(GeneratorGame(game));
-        const QString prefix = QString::fromLatin1(w->spec().constantsName);
+        const QString prefix = w->spec().constantsName;
         QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
             QCOMPARE(d->objectName(), prefix);
             QVERIFY(d->isModal());

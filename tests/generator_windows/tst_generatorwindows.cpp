@@ -70,7 +70,7 @@ private slots:
         const GeneratorGameSpec &s = generatorGameSpec(g);
         GeneratorWindow *w = openGame(g);
         QVERIFY(w);
-        QCOMPARE(w->objectName(), QString::fromLatin1(s.windowName));
+        QCOMPARE(w->objectName(), s.windowName);
         QCOMPARE(w->windowTitle(), caption);
         QCOMPARE(f.main->windowTitle(), QStringLiteral("Varnel 96 (Number Generator)"));
 
@@ -111,7 +111,7 @@ private slots:
         if (s.statButtonName) {
             auto *stat = f.child<QPushButton>(w, s.statButtonName);
             QCOMPARE(stat->text(), QStringLiteral("Stat-Tracker"));
-            QCOMPARE(stat->isEnabled(), registry().hasFactory(QString::fromLatin1(s.trackerName)));
+            QCOMPARE(stat->isEnabled(), registry().hasFactory(s.trackerName));
         }
         if (g == GeneratorGame::Keno) {
             QCOMPARE(f.child<QGroupBox>(w, "Frame3D4")->title(), QStringLiteral("Number of Spots"));
@@ -576,7 +576,7 @@ private slots:
                 WindowRegistry::subWindowOf(sel)->grab().save(dir + "/" + sel->objectName() + ".png");
                 f.main->grab().save(dir + "/main-" + w->objectName() + ".png");
             }
-            registry().unload(QString::fromLatin1(w->spec().selectionsName));
+            registry().unload(w->spec().selectionsName);
             registry().unload(w);
             GeneratorFixture::settle();
         }

@@ -5,15 +5,15 @@
 void registerCustomWindows()
 {
     WindowRegistry &r = registry();
-    r.registerFactory(CustomWindowNames::Setup, {WindowKind::TopLevel, Placement::CentredOnScreen},
+    r.registerFactory(WindowNames::CustomEnter, {WindowKind::TopLevel, Placement::CentredOnScreen},
                       [] { return new frmCustomEnter; });
-    r.registerFactory(CustomWindowNames::Generator, {WindowKind::Child, Placement::CentredOnMain},
+    r.registerFactory(WindowNames::Custom, {WindowKind::Child, Placement::CentredOnMain},
                       [] { return new frmCustom; });
-    r.registerFactory(CustomWindowNames::Selections, {WindowKind::Child, Placement::LeftEdgeCentredDown},
+    r.registerFactory(WindowNames::CustomMultiple, {WindowKind::Child, Placement::LeftEdgeCentredDown},
                       [] { return new frmCustomMultiple; });
     for (auto cls : {CustomConstantsClass::OneDigit, CustomConstantsClass::TwoDigit,
                      CustomConstantsClass::ThreeDigit})
-        r.registerFactory(CustomWindowNames::constantsDialog(cls),
+        r.registerFactory(customConstantsWindowName(cls),
                           {WindowKind::TopLevel, Placement::CentredOnScreen},
                           [cls] { return new CustomConstantsDialog(cls); });
 }

@@ -2,7 +2,6 @@
 
 #include "generator_windows/ConstantsBox.h"
 #include "platform/MessageService.h"
-#include "platform/WindowRegistry.h"
 #include "state/ProgramState.h"
 
 #include <QLineEdit>
@@ -78,7 +77,7 @@ DialogSpec dialogSpec(CustomConstantsClass cls)
 } // namespace
 
 CustomConstantsDialog::CustomConstantsDialog(CustomConstantsClass cls, QWidget *parent)
-    : ConstantsDialogBase(CustomWindowNames::constantsDialog(cls), parent)
+    : ConstantsDialogBase(customConstantsWindowName(cls), parent)
     , m_class(cls)
 {
     build();
@@ -143,14 +142,12 @@ void CustomConstantsDialog::ok()
     if (result.repeatNotice)
         showMessage(MessageIcon::Information, NoticeTitle, NoticeMessage);
     finish();
-    if (auto *custom = qobject_cast<frmCustom *>(findWindow(CustomWindowNames::Generator)))
-        custom->setConstantsOn(true);
+    emit constantsSwitched(true);
 }
 
 void CustomConstantsDialog::offCancel()
 {
     ClearCustomConstantsClass(ProgramState::instance(), m_class);
     finish();
-    if (auto *custom = qobject_cast<frmCustom *>(findWindow(CustomWindowNames::Generator)))
-        custom->setConstantsOn(false);
+    emit constantsSwitched(false);
 }

@@ -13,15 +13,15 @@ constexpr int DesignHeight = 5115;
 } // namespace
 
 frmCustomMultiple::frmCustomMultiple(QWidget *parent)
-    : SelectionsWindow(CustomWindowNames::Selections, QStringLiteral("rtxtCustomMultiple"),
-                       QSize(DesignWidth, DesignHeight), CustomWindowNames::Generator, parent)
+    : SelectionsWindow(WindowNames::CustomMultiple, QStringLiteral("rtxtCustomMultiple"),
+                       QSize(DesignWidth, DesignHeight), parent)
     , rtxtCustomMultiple(box())
 {
 }
 
-frmCustomMultiple *frmCustomMultiple::open()
+frmCustomMultiple *frmCustomMultiple::open(SelectionsOwner *owner)
 {
-    return qobject_cast<frmCustomMultiple *>(openByName(CustomWindowNames::Selections));
+    return qobject_cast<frmCustomMultiple *>(openByName(WindowNames::CustomMultiple, owner));
 }
 
 void frmCustomMultiple::setWidths(const CustomSelectionsWidths &widths)

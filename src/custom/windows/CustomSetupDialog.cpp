@@ -76,7 +76,7 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, int 
 frmCustomEnter::frmCustomEnter(QWidget *parent)
     : ButtonsOnlyDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setObjectName(CustomWindowNames::Setup);
+    setObjectName(WindowNames::CustomEnter);
     setWindowTitle(QStringLiteral("Custom Setup"));
     setModal(true);
     setFont(sansFont(8.25, true));
@@ -158,7 +158,7 @@ void frmCustomEnter::okClicked()
 
     // The Custom window is filled before it is shown; asking for it loads it
     // (and shows it, behind this dialog) when it is not open yet.
-    auto *custom = qobject_cast<frmCustom *>(registry().window(CustomWindowNames::Generator));
+    auto *custom = qobject_cast<frmCustom *>(registry().window(WindowNames::Custom));
     if (custom)
         custom->applySetup(state);
 
@@ -167,7 +167,7 @@ void frmCustomEnter::okClicked()
         showMessage(MessageIcon::Exclamation, RefusalTitle, RefusalMessage);
     } else {
         finish();
-        registry().show(CustomWindowNames::Generator);
+        registry().show(WindowNames::Custom);
     }
     clearStatus();
     if (custom)
@@ -177,9 +177,9 @@ void frmCustomEnter::okClicked()
 void frmCustomEnter::mainMenuClicked()
 {
     finish();
-    unloadWindow(CustomWindowNames::Selections);
-    unloadWindow(CustomWindowNames::Generator);
-    registry().show(QStringLiteral("frmOpeningChoices"));
+    unloadWindow(WindowNames::CustomMultiple);
+    unloadWindow(WindowNames::Custom);
+    registry().show(WindowNames::OpeningChoices);
 }
 
 void frmCustomEnter::finish()

@@ -2,6 +2,7 @@
 
 #include "generator_windows/GeneratorGames.h"
 #include "generator_windows/GeneratorUi.h"
+#include "generator_windows/MultipleSelections.h"
 #include "platform/Clock.h"
 #include "platform/Placement.h"
 #include "platform/Services.h"
@@ -18,9 +19,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-QString CustomWindowNames::constantsDialog(CustomConstantsClass cls)
+QString customConstantsWindowName(CustomConstantsClass cls)
 {
-    return QStringLiteral("frmCustom%1Constant").arg(int(cls));
+    switch (cls) {
+    case CustomConstantsClass::OneDigit: return WindowNames::Custom1Constant;
+    case CustomConstantsClass::TwoDigit: return WindowNames::Custom2Constant;
+    case CustomConstantsClass::ThreeDigit: return WindowNames::Custom3Constant;
+    }
+    return QString();
 }
 
 namespace {
@@ -43,13 +49,13 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, cons
 }
 
 const QString SingleSelection = QString::fromLatin1(GeneratorTexts::SingleSelection);
-const QString MultipleSelections = QString::fromLatin1(GeneratorTexts::MultipleSelections);
+const QString MultipleSelectionsCaption = QString::fromLatin1(GeneratorTexts::MultipleSelections);
 
 } // namespace
 
 frmCustom::frmCustom(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(CustomWindowNames::Generator);
+    setObjectName(WindowNames::Custom);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Custom Number Generator"));
     constexpr Kit::Font bold = Kit::bold(8.25);
@@ -62,7 +68,7 @@ frmCustom::frmCustom(QWidget *parent) : QWidget(parent)
     cmdCustNumbers = button(this, "cmdCustNumbers", GeneratorTexts::SingleSelection,
                             QRect(2400, 3960, 1815, 435));
     setStateHint(cmdCustNumbers, [this] {
-        return QString::fromLatin1(cmdCustNumbers->text() == MultipleSelections
+        return QString::fromLatin1(cmdCustNumbers->text() == MultipleSelectionsCaption
                                        ? GeneratorTexts::NumbersMultipleHint
                                        : GeneratorTexts::NumbersSingleHint);
     });
@@ -92,24 +98,23 @@ frmCustom::frmCustom(QWidget *parent) : QWidget(parent)
     pnlCustomBased = panel(this, QStringLiteral("pnlCustomBased"), QRect(360, 1800, 5955, 240), regular, Edge::None);
 
     // Multiple selections: the check box, the count panel and the bar in its panel.
-    Frame3D2 = frame(this, "Frame3D2", QRect(60, 2100, 2130, 1215));
-    setStateHint(Frame3D2, [this] {
-        return chkCustMultiple->isChecked() ? QString::fromLatin1(GeneratorTexts::MultipleFrameHint) : QString();
-    });
-    chkCustMultiple = Kit::checkBox(Frame3D2, QStringLiteral("chkCustMultiple"),
-                                    QString::fromLatin1(GeneratorTexts::CheckCaption), QRect(150, 180, 1905, 315),
-                                    regular);
-    setStateHint(chkCustMultiple, [this] {
-        return QString::fromLatin1(chkCustMultiple->isChecked() ? GeneratorTexts::CheckOnHint
-                                                                : GeneratorTexts::CheckOffHint);
-    });
-    pnlCustMultiple = panel(Frame3D2, QStringLiteral("pnlCustMultiple"), QRect(180, 660, 495, 375), bold);
-    pnlCustMultiple->setText(QStringLiteral("2"));
-    pnlCustMultiple->hide();
-    pnlScroll = panel(Frame3D2, QStringLiteral("pnlScroll"), QRect(840, 660, 1155, 375), bold);
-    pnlScroll->hide();
-    hsbCustMultiple = Kit::bar(pnlScroll, QStringLiteral("hsbCustMultiple"), QRect(60, 60, 1050, 240), 2, 25);
-    hsbCustMultiple->hide();
+    MultipleSelectionsLayout multiple;
+    multiple.frameName = QStringLiteral("Frame3D2");
+    multiple.checkName = QStringLiteral("chkCustMultiple");
+    multiple.countPanelName = QStringLiteral("pnlCustMultiple");
+    multiple.barPanelName = QStringLiteral("pnlScroll");
+    multiple.barName = QStringLiteral("hsbCustMultiple");
+    multiple.frame = QRect(60, 2100, 2130, 1215);
+    multiple.check = QRect(150, 180, 1905, 315);
+    multiple.countPanel = QRect(180, 660, 495, 375);
+    multiple.barPanel = QRect(840, 660, 1155, 375);
+    multiple.bar = QRect(60, 60, 1050, 240);
+    m_multiple = new MultipleSelections(this, multiple, [this](bool on) { multipleChanged(on); });
+    Frame3D2 = m_multiple->frame;
+    chkCustMultiple = m_multiple->check;
+    pnlCustMultiple = m_multiple->countPanel;
+    pnlScroll = m_multiple->barPanel;
+    hsbCustMultiple = m_multiple->bar;
 
     // The set-up summary.
     Frame3D4 = frame(this, "Frame3D4", QRect(2280, 2100, 2130, 1215));
@@ -133,10 +138,6 @@ frmCustom::frmCustom(QWidget *parent) : QWidget(parent)
     setHint(cmdCustomConstants, QString::fromLatin1(GeneratorTexts::ConstantsHint));
 
     connect(cmdCustNumbers, &QPushButton::clicked, this, &frmCustom::numbersClicked);
-    // toggled: once per change of state, by a click or by code.
-    connect(chkCustMultiple, &QCheckBox::toggled, this, &frmCustom::multipleToggled);
-    connect(hsbCustMultiple, &QScrollBar::valueChanged, this, &frmCustom::countChanged);
-    connect(hsbCustMultiple, &QScrollBar::sliderMoved, this, &frmCustom::countChanged);
     connect(cmdCustomConstants, &QPushButton::clicked, this, &frmCustom::constantsClicked);
     connect(cmdCustomReconfigure, &QPushButton::clicked, this, &frmCustom::resetClicked);
     connect(cmdCustNewGame, &QPushButton::clicked, this, &frmCustom::mainMenuClicked);
@@ -184,7 +185,7 @@ void frmCustom::numbersClicked()
 {
     if (cmdCustNumbers->text() == SingleSelection)
         runSingle();
-    else if (cmdCustNumbers->text() == MultipleSelections)
+    else if (cmdCustNumbers->text() == MultipleSelectionsCaption)
         runMultiple();
 }
 
@@ -203,10 +204,10 @@ void frmCustom::runMultiple()
 {
     // The selections window is open in multiple mode; should it be missing,
     // showing it brings it back rather than losing the batch.
-    frmCustomMultiple *selections = frmCustomMultiple::open();
+    frmCustomMultiple *selections = frmCustomMultiple::open(this);
     if (!selections)
         return;
-    const int count = hsbCustMultiple->value();
+    const int count = m_multiple->count();
     selections->setWindowTitle(QString::number(count) + QStringLiteral(" Selections"));
     activateChild(selections);
 
@@ -218,62 +219,63 @@ void frmCustom::runMultiple()
 
 // ---- multiple mode ------------------------------------------------------------
 
-void frmCustom::multipleToggled(bool checked)
+void frmCustom::multipleChanged(bool checked)
 {
     if (checked) {
-        hsbCustMultiple->show();
-        pnlCustMultiple->show();
-        pnlScroll->show();
         if (!m_unloaded)
-            frmCustomMultiple::open();
-        cmdCustNumbers->setText(MultipleSelections);
+            frmCustomMultiple::open(this);
+        cmdCustNumbers->setText(MultipleSelectionsCaption);
     } else {
-        hsbCustMultiple->hide();
-        pnlCustMultiple->hide();
-        pnlScroll->hide();
         cmdCustNumbers->setText(SingleSelection);
         // Does nothing while the selections window is already closing.
-        unloadWindow(CustomWindowNames::Selections);
+        unloadWindow(WindowNames::CustomMultiple);
     }
-}
-
-void frmCustom::countChanged(int value)
-{
-    pnlCustMultiple->setText(QString::number(value));
 }
 
 void frmCustom::selectionsWindowClosing()
 {
     // Unchecking runs the check box's handling once, as a click does.
-    if (chkCustMultiple->isChecked())
-        chkCustMultiple->setChecked(false);
+    m_multiple->turnOff();
     pnlScroll->hide();
     cmdCustNumbers->setText(SingleSelection);
 }
 
 // ---- other buttons -----------------------------------------------------------
 
-void frmCustom::constantsClicked()
+CustomConstantsDialog *frmCustom::constantsDialog()
 {
     const int upper = ProgramState::instance().CustomUpperLimit;
-    registry().showModal(CustomWindowNames::constantsDialog(CustomClassForUpperLimit(upper)));
+    auto *dialog = qobject_cast<CustomConstantsDialog *>(
+        registry().window(customConstantsWindowName(CustomClassForUpperLimit(upper))));
+    if (dialog)
+        connect(dialog, &ConstantsDialogBase::constantsSwitched, this, &frmCustom::setConstantsOn,
+                Qt::UniqueConnection);
+    return dialog;
+}
+
+void frmCustom::constantsClicked()
+{
+    // Modal: waits until the dialog has closed; its result comes back
+    // through setConstantsOn().
+    if (CustomConstantsDialog *dialog = constantsDialog())
+        registry().showModal(dialog->objectName());
 }
 
 void frmCustom::resetClicked()
 {
     // The set-up opens with the current values; its OK rewrites this window,
     // its "Main Menu" unloads it (nothing here runs after the dialog).
-    auto *setup = qobject_cast<frmCustomEnter *>(registry().window(CustomWindowNames::Setup));
+    auto *setup = qobject_cast<frmCustomEnter *>(registry().window(WindowNames::CustomEnter));
     if (!setup)
         return;
     setup->setSetup(CustomSetupFrom(ProgramState::instance()));
-    registry().showModal(CustomWindowNames::Setup);
+    registry().showModal(WindowNames::CustomEnter);
 }
 
 void frmCustom::mainMenuClicked()
 {
     ClearCustomConstants(ProgramState::instance());
-    unloadWindow(CustomWindowNames::Selections);
+    unloadWindow(WindowNames::CustomMultiple);
     unloadWindow(this);
-    registry().show(QStringLiteral("frmOpeningChoices"));
+    registry().show(WindowNames::OpeningChoices);
 }

@@ -6,10 +6,13 @@
 #include "generator_windows/ConstantsDialog.h"
 #include "generator_windows/SelectionsWindow.h"
 #include "platform/DialogKit.h"
+#include "platform/WindowNames.h"
 
 #include <QList>
 #include <QWidget>
 
+class CustomConstantsDialog;
+class MultipleSelections;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -26,16 +29,12 @@ class QTextEdit;
 //   frmCustom1Constant,  the constants dialogs of the one-, two- and three-digit
 //   frmCustom2Constant,  classes (modal, centred on the screen, no title bar)
 //   frmCustom3Constant
-// Each is opened through the window registry by these names. The windows read
-// their controls, call the Custom logic (custom/*.h) and write what it returns.
+// Each is opened through the window registry by its name (platform/
+// WindowNames.h). The windows read their controls, call the Custom logic
+// (custom/*.h) and write what it returns.
 
-namespace CustomWindowNames {
-inline const QString Setup = QStringLiteral("frmCustomEnter");
-inline const QString Generator = QStringLiteral("frmCustom");
-inline const QString Selections = QStringLiteral("frmCustomMultiple");
-// The constants dialog of a class ("frmCustom1Constant" ...).
-QString constantsDialog(CustomConstantsClass cls);
-} // namespace CustomWindowNames
+// The name of a class's constants dialog (WindowNames::Custom1Constant ...).
+QString customConstantsWindowName(CustomConstantsClass cls);
 
 // ---------------------------------------------------------------------------
 // frmCustomEnter: the five choices of the Custom game. Only its three buttons
@@ -86,6 +85,10 @@ public:
     void applySetup(const ProgramState &state);
     // "Custom Constants are on", shown or hidden.
     void setConstantsOn(bool on);
+    // The constants dialog of the set-up's class, loaded and linked to this
+    // window: its OK and Off/Cancel come back to setConstantsOn() (the
+    // Constants button shows it modally).
+    CustomConstantsDialog *constantsDialog();
     // Called by the selections window's unload: back to single selection.
     void selectionsWindowClosing() override;
 
@@ -110,12 +113,12 @@ private:
     void numbersClicked();
     void runSingle();
     void runMultiple();
-    void multipleToggled(bool checked);
-    void countChanged(int value);
+    void multipleChanged(bool checked);
     void constantsClicked();
     void resetClicked();
     void mainMenuClicked();
 
+    MultipleSelections *m_multiple = nullptr;
     bool m_unloaded = false;
 };
 
@@ -130,8 +133,9 @@ class frmCustomMultiple : public SelectionsWindow
 public:
     explicit frmCustomMultiple(QWidget *parent = nullptr);
 
-    // Shows the window (loading it when it is not open) with its close box.
-    static frmCustomMultiple *open();
+    // Shows the window (loading it when it is not open) with its close box;
+    // `owner` is the Custom window that opens it.
+    static frmCustomMultiple *open(SelectionsOwner *owner);
 
     // The widths of the window (inner width) and of its text box, in twips.
     void setWidths(const CustomSelectionsWidths &widths);
