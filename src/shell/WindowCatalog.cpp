@@ -8,6 +8,7 @@
 #include "shell/GameMenus.h"
 #include "shell/InfoScreens.h"
 #include "shell/frmLucky.h"
+#include "tracker/windows/TrackerWindow.h"
 
 // Every window of the program, by name: its kind, its placement rule and how
 // it is made. One line per window; a name without a line here is not built
@@ -60,4 +61,7 @@ void registerProgramWindows()
     // (TopLevel, CentredOnScreen), frmCustom (Child, CentredOnMain),
     // frmCustomMultiple (Child, LeftEdgeCentredDown).
     registerCustomWindows();
+
+    // The trackers (Child, CentredOnMain) and their Add/Remove dialogs.
+    registerTrackerWindows();
 }

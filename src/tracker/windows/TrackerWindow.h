@@ -1,0 +1,97 @@
+#pragma once
+
+#include "tracker/WinnerGames.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTextEdit;
+struct TrackerFamily;
+struct HistoryFileError;
+
+// A tracker window (frmPick3Analyzer, frmPick4Stats, frmPowerStats,
+// frmPick5Stats, frmPick6Stats): an MDI child that shows its game's winner list
+// as the five-column listing and keeps it in step with the history file.
+//
+// The window holds no data of its own: the draws are the game's WinnerList and
+// the copy of the display that tells unsaved changes is the family's saved
+// text, both in ProgramState. Pick 5 and Pick 6 take the current variant
+// (Pick5Game, Pick6Game) at every step.
+//
+// Every unload, by "Return to Game" or at the program's end, asks to save
+// when the display differs from the saved copy, then unloads the family's
+// statistics window and Find/Highlight panel and shows the generator again
+// (not while the program ends).
+class TrackerWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TrackerWindow(WinnerFamily family, QWidget *parent = nullptr);
+    ~TrackerWindow() override;
+
+    WinnerFamily family() const { return m_family; }
+    const TrackerFamily &spec() const;
+
+    // The listing display (read-only).
+    QTextEdit *display() const { return m_display; }
+    QPushButton *addRemoveButton() const { return m_add; }
+    QPushButton *compileButton() const { return m_compile; }
+    QPushButton *findButton() const { return m_find; }
+    QPushButton *clearAllButton() const { return m_clear; }
+    QPushButton *restoreButton() const { return m_restore; }
+    QPushButton *saveButton() const { return m_save; }
+    QPushButton *returnButton() const { return m_return; }
+    QLabel *modifiedPanel() const { return m_modified; }
+
+    // The current game (Pick 5 / Pick 6: by the variant code) and its list;
+    // nullptr for a code outside the family.
+    const WinnerGame *currentGame() const;
+    WinnerList *currentList() const;
+
+    // Redraws the listing of the current game's list with nothing pending: a
+    // clean text, free of highlight marks.
+    void showListing();
+    // Stores `pending` in the first empty slot (a full list drops it), then
+    // redraws: how a tested draw of the Add/Remove dialog enters the list.
+    void storeAndShow(const QString &pending);
+
+    // The family's tracker: the open one, or nullptr.
+    static TrackerWindow *find(WinnerFamily family);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void buildControls();
+    void load();
+
+    // The history file into a fresh or emptied list, the listing, the saved copy.
+    void loadWinners(const WinnerGame &game, WinnerList &list);
+    void showModified(const WinnerGame &game);
+    bool saveWinners(const WinnerGame &game);
+    void reportFailure(const char *title, const HistoryFileError &error, bool saving);
+
+    void addRemoveClicked();
+    void clearAllClicked();
+    void restoreClicked();
+    void saveClicked();
+    void copyToClipboard();
+
+    WinnerFamily m_family;
+    QTextEdit *m_display = nullptr;
+    QPushButton *m_add = nullptr;
+    QPushButton *m_compile = nullptr;
+    QPushButton *m_find = nullptr;
+    QPushButton *m_clear = nullptr;
+    QPushButton *m_restore = nullptr;
+    QPushButton *m_save = nullptr;
+    QPushButton *m_return = nullptr;
+    QLabel *m_modified = nullptr;
+    bool m_unloaded = false;
+};
+
+// Registers the five trackers (and their Add/Remove dialogs) with the window
+// registry.
+void registerTrackerWindows();

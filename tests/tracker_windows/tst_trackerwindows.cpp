@@ -1,0 +1,377 @@
+// The five tracker windows through the real windows: opened from their
+// generators, over history files in a temporary folder, with the message boxes
+// recorded.
+
+#include "TrackerFixture.h"
+
+#include "platform/Placement.h"
+
+#include <QClipboard>
+#include <QMdiSubWindow>
+
+Q_DECLARE_METATYPE(WinnerFamily)
+Q_DECLARE_METATYPE(MessageAnswer)
+
+namespace {
+
+const QString Question = QStringLiteral("There have been changes made. Do you want to save them?");
+
+} // namespace
+
+class TestTrackerWindows : public QObject
+{
+    Q_OBJECT
+    TrackerFixture f;
+
+    // Answers the Clear All question.
+    void clearAll(TrackerWindow *t, MessageAnswer answer)
+    {
+        f.messages().answers = {answer};
+        QTest::mouseClick(t->clearAllButton(), Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase() { f.start(); }
+    void cleanupTestCase() { f.stop(); }
+    void init() { f.fresh(); }
+
+    void opensWithTheFile_data()
+    {
+        QTest::addColumn<WinnerFamily>("family");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("Pick 3") << WinnerFamily::Pick3 << 0 << "Pick 3 Tracker" << QStringList{"123", "000", "907"};
+        QTest::newRow("Pick 4") << WinnerFamily::Pick4 << 0 << "Pick 4 Tracker" << QStringList{"1234", "0009"};
+        QTest::newRow("PowerBall") << WinnerFamily::Power << 0 << "PowerBall Tracker"
+                                   << QStringList{"010912243022", "454443424140"};
+        QTest::newRow("Pick 5/37") << WinnerFamily::Pick5 << 22 << "Pick 5/37 Tracker"
+                                   << QStringList{"0109121924", "0203040506"};
+        QTest::newRow("Pick 5/26") << WinnerFamily::Pick5 << 17 << "Pick 5/26 Tracker" << QStringList{"2122232425"};
+        QTest::newRow("Pick 6/49") << WinnerFamily::Pick6 << 13 << "Pick 6/49 Tracker"
+                                   << QStringList{"010912192430", "434445464748"};
+        QTest::newRow("Pick 6/25") << WinnerFamily::Pick6 << 1 << "Pick 6/25 Tracker" << QStringList{"010203040506"};
+    }
+    void opensWithTheFile()
+    {
+        QFETCH(WinnerFamily, family);
+        QFETCH(int, code);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, entries);
+
+        ProgramState &state = ProgramState::instance();
+        state.Pick5Game = int16_t(family == WinnerFamily::Pick5 ? code : 0);
+        state.Pick6Game = int16_t(family == WinnerFamily::Pick6 ? code : 0);
+        const WinnerGame *game = currentWinnerGame(state, family);
+        QVERIFY(game);
+        f.writeFile(game->fileName, entries.join("\r\n").toLatin1() + "\r\n");
+        // A list left over from an earlier opening is dropped.
+        state.WinnerLists[size_t(game->winnerList)] = WinnerList{};
+        (*state.WinnerLists[size_t(game->winnerList)])[10] = QStringLiteral("999");
+        setStatusText(QStringLiteral("a hint"));
+
+        TrackerWindow *t = f.openTracker(family, code);
+        QVERIFY(t);
+        const TrackerFamily &s = trackerFamily(family);
+        QCOMPARE(t->objectName(), s.windowName);
+        QCOMPARE(t->windowTitle(), caption);
+        QCOMPARE(f.main->windowTitle(), QStringLiteral("Varnel 96 (Statistic-Tracker)"));
+        QVERIFY(!registry().find(s.generatorName));
+        QCOMPARE(statusText(), QString());
+
+        QCOMPARE(t->display()->toPlainText(), f.listingOf(*game, entries));
+        QCOMPARE(t->modifiedPanel()->text(), f.modifiedText(game->fileName));
+        QCOMPARE(savedTextOf(state, family), t->display()->toPlainText());
+
+        // An MDI child without a control box, fixed border, centred on the main window.
+        QMdiSubWindow *sub = WindowRegistry::subWindowOf(t);
+        QVERIFY(sub);
+        QVERIFY(!(sub->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(sub->minimumSize(), sub->maximumSize());
+        QCOMPARE(t->size(), twipsToPixels(s.width, s.height));
+        QCOMPARE(sub->pos(), placementPosition(Placement::CentredOnMain, sub->frameGeometry().size(),
+                                               f.main->frameGeometry().size(), QSize(), 0));
+        QVERIFY(t->display()->isReadOnly());
+        QCOMPARE(t->compileButton()->objectName(), s.compileName);
+        QCOMPARE(t->compileButton()->text(), QStringLiteral("Compile Stats"));
+        QCOMPARE(t->findButton()->text(), QStringLiteral("Find/Highlight"));
+        QCOMPARE(t->returnButton()->text(), QStringLiteral("Return to Game"));
+
+        // Nothing changed: back to the generator without a question.
+        TrackerFixture::returnToGame(t);
+        QCOMPARE(f.messages().shown.size(), 0);
+        QVERIFY(!TrackerWindow::find(family));
+        QVERIFY(registry().find(s.generatorName));
+        QCOMPARE(f.main->windowTitle(), QStringLiteral("Varnel 96 (Number Generator)"));
+        QCOMPARE(savedTextOf(state, family), QString());
+        QCOMPARE(f.readFile(game->fileName), entries.join("\r\n").toLatin1() + "\r\n");
+    }
+
+    void missingFileIsCreated()
+    {
+        TrackerWindow *t = f.openTracker(WinnerFamily::Pick4);
+        QVERIFY(t);
+        QCOMPARE(f.readFile("Pick4.vrn"), QByteArray());
+        QCOMPARE(t->display()->toPlainText(), f.listingOf(pick4Game(), {}));
+        QVERIFY(!t->modifiedPanel()->text().isEmpty());
+        QCOMPARE(t->modifiedPanel()->text(), f.modifiedText("Pick4.vrn"));
+        QCOMPARE(f.messages().shown.size(), 0);
+        setStatusText(QStringLiteral("a hint"));
+        TrackerFixture::returnToGame(t);
+        QCOMPARE(f.messages().shown.size(), 0);
+        QCOMPARE(statusText(), QString());
+    }
+
+    void unreadableFileOpensEmpty()
+    {
+        QVERIFY(QDir(f.folder->path()).mkdir("Pick3.vrn"));
+        TrackerWindow *t = f.openTracker(WinnerFamily::Pick3);
+        QVERIFY(t);
+        QCOMPARE(f.messages().shown.size(), 1);
+        QCOMPARE(f.messages().shown[0].icon, MessageIcon::Exclamation);
+        QVERIFY(f.messages().shown[0].text.contains("\"Pick3.vrn\""));
+        QCOMPARE(t->display()->toPlainText(), f.listingOf(pick3Game(), {}));
+        QVERIFY(!t->modifiedPanel()->text().isEmpty());
+        TrackerFixture::returnToGame(t);
+        QCOMPARE(f.messages().shown.size(), 1);
+    }
+
+    void failedSaveIsReported()
+    {
+        f.writeFile("Power.vrn", "010912243022\r\n");
+        TrackerWindow *t = f.openTracker(WinnerFamily::Power);
+        QVERIFY(t);
+        const QString panel = t->modifiedPanel()->text();
+        clearAll(t, MessageAnswer::Yes);
+        // The file gives way to a folder of its name: the save cannot write it.
+        QVERIFY(QFile::remove(f.path("Power.vrn")));
+        QVERIFY(QDir(f.folder->path()).mkdir("Power.vrn"));
+        f.messages().clear();
+        QTest::mouseClick(t->saveButton(), Qt::LeftButton);
+        QCOMPARE(f.messages().shown.size(), 1);
+        const ShownMessage m = f.messages().shown[0];
+        QCOMPARE(m.icon, MessageIcon::Exclamation);
+        QCOMPARE(m.title, QStringLiteral("Save Failed"));
+        QVERIFY(m.text.contains("\"Power.vrn\""));
+        QCOMPARE(t->modifiedPanel()->text(), panel);
+        QVERIFY(savedTextOf(ProgramState::instance(), WinnerFamily::Power) != t->display()->toPlainText());
+
+        // The close still asks; its Yes fails the same way and the close goes on.
+        f.messages().clear();
+        f.messages().answers = {MessageAnswer::Yes};
+        TrackerFixture::returnToGame(t);
+        QCOMPARE(f.messages().shown.size(), 2);
+        QCOMPARE(f.messages().shown[0].text, Question);
+        QCOMPARE(f.messages().shown[1].title, QStringLiteral("Save Failed"));
+        QVERIFY(!TrackerWindow::find(WinnerFamily::Power));
+        QVERIFY(registry().find(WindowNames::Power));
+    }
+
+    void clearAllAsksFirst()
+    {
+        f.writeFile("Pick3.vrn", "123\r\n456\r\n");
+        TrackerWindow *t = f.openTracker(WinnerFamily::Pick3);
+        QVERIFY(t);
+        const QString before = t->display()->toPlainText();
+        const QString panel = t->modifiedPanel()->text();
+
+        clearAll(t, MessageAnswer::No);
+        QCOMPARE(f.messages().shown.size(), 1);
+        const ShownMessage m = f.messages().shown[0];
+        QCOMPARE(m.icon, MessageIcon::Exclamation);
+        QCOMPARE(m.title, QStringLiteral("Just Checking"));
+        QCOMPARE(m.text, QStringLiteral("This will delete all the UNSAVED entries. Do you want to continue?"));
+        QCOMPARE(m.buttons, MessageButtons::YesNo);
+        QCOMPARE(m.defaultButton, MessageAnswer::No);
+        QCOMPARE(t->display()->toPlainText(), before);
+
+        clearAll(t, MessageAnswer::Yes);
+        QCOMPARE(t->display()->toPlainText(), f.listingOf(pick3Game(), {}));
+        QCOMPARE(t->modifiedPanel()->text(), panel);
+        QCOMPARE(f.readFile("Pick3.vrn"), QByteArray("123\r\n456\r\n"));
+
+        // Restore brings the saved draws back; the close then asks nothing.
+        f.messages().clear();
+        QTest::mouseClick(t->restoreButton(), Qt::LeftButton);
+        QCOMPARE(t->display()->toPlainText(), before);
+        QCOMPARE(t->modifiedPanel()->text(), panel);
+        TrackerFixture::returnToGame(t);
+        QCOMPARE(f.messages().shown.size(), 0);
+    }
+
+    void closeQuestion_data()
+    {
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("Yes saves") << MessageAnswer::Yes << QByteArray();
+        QTest::newRow("No writes nothing") << MessageAnswer::No << QByteArray("0109121924\r\n2122232425\r\n");
+    }
+    void closeQuestion()
+    {
+        QFETCH(MessageAnswer, answer);
+        QFETCH(QByteArray, file);
+        f.writeFile("Pick539.vrn", "0109121924\r\n2122232425\r\n");
+        TrackerWindow *t = f.openTracker(WinnerFamily::Pick5, 24);
+        QVERIFY(t);
+        clearAll(t, MessageAnswer::Yes);
+        f.messages().clear();
+        f.messages().answers = {answer};
+        TrackerFixture::returnToGame(t);
+        QCOMPARE(f.messages().shown.size(), 1);
+        const ShownMessage m = f.messages().shown[0];
+        QCOMPARE(m.icon, MessageIcon::Question);
+        QCOMPARE(m.title, QStringLiteral("Just Checking"));
+        QCOMPARE(m.text, Question);
+        QCOMPARE(m.defaultButton, MessageAnswer::Yes);
+        QCOMPARE(f.readFile("Pick539.vrn"), file);
+        QCOMPARE(savedTextOf(ProgramState::instance(), WinnerFamily::Pick5), QString());
+        QWidget *generator = registry().find(WindowNames::Pick5);
+        QVERIFY(generator);
+        QCOMPARE(generator->windowTitle(), QStringLiteral("5/39 Number Generator"));
+    }
+
+    void saveThenCloseAsksNothing()
+    {
+        f.writeFile("Pick625.vrn", "010203040506\r\n");
+        TrackerWindow *t = f.openTracker(WinnerFamily::Pick6, 1);
+        QVERIFY(t);
+        clearAll(t, MessageAnswer::Yes);
+        QTest::mouseClick(t->saveButton(), Qt::LeftButton);
+        QCOMPARE(f.readFile("Pick625.vrn"), QByteArray());
+        QCOMPARE(t->modifiedPanel()->text(), f.modifiedText("Pick625.vrn"));
+        f.messages().clear();
+        TrackerFixture::returnToGame(t);
+        QCOMPARE(f.messages().shown.size(), 0);
+    }
+
+    void redrawNextDayAsks()
+    {
+        // A tracker left open past midnight: the listing's date makes the text differ.
+        TrackerWindow *t = f.openTracker(WinnerFamily::Pick3);
+        QVERIFY(t);
+        f.services_->clock.at = f.services_->clock.at.addDays(1);
+        clearAll(t, MessageAnswer::Yes);
+        f.messages().answers = {MessageAnswer::No};
+        TrackerFixture::returnToGame(t);
+        QCOMPARE(f.messages().shown.size(), 2);
+        QCOMPARE(f.messages().shown[1].text, Question);
+    }
+
+    void rightButtonCopies()
+    {
+        f.writeFile("Pick4.vrn", "1234\r\n");
+        TrackerWindow *t = f.openTracker(WinnerFamily::Pick4);
+        QVERIFY(t);
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("old"));
+        QWidget *viewport = t->display()->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton);
+        QTest::mouseClick(viewport, Qt::MiddleButton);
+        QCOMPARE(f.messages().shown.size(), 0);
+        QCOMPARE(clipboard->text(), QStringLiteral("old"));
+
+        QTest::mouseClick(viewport, Qt::RightButton, Qt::ShiftModifier, QPoint(30, 30));
+        QCOMPARE(clipboard->text(), t->display()->toPlainText());
+        QCOMPARE(f.messages().shown.size(), 1);
+        const ShownMessage m = f.messages().shown[0];
+        QCOMPARE(m.icon, MessageIcon::Information);
+        QCOMPARE(m.title, QStringLiteral("Copy Made"));
+        QCOMPARE(m.text, QStringLiteral(" A copy of the Tracker's contents was placed on the clipboard."));
+        QCOMPARE(m.buttons, MessageButtons::Ok);
+    }
+
+    void hints_data()
+    {
+        QTest::addColumn<WinnerFamily>("family");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hint");
+        const auto all = {std::pair{WinnerFamily::Pick3, "Pick 3"}, std::pair{WinnerFamily::Pick4, "Pick 4"},
+                          std::pair{WinnerFamily::Power, "PowerBall"}, std::pair{WinnerFamily::Pick5, "Pick 5"},
+                          std::pair{WinnerFamily::Pick6, "Pick 6"}};
+        for (const auto &[family, label] : all) {
+            const TrackerFamily &s = trackerFamily(family);
+            auto row = [&](const QString &control, const QString &hint) {
+                QTest::addRow("%s %s", label, qPrintable(control)) << family << control << hint;
+            };
+            row(s.addName, "Brings up a panel to add or remove the past winning numbers");
+            row(s.compileName, "Brings up the Stat window that displays a breakdown of the picks");
+            row(s.findName, "Brings up the Find/Highlight panel to search for specific numbers");
+            row(s.clearName, "This clears all the visible SAVED entries but doesn't delete them unless the "
+                             "\"Save\" button is clicked");
+            row(s.restoreName, family == WinnerFamily::Pick3 ? "Restore and display the last SAVED entries"
+                                                             : "Restore & display the last SAVED entries");
+            row(s.saveName, "Saves your new entries and/or changes");
+            row(s.returnName, QStringLiteral("Closes the Statistic-Tracker and returns to the %1 Number Generator")
+                                  .arg(QLatin1String(label)));
+            row(s.modifiedName, "This is the last date and time this Tracker was modified");
+            row(s.displayName,
+                "Right click this part of the Tracker window to copy the contents to the clipboard");
+        }
+    }
+    void hints()
+    {
+        QFETCH(WinnerFamily, family);
+        QFETCH(QString, control);
+        QFETCH(QString, hint);
+        TrackerWindow *t = f.openTracker(family);
+        QVERIFY(t);
+        QWidget *w = t->findChild<QWidget *>(control);
+        QVERIFY(w);
+        if (auto *box = qobject_cast<QTextEdit *>(w))
+            w = box->viewport();
+        TrackerFixture::moveOver(w);
+        QCOMPARE(statusText(), hint);
+        // The separator writes nothing; the background clears the line.
+        TrackerFixture::moveOver(t->findChild<QWidget *>("SSPanel1"));
+        QCOMPARE(statusText(), hint);
+        TrackerFixture::moveOver(t, QPoint(t->width() - 2, 2));
+        QCOMPARE(statusText(), QString());
+    }
+
+    void compileHintFollowsTheCaption()
+    {
+        TrackerWindow *t = f.openTracker(WinnerFamily::Pick6);
+        QVERIFY(t);
+        t->compileButton()->setText(QStringLiteral("Refresh Stats"));
+        TrackerFixture::moveOver(t->compileButton());
+        QCOMPARE(statusText(), QStringLiteral("Refreshes the statistical information to reflect any changes made"));
+        t->compileButton()->setText(QStringLiteral("Compile Stats"));
+        TrackerFixture::moveOver(t->compileButton());
+        QCOMPARE(statusText(), QStringLiteral("Brings up the Stat window that displays a breakdown of the picks"));
+    }
+
+    // Last: the program ends (a fresh main window is put in for any test after it).
+    void exitWithChangesAsksOnceAndSaves()
+    {
+        f.writeFile("Pick3.vrn", "123\r\n");
+        TrackerWindow *t = f.openTracker(WinnerFamily::Pick3);
+        QVERIFY(t);
+        clearAll(t, MessageAnswer::Yes);
+        f.messages().clear();
+        f.messages().answers = {MessageAnswer::Yes};
+        bool thanksBeforeQuestion = false;
+        f.messages().onShow = [&](const ShownMessage &) {
+            thanksBeforeQuestion = registry().find(QStringLiteral("frmThanks")) != nullptr;
+        };
+        f.main->mnuFileExit->trigger();
+        f.messages().onShow = {};
+        QCOMPARE(f.messages().shown.size(), 1);
+        QCOMPARE(f.messages().shown[0].text, Question);
+        QVERIFY(!thanksBeforeQuestion);
+        QCOMPARE(f.readFile("Pick3.vrn"), QByteArray());
+        // No generator comes back while the program ends; the program ends.
+        QCOMPARE(registry().openWindows(), QStringList{"frmThanks"});
+        QTRY_COMPARE(f.services_->endedWith, QList<int>{0});
+        TrackerFixture::settle();
+        QCOMPARE(registry().openWindows(), QStringList{"frmThanks"});
+
+        registry().reset();
+        TrackerFixture::settle();
+        f.main = std::make_unique<MDIQuillaby>();
+        f.main->resize(1000, 700);
+        f.main->show();
+    }
+};
+
+QTEST_MAIN(TestTrackerWindows)
+#include "tst_trackerwindows.moc"
