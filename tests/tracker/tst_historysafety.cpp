@@ -279,22 +279,37 @@ private slots:
         int changes = 0;
         QByteArray last = bytes[0];
         for (int round = 0; round < 60; ++round) {
+            // The child tells of each save it finished; the kill comes after 0, 1 or 2
+            // of them, somewhere in the saves that follow.
+            int fds[2];
+            QCOMPARE(::pipe(fds), 0);
             const pid_t pid = ::fork();
             if (pid == 0) {
-                for (int i = 1;; ++i)
+                ::close(fds[0]);
+                for (int i = 1;; ++i) {
                     SaveWinners(pick3Game(), folder(), lists[i % 2]);
+                    if (::write(fds[1], "s", 1) != 1)
+                        ::_exit(1);
+                }
             }
+            ::close(fds[1]);
             QVERIFY(pid > 0);
+            char done = 0;
+            bool told = true;
+            for (int saves = round % 3; saves > 0 && told; --saves)
+                told = ::read(fds[0], &done, 1) == 1;
             ::usleep(useconds_t(random.bounded(span)));
             ::kill(pid, SIGKILL);
             ::waitpid(pid, nullptr, 0);
+            ::close(fds[0]);
+            QVERIFY(told);
             const QByteArray now = readBytes(pick3Path());
             QVERIFY2(now == bytes[0] || now == bytes[1],
                      qPrintable(QString("round %1 (seed %2): %3 bytes").arg(round).arg(seed).arg(now.size())));
             changes += now != last;
             last = now;
         }
-        QVERIFY(changes > 0); // the children did get to save
+        QVERIFY(changes > 0);
         // A save killed before its rename leaves its temporary copy, recognisable by name.
         for (const QString &name : othersThan({"Pick3.vrn"}))
             QVERIFY2(QRegularExpression("^Pick3\\.vrn\\.saving-[a-z0-9]{6}$").match(name).hasMatch(),
