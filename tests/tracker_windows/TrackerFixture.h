@@ -32,6 +32,8 @@ struct TrackerFixture : WindowTestFixture {
     // A fresh run with an empty history folder of its own.
     void fresh()
     {
+        // A tracker a test left with changes asks as it closes: it writes nothing.
+        messages().answers = {MessageAnswer::No};
         WindowTestFixture::fresh();
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());

@@ -96,6 +96,8 @@ private slots:
         QCOMPARE(t->compileButton()->text(), QStringLiteral("Compile Stats"));
         QCOMPARE(t->findButton()->text(), QStringLiteral("Find/Highlight"));
         QCOMPARE(t->returnButton()->text(), QStringLiteral("Return to Game"));
+        // No Add/Remove dialog is made, hidden, to read an empty box.
+        QVERIFY(!registry().find(s.entryName));
 
         // Nothing changed: back to the generator without a question.
         TrackerFixture::returnToGame(t);
@@ -255,6 +257,24 @@ private slots:
         TrackerFixture::returnToGame(t);
         QCOMPARE(f.messages().shown.size(), 2);
         QCOMPARE(f.messages().shown[1].text, Question);
+    }
+
+    void closeUnloadsTheStatsAndFindWindows()
+    {
+        TrackerWindow *t = f.openTracker(WinnerFamily::Power);
+        QVERIFY(t);
+        const TrackerFamily &s = trackerFamily(WinnerFamily::Power);
+        for (const QString &name : {s.statsName, s.highName}) {
+            if (!registry().hasFactory(name))
+                registry().registerFactory(name, {}, [] { return new QWidget; });
+            QVERIFY(registry().show(name));
+        }
+        TrackerFixture::returnToGame(t);
+        QVERIFY(!registry().find(s.statsName));
+        QVERIFY(!registry().find(s.highName));
+        QVERIFY(registry().find(s.generatorName));
+        QCOMPARE(f.main->windowTitle(), QStringLiteral("Varnel 96 (Number Generator)"));
+        QCOMPARE(statusText(), QString());
     }
 
     void rightButtonCopies()

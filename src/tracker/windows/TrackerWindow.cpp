@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -76,7 +77,6 @@ void TrackerWindow::buildControls()
     // black on white whatever the desktop's colours; only the listing writes it.
     m_display = new QTextEdit(this);
     m_display->setObjectName(s.displayName);
-    m_display->setFont(sansFont(8.5));
     m_display->setReadOnly(true);
     m_display->setAcceptRichText(false);
     m_display->setLineWrapMode(QTextEdit::NoWrap);
@@ -90,6 +90,7 @@ void TrackerWindow::buildControls()
     }
     m_display->setPalette(palette);
     placeTwips(m_display, QRect(60, 60, s.displayWidth, 3855));
+    fitListingFont();
     setHint(m_display, QString::fromLatin1(DisplayHint));
     m_display->viewport()->installEventFilter(this);
 
@@ -158,8 +159,7 @@ void TrackerWindow::loadWinners(const WinnerGame &game, WinnerList &list)
     // An unreadable file opens an empty list (the loader leaves it untouched).
     if (const auto error = LoadWinners(game, services().historyFolder, list))
         reportFailure(TrackerTexts::LoadFailedTitle, *error, false);
-    m_display->document()->setPlainText(
-        ShowWinners(game, list, QString(), services().clock->now().date()));
+    setListing(ShowWinners(game, list, QString(), services().clock->now().date()));
     savedTextOf(state(), m_family) = m_display->toPlainText();
 }
 
@@ -187,8 +187,49 @@ void TrackerWindow::storeAndShow(const QString &pending)
     WinnerList *list = winnerListOf(state(), *game);
     if (!list)
         return;
-    // A new text whole: no highlight of the Find panel survives it.
-    m_display->document()->setPlainText(ShowWinners(*game, *list, pending, services().clock->now().date()));
+    setListing(ShowWinners(*game, *list, pending, services().clock->now().date()));
+}
+
+void TrackerWindow::setListing(const QString &text)
+{
+    // A new text whole: no highlight of the Find panel survives it (the
+    // document's own setPlainText keeps no earlier format). Shown from its top.
+    m_display->document()->setPlainText(text);
+    m_display->moveCursor(QTextCursor::Start);
+}
+
+void TrackerWindow::fitListingFont()
+{
+    // The listing lines its columns up by runs of blanks in the display's
+    // face. Our stand-in face is wider than the original's, so the wide
+    // listings (PowerBall, Pick 5, Pick 6) take a slightly smaller size, the
+    // largest from 8.5 points down at which a full list fits the display
+    // without scrolling.
+    const WinnerGame *sample = nullptr;
+    for (const WinnerGame &g : winnerGames())
+        if (g.family == m_family && !sample)
+            sample = &g;
+    if (!sample)
+        return;
+    WinnerList full;
+    for (int slot = 0; slot < 75; ++slot)
+        full[size_t(slot)] = QString(sample->layout->entryLength, u'0');
+    const QStringList lines = WinnersListing(*sample, full, QDate(2000, 12, 28)).split(u'\n');
+    const qreal margins = 2 * m_display->frameWidth() + 2 * m_display->document()->documentMargin() + 2;
+    const qreal roomAcross = m_display->width() - margins;
+    const qreal roomDown = m_display->height() - margins;
+    for (qreal points = 8.5; points > 6.0; points -= 0.25) {
+        const QFont font = sansFont(points);
+        const QFontMetricsF metrics(font);
+        qreal widest = 0;
+        for (const QString &line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        if (widest <= roomAcross && lines.size() * metrics.lineSpacing() <= roomDown) {
+            m_display->setFont(font);
+            return;
+        }
+    }
+    m_display->setFont(sansFont(6.0));
 }
 
 void TrackerWindow::showModified(const WinnerGame &game)

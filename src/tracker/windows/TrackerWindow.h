@@ -70,6 +70,8 @@ private:
     // The history file into a fresh or emptied list, the listing, the saved copy.
     void loadWinners(const WinnerGame &game, WinnerList &list);
     void showModified(const WinnerGame &game);
+    void setListing(const QString &text);
+    void fitListingFont();
     bool saveWinners(const WinnerGame &game);
     void reportFailure(const char *title, const HistoryFileError &error, bool saving);
 

@@ -15,6 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QtMath>
 
 #include <array>
 
@@ -69,6 +72,16 @@ const EntryDialogSpec &specOf(WinnerFamily family)
     return Specs.front();
 }
 
+// Our stand-in face is wider than the original's: a control that could not
+// show its whole text grows to the width it needs, about the same centre.
+void growAboutCentre(QWidget *w, int needed)
+{
+    if (needed <= w->width())
+        return;
+    const int centre = w->x() + w->width() / 2;
+    w->setGeometry(centre - needed / 2, w->y(), needed, w->height());
+}
+
 constexpr const char *BoxHint = "Enter only numbers; no spaces or other separators allowed";
 constexpr const char *AddHint = "Click this to add the numbers to the Tracker display or just press the enter key";
 constexpr const char *RemoveFirstHint =
@@ -97,11 +110,20 @@ WinnerEntryDialog::WinnerEntryDialog(WinnerFamily family, QWidget *parent)
     m_box = Kit::textBox(this, QStringLiteral("msk") + prefix + QStringLiteral("Entry"), QString(), s.box,
                          Kit::regular(9.75));
     m_box->setMaxLength(s.length);
+    {
+        // Room for a whole draw: the digits, the box's inner margins, frame and cursor.
+        QStyleOptionFrame option;
+        option.initFrom(m_box);
+        const int frame = m_box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, m_box);
+        const int digits = qCeil(m_box->fontMetrics().horizontalAdvance(QString(s.length, u'0')));
+        growAboutCentre(m_box, digits + 2 * frame + 4 + 2);
+    }
     setHint(m_box, QString::fromLatin1(BoxHint));
 
     if (!s.note.isEmpty()) {
         QLabel *note = Kit::panel(this, QStringLiteral("SSPanel1"), QString::fromLatin1(NoteCaption), s.note,
                                   Kit::bold(8.25));
+        growAboutCentre(note, note->sizeHint().width());
         setHintClears(note);
     }
 
