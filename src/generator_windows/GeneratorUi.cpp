@@ -6,7 +6,6 @@
 #include <QMainWindow> // before the registry header, which needs the complete types
 #include <QMdiArea>
 #include "platform/WindowRegistry.h"
-#include "shell/MDIQuillaby.h"
 #include "shell/ProgramDraw.h"
 #include "state/ProgramState.h"
 
@@ -18,7 +17,7 @@ DrawSetting currentDrawSetting()
 {
     DrawSetting setting;
     setting.draw = programDraw();
-    setting.luckyMode = luckyNumberMode();
+    setting.luckyMode = ProgramState::instance().LuckyNumberMode;
     setting.luckyNumber = ProgramState::instance().LuckyNumber;
     return setting;
 }

@@ -3,6 +3,7 @@
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
+#include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
 #include "state/GameVariants.h"
 #include "shell/MDIQuillaby.h"
@@ -44,7 +45,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 
 frmOpeningChoices::frmOpeningChoices(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmOpeningChoices"));
+    setObjectName(WindowNames::OpeningChoices);
     setWindowTitle(QStringLiteral("Main Menu"));
     setFont(dialogFont(8));
     setClientSizeTwips(this, 1695, 3255);
@@ -56,21 +57,21 @@ frmOpeningChoices::frmOpeningChoices(QWidget *parent) : QWidget(parent)
         int top;
         int width;
         const char *hint;
-        const char *target;
+        const QString *target; // nullptr: the Custom game's set-up
     };
     const Row rows[] = {
         {&optChoicePick3, "optChoicePick3", "Pick 3", 120, 855,
-         "Popular daily game with fairly good odds", "frmPick3"},
+         "Popular daily game with fairly good odds", &WindowNames::Pick3},
         {&optChoicePick4, "optChoicePick4", "Pick 4", 480, 855, "Another popular daily game",
-         "frmPick4"},
+         &WindowNames::Pick4},
         {&optChoicePick5, "optChoicePick5", "Pick 5", 840, 855,
-         "This brings up a sub menu of various Pick 5 games", "frmPick5Menu"},
+         "This brings up a sub menu of various Pick 5 games", &WindowNames::Pick5Menu},
         {&optChoiceCash, "optChoiceCash", "Pick 6", 1200, 855,
-         "This brings up a sub menu of various Pick 6 games", "frmPick6Menu"},
+         "This brings up a sub menu of various Pick 6 games", &WindowNames::Pick6Menu},
         {&optChoicePower, "optChoicePower", "PowerBall", 1560, 1155,
-         "Super big payoffs but the odds are extremely high", "frmPower"},
+         "Super big payoffs but the odds are extremely high", &WindowNames::Power},
         {&optChoiceKeno, "optChoiceKeno", "Keno", 1920, 735, "Has some of the best winning odds",
-         "frmKeno"},
+         &WindowNames::Keno},
         {&optChoiceCustom, "optChoiceCustom", "Custom", 2280, 915,
          "Choose this to duplicate just about any other game not listed above", nullptr},
     };
@@ -80,7 +81,7 @@ frmOpeningChoices::frmOpeningChoices(QWidget *parent) : QWidget(parent)
         *row.member = b;
         setHint(b, QString::fromLatin1(row.hint));
         if (row.target) {
-            const QString target = QString::fromLatin1(row.target);
+            const QString target = *row.target;
             connect(b, &QRadioButton::clicked, this, [this, target] { choose(target); });
         } else {
             connect(b, &QRadioButton::clicked, this, [this] { chooseCustom(); });
@@ -96,8 +97,7 @@ frmOpeningChoices::frmOpeningChoices(QWidget *parent) : QWidget(parent)
     // Load: centred by the registry; the caption; the menu items that start
     // disabled become usable.
     setMainCaption(MenuCaption);
-    if (MDIQuillaby *main = MDIQuillaby::instance())
-        main->enableMenuItems();
+    enableMainMenuItems();
 }
 
 void frmOpeningChoices::choose(const QString &target)
@@ -111,7 +111,7 @@ void frmOpeningChoices::choose(const QString &target)
 
 void frmOpeningChoices::chooseCustom()
 {
-    const QString target = QStringLiteral("frmCustomEnter");
+    const QString target = WindowNames::CustomEnter;
     if (!registry().hasFactory(target))
         return;
     unloadWindow(this);
@@ -126,7 +126,7 @@ void frmOpeningChoices::chooseCustom()
 GameSubMenu::GameSubMenu(Game game, QWidget *parent) : QWidget(parent), m_game(game)
 {
     const bool pick5 = game == Game::Pick5;
-    setObjectName(pick5 ? QStringLiteral("frmPick5Menu") : QStringLiteral("frmPick6Menu"));
+    setObjectName(pick5 ? WindowNames::Pick5Menu : WindowNames::Pick6Menu);
     setWindowTitle(pick5 ? QStringLiteral("Pick 5 Sub Menu") : QStringLiteral("Pick 6 Sub Menu"));
     setFont(dialogFont(8));
     if (pick5)
@@ -181,7 +181,7 @@ void GameSubMenu::optionClicked(QRadioButton *option, int code)
             state.Pick5Game = int16_t(code);
         else
             state.Pick6Game = int16_t(code);
-        const QString target = pick5 ? QStringLiteral("frmPick5") : QStringLiteral("frmPick6");
+        const QString target = pick5 ? WindowNames::Pick5 : WindowNames::Pick6;
         if (registry().hasFactory(target)) {
             unloadWindow(this);
             registry().show(target);
@@ -193,5 +193,5 @@ void GameSubMenu::optionClicked(QRadioButton *option, int code)
 void GameSubMenu::toMainMenu()
 {
     unloadWindow(this);
-    registry().show(QStringLiteral("frmOpeningChoices"));
+    registry().show(WindowNames::OpeningChoices);
 }

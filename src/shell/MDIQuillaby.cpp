@@ -8,7 +8,6 @@
 #include "platform/StatusHints.h"
 #include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
-#include "shell/ProgramIcon.h"
 #include "state/ProgramState.h"
 
 #include <QAction>
@@ -18,10 +17,14 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
 
-QPointer<MDIQuillaby> MDIQuillaby::s_instance;
+namespace {
+// The one main window (nullptr when none exists: logic tests).
+QPointer<MDIQuillaby> theMainWindow;
+} // namespace
 
 namespace {
 
@@ -77,16 +80,30 @@ QAction *addSeparator(QMenu *menu, const char *name)
 
 MDIQuillaby::MDIQuillaby(QWidget *parent) : QMainWindow(parent)
 {
-    s_instance = this;
+    theMainWindow = this;
     setObjectName(WindowNames::MainWindow);
     setWindowTitle(MenuCaption);
-    setWindowIcon(programIcon());
     qApp->setQuitOnLastWindowClosed(false); // the exit screen outlives the main window
 
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(m_mdi);
 
+    createMenus();
+    createStatusBar();
+
+    // The mouse over the empty background clears the line.
+    setHintClears(m_mdi->viewport());
+
+    m_shortcutFilter = new MenuShortcutFilter(this);
+    qApp->installEventFilter(m_shortcutFilter);
+
+    registry().setMainWindow(this, m_mdi);
+}
+
+// Every menu and item of the main window, and what each does.
+void MDIQuillaby::createMenus()
+{
     QMenuBar *bar = menuBar();
     mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
@@ -132,25 +149,9 @@ MDIQuillaby::MDIQuillaby(QWidget *parent) : QMainWindow(parent)
     mnuHelpAbout = addItem(mnuHelp, "mnuHelpAbout", QStringLiteral("&About Varnel..."),
                            Qt::CTRL | Qt::Key_A, false);
 
-    // The status bar: one line, kept in a permanent stretched label so that
-    // the empty status tips of the menus do not wipe it.
-    StatusBar = statusBar();
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->setSizeGripEnabled(false);
-    StatusBar->setFixedHeight(twipsToPixels(285));
-    m_statusLabel = new QLabel(StatusBar);
-    m_statusLabel->setObjectName(QStringLiteral("StatusText"));
-    m_statusLabel->setFont(dialogFont(8));
-    StatusBar->addPermanentWidget(m_statusLabel, 1);
-    attachStatusLabel(m_statusLabel);
-
-    // The mouse over the empty background clears the line.
-    setHintClears(m_mdi->viewport());
-
     connect(mnuFileExit, &QAction::triggered, this, [this] { close(); });
     connect(mnuConfigNormal, &QAction::triggered, this, [this] { mnuConfigNormal_Click(); });
-    connect(mnuConfigNumber, &QAction::triggered, this,
-            [this](bool checked) { mnuConfigNumber_Click(checked); });
+    connect(mnuConfigNumber, &QAction::triggered, this, [this] { mnuConfigNumber_Click(); });
     connect(mnuOptionStatusEnabled, &QAction::triggered, this,
             [this] { mnuOptionStatusEnabled_Click(); });
     connect(mnuOptionStatusDisabled, &QAction::triggered, this,
@@ -164,11 +165,21 @@ MDIQuillaby::MDIQuillaby(QWidget *parent) : QMainWindow(parent)
     connect(mnuHelpContents, &QAction::triggered, this, [this] { mnuHelpContents_Click(); });
     connect(mnuHelpDisclaimer, &QAction::triggered, this, [this] { mnuHelpDisclaimer_Click(); });
     connect(mnuHelpAbout, &QAction::triggered, this, [this] { mnuHelpAbout_Click(); });
+}
 
-    m_shortcutFilter = new MenuShortcutFilter(this);
-    qApp->installEventFilter(m_shortcutFilter);
-
-    registry().setMainWindow(this, m_mdi);
+void MDIQuillaby::createStatusBar()
+{
+    // The status bar: one line, kept in a permanent stretched label so that
+    // the empty status tips of the menus do not wipe it.
+    StatusBar = statusBar();
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    StatusBar->setFixedHeight(twipsToPixels(285));
+    m_statusLabel = new QLabel(StatusBar);
+    m_statusLabel->setObjectName(QStringLiteral("StatusText"));
+    m_statusLabel->setFont(dialogFont(8));
+    StatusBar->addPermanentWidget(m_statusLabel, 1);
+    attachStatusLabel(m_statusLabel);
 }
 
 MDIQuillaby::~MDIQuillaby()
@@ -179,17 +190,12 @@ MDIQuillaby::~MDIQuillaby()
         registry().setMainWindow(nullptr, nullptr);
 }
 
-MDIQuillaby *MDIQuillaby::instance()
-{
-    return s_instance;
-}
-
 void MDIQuillaby::load()
 {
     // 1. Full screen; it opens maximised below.
     placeWindow(this, Placement::FullScreen);
     // 2. Random Numbers mode.
-    setLuckyNumberMode(false);
+    ::setLuckyNumberMode(false);
     // 3. The welcome screen, modal: waits until its timer has closed it.
     registry().showModal(WindowNames::Welcome);
     // 4. The Main Menu.
@@ -209,27 +215,24 @@ void MDIQuillaby::enableMenuItems()
         a->setEnabled(true);
 }
 
-bool MDIQuillaby::isLuckyNumberMode() const
+void MDIQuillaby::showLuckyNumberMode()
 {
-    return mnuConfigNumber->isChecked();
-}
-
-void MDIQuillaby::setLuckyNumberMode(bool on)
-{
+    const bool on = ProgramState::instance().LuckyNumberMode;
     mnuConfigNumber->setChecked(on);
     mnuConfigNormal->setChecked(!on);
 }
 
 void MDIQuillaby::mnuConfigNormal_Click()
 {
-    setLuckyNumberMode(false);
+    ::setLuckyNumberMode(false);
     registry().unload(WindowNames::Lucky); // LuckyNumber keeps its value
 }
 
-void MDIQuillaby::mnuConfigNumber_Click(bool checkedByQt)
+void MDIQuillaby::mnuConfigNumber_Click()
 {
-    // Opening the window changes no mark: undo the toggle Qt made.
-    setLuckyNumberMode(!checkedByQt);
+    // Opening the window changes no mode: the marks go back to the mode in
+    // force (Qt toggled the checkable item by itself).
+    showLuckyNumberMode();
     registry().show(WindowNames::Lucky);
 }
 
@@ -314,24 +317,25 @@ void MDIQuillaby::closeEvent(QCloseEvent *event)
 
 void setMainCaption(const QString &caption)
 {
-    if (MDIQuillaby *main = MDIQuillaby::instance())
-        main->setWindowTitle(caption);
+    if (theMainWindow)
+        theMainWindow->setWindowTitle(caption);
 }
 
-bool luckyNumberMode()
+void enableMainMenuItems()
 {
-    MDIQuillaby *main = MDIQuillaby::instance();
-    return main && main->isLuckyNumberMode();
+    if (theMainWindow)
+        theMainWindow->enableMenuItems();
 }
 
 void setLuckyNumberMode(bool on)
 {
-    if (MDIQuillaby *main = MDIQuillaby::instance())
-        main->setLuckyNumberMode(on);
+    ProgramState::instance().LuckyNumberMode = on;
+    if (theMainWindow)
+        theMainWindow->showLuckyNumberMode();
 }
 
 void unloadMainWindow()
 {
-    if (MDIQuillaby *main = MDIQuillaby::instance())
-        main->close();
+    if (theMainWindow)
+        theMainWindow->close();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 
 class QAction;
 class QLabel;
@@ -19,17 +18,18 @@ inline const QString StatisticTrackerCaption = QStringLiteral("Varnel 96 (Statis
 // menu bar with the program-wide switches, the accessories and help, and the
 // status bar that shows the hint line (platform/StatusHints.h).
 //
-// Lucky Number mode is the check mark of mnuConfigNumber and nothing else;
-// read it through luckyNumberMode() at the moment of a draw.
+// Its menus and items are its own (private, built in createMenus()); each has
+// the program's name for it as its objectName ("mnuFileExit", ...). Other
+// windows reach the main window only through the shorthands below.
+//
+// Lucky Number mode lives in ProgramState (LuckyNumberMode): a draw reads it
+// there, and the Configure menu's check marks show it.
 class MDIQuillaby : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit MDIQuillaby(QWidget *parent = nullptr);
     ~MDIQuillaby() override;
-
-    // The one main window, or nullptr when none exists (logic tests).
-    static MDIQuillaby *instance();
 
     // The start-up sequence: full screen, Random Numbers, the welcome screen
     // (modal, waits), the Main Menu, the help file's name; then the window
@@ -39,23 +39,12 @@ public:
     // The Main Menu's load: enables the items that start disabled.
     void enableMenuItems();
 
-    bool isLuckyNumberMode() const;
-    // Puts the check mark on mnuConfigNumber (on) or mnuConfigNormal (off) and
-    // takes it off the other.
-    void setLuckyNumberMode(bool on);
+    // Puts the check marks of Random Numbers and Lucky Number on the mode
+    // ProgramState holds.
+    void showLuckyNumberMode();
 
     QMdiArea *mdiArea() const { return m_mdi; }
-    QStatusBar *statusBarWidget() const { return StatusBar; }
     QLabel *statusLabel() const { return m_statusLabel; }
-
-    // Menus and items, named as the program names them (also their objectName).
-    QMenu *mnuFile, *mnuConfig, *mnuOptionStatus, *mnuAccessories, *mnuHelp;
-    QAction *mnuFileExit;
-    QAction *mnuConfigNormal, *mnuConfigNumber;
-    QAction *mnuOptionStatusEnabled, *mnuOptionStatusDisabled;
-    QAction *mnuOptionCalc, *mnuOptionSep2, *mnuOptionsClock, *mnuOptionSep3, *mnuOptionsWordPad;
-    QAction *mnuHelpContents, *mnuHelpDisclaimer, *mnuHelpSep1, *mnuHelpAbout;
-    QStatusBar *StatusBar;
 
     // The failure messages of the three accessories.
     static QString calculatorMessage();
@@ -68,8 +57,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void createMenus();
+    void createStatusBar();
     void mnuConfigNormal_Click();
-    void mnuConfigNumber_Click(bool checkedByQt);
+    void mnuConfigNumber_Click();
     void mnuOptionStatusEnabled_Click();
     void mnuOptionStatusDisabled_Click();
     void startAccessory(const QString &fileName, const QString &failureMessage);
@@ -77,17 +68,29 @@ private:
     void mnuHelpDisclaimer_Click();
     void mnuHelpAbout_Click();
 
+    // Menus and items, named as the program names them (also their objectName).
+    QMenu *mnuFile, *mnuConfig, *mnuOptionStatus, *mnuAccessories, *mnuHelp;
+    QAction *mnuFileExit;
+    QAction *mnuConfigNormal, *mnuConfigNumber;
+    QAction *mnuOptionStatusEnabled, *mnuOptionStatusDisabled;
+    QAction *mnuOptionCalc, *mnuOptionSep2, *mnuOptionsClock, *mnuOptionSep3, *mnuOptionsWordPad;
+    QAction *mnuHelpContents, *mnuHelpDisclaimer, *mnuHelpSep1, *mnuHelpAbout;
+    QStatusBar *StatusBar;
+
     QMdiArea *m_mdi;
     QLabel *m_statusLabel;
     QObject *m_shortcutFilter;
     bool m_unloaded = false;
-    static QPointer<MDIQuillaby> s_instance;
 };
 
-// Shorthands for the other windows; each does nothing without a main window.
+// Shorthands for the other windows; each does nothing to a main window when
+// there is none (logic tests).
 void setMainCaption(const QString &caption);
-// Lucky Number mode: the check mark of mnuConfigNumber (false without a main window).
-bool luckyNumberMode();
+// The Main Menu's load: the main window's menu items that start disabled
+// become usable.
+void enableMainMenuItems();
+// Lucky Number mode: sets ProgramState's LuckyNumberMode and shows it in the
+// main window's menu.
 void setLuckyNumberMode(bool on);
 // Unloads the main window: the program's shut-down (Exit buttons).
 void unloadMainWindow();

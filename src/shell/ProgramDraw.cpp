@@ -2,7 +2,6 @@
 
 #include "engine/RandomPick.h"
 #include "platform/Services.h"
-#include "shell/MDIQuillaby.h"
 #include "state/ProgramState.h"
 
 DrawFunction programDraw()
@@ -10,6 +9,7 @@ DrawFunction programDraw()
     if (services().drawOverride)
         return services().drawOverride;
     return [](int n) {
-        return RandomPick(n, luckyNumberMode(), ProgramState::instance().LuckyNumber);
+        const ProgramState &state = ProgramState::instance();
+        return RandomPick(n, state.LuckyNumberMode, state.LuckyNumber);
     };
 }

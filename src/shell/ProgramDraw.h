@@ -4,7 +4,7 @@
 
 // The draw every window of the program uses: the override a test set in
 // services().drawOverride, else the engine's RandomPick, re-seeded with
-// ProgramState's LuckyNumber while the main window's Lucky Number item carries
-// its check mark and from the clock otherwise. The mode and the number are
+// ProgramState's LuckyNumber in Lucky Number mode (ProgramState's
+// LuckyNumberMode) and from the clock otherwise. The mode and the number are
 // read at each draw.
 DrawFunction programDraw();

@@ -11,8 +11,9 @@
 // and write its fields directly. Nothing here is ever saved: every run starts
 // from the initial values below.
 //
-// Lucky Number mode and the status-bar choice are not fields: they are the check
-// marks of the main window's menu items, the single source of truth.
+// Lucky Number mode is a field (a draw reads it here; the main window's
+// Configure menu shows it). The status-bar choice is not: it is the check mark
+// of the main window's Status Bar menu.
 
 // 76 text slots, 0 to 75; slots 0 to 74 hold at most 75 draws, oldest first.
 inline constexpr int WinnerListSlots = 76;
@@ -35,6 +36,7 @@ struct ProgramState {
     int16_t CustomNumOfPicks = 0;
     int16_t CustomExtraNumber = 0;
     float LuckyNumber = 0.0f;
+    bool LuckyNumberMode = false; // draws re-seed with LuckyNumber, not the clock
     int16_t Pick6Game = 0;
     int16_t Pick5Game = 0;
 

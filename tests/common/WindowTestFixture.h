@@ -55,7 +55,7 @@ struct WindowTestFixture {
         registry().reset();
         settle();
         ProgramState::reset();
-        main->setLuckyNumberMode(false);
+        setLuckyNumberMode(false);
         services_->messages.clear();
         services().drawOverride = {};
         clearStatus();

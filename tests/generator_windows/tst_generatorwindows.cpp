@@ -2,6 +2,7 @@
 // through the real widgets inside the real main window.
 
 #include "GeneratorFixture.h"
+#include "common/MainWindowMenus.h"
 
 #include "platform/Placement.h"
 
@@ -158,7 +159,7 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(QString, source);
         const auto g = GeneratorGame(game);
-        f.main->setLuckyNumberMode(lucky);
+        setLuckyNumberMode(lucky);
         ProgramState::instance().LuckyNumber = 123;
         GeneratorWindow *w = openGame(g);
         f.script(draws);
@@ -215,7 +216,7 @@ private slots:
         QFETCH(QString, report);
         const auto g = GeneratorGame(game);
         const GeneratorGameSpec &s = generatorGameSpec(g);
-        f.main->setLuckyNumberMode(lucky);
+        setLuckyNumberMode(lucky);
         ProgramState::instance().LuckyNumber = 1.5f;
         GeneratorWindow *w = openGame(g);
         // A single pick first: the batch leaves the display panels alone.

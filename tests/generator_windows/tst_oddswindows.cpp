@@ -1,4 +1,5 @@
 #include <QMainWindow> // complete types first: platform headers hold QPointers to them
+#include "common/MainWindowMenus.h"
 #include <QWidget>
 
 #include "generator_windows/OddsWindows.h"
@@ -458,7 +459,7 @@ private slots:
         QVERIFY(odds);
         aboutShown = 0;
         openWhenAboutShowed.clear();
-        m_main->mnuHelpAbout->trigger();
+        menuItem(m_main, "mnuHelpAbout")->trigger();
         QCOMPARE(aboutShown, 1);
         QVERIFY(!openWhenAboutShowed.isEmpty());
         QVERIFY(!openWhenAboutShowed.contains(name));

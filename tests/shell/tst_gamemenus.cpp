@@ -2,6 +2,7 @@
 // variant codes they store and the way between the windows.
 
 #include "ShellFixture.h"
+#include "common/MainWindowMenus.h"
 
 #include "shell/GameMenus.h"
 
@@ -277,17 +278,17 @@ private slots:
     {
         ProgramRun run;
         setLuckyNumberMode(true);
-        run.main->mnuOptionStatusDisabled->trigger();
+        menuItem(run.main, "mnuOptionStatusDisabled")->trigger();
         for (int round = 0; round < 2; ++round) {
             QTest::mouseClick(mainMenu()->optChoiceCash, Qt::LeftButton, {}, QPoint(6, 6));
             auto *sub = registry().find<GameSubMenu>("frmPick6Menu");
             QTest::mouseClick(sub->mainMenuButton(), Qt::LeftButton);
         }
-        QVERIFY(run.main->mnuConfigNumber->isChecked());
-        QVERIFY(!run.main->mnuConfigNormal->isChecked());
-        QVERIFY(run.main->mnuOptionStatusDisabled->isChecked());
-        QVERIFY(!run.main->mnuOptionStatusEnabled->isChecked());
-        QVERIFY(!run.main->StatusBar->isVisible());
+        QVERIFY(menuItem(run.main, "mnuConfigNumber")->isChecked());
+        QVERIFY(!menuItem(run.main, "mnuConfigNormal")->isChecked());
+        QVERIFY(menuItem(run.main, "mnuOptionStatusDisabled")->isChecked());
+        QVERIFY(!menuItem(run.main, "mnuOptionStatusEnabled")->isChecked());
+        QVERIFY(!run.main->statusBar()->isVisible());
     }
 
     void customGoesThroughTheSetUpDialog()

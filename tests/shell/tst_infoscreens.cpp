@@ -3,6 +3,7 @@
 // centring, the end of the program after the screen time).
 
 #include "common/WindowTestFixture.h"
+#include "common/MainWindowMenus.h"
 #include "platform/Placement.h"
 #include "shell/InfoScreens.h"
 
@@ -232,7 +233,7 @@ private slots:
                 }();
                 QTest::mouseClick(w->cmd3dOK, Qt::LeftButton);
             });
-            f.main->mnuHelpDisclaimer->trigger(); // modal: returns once OK closed it
+            menuItem(f.main, "mnuHelpDisclaimer")->trigger(); // modal: returns once OK closed it
             QCOMPARE(*seen, 1);
             QCOMPARE(registry().find(QStringLiteral("frmSplash")), nullptr);
             QCOMPARE(statusText(), QString()); // the unload clears the line
@@ -251,7 +252,7 @@ private slots:
             *seen = true;
             QTest::keyClick(w, Qt::Key_Return);
         });
-        f.main->mnuHelpDisclaimer->trigger();
+        menuItem(f.main, "mnuHelpDisclaimer")->trigger();
         QVERIFY(*seen);
         QCOMPARE(registry().find(QStringLiteral("frmSplash")), nullptr);
     }
@@ -280,7 +281,7 @@ private slots:
             }();
             QTest::mouseClick(w->cmdAboutOK, Qt::LeftButton);
         });
-        f.main->mnuHelpAbout->trigger();
+        menuItem(f.main, "mnuHelpAbout")->trigger();
         QVERIFY(*seen);
         QCOMPARE(registry().find(QStringLiteral("frmAbout")), nullptr);
         QCOMPARE(statusText(), QString("left alone"));

@@ -3,6 +3,7 @@
 // focus rule. Driven through the main window's menu and the window's buttons.
 
 #include "common/WindowTestFixture.h"
+#include "common/MainWindowMenus.h"
 #include "platform/Placement.h"
 #include "shell/frmLucky.h"
 
@@ -31,7 +32,7 @@ class TestLuckyWindow : public QObject
     // Configure > Lucky Number, as the user chooses it.
     frmLucky *open()
     {
-        f.main->mnuConfigNumber->trigger();
+        menuItem(f.main, "mnuConfigNumber")->trigger();
         auto *w = registry().find<frmLucky>(QStringLiteral("frmLucky"));
         if (w)
             (void)QTest::qWaitForWindowExposed(w);
@@ -43,8 +44,8 @@ class TestLuckyWindow : public QObject
         for (QChar c : digits)
             QTest::mouseClick(w->cmdLuckyNum[c.digitValue()], Qt::LeftButton);
     }
-    bool luckyChecked() const { return f.main->mnuConfigNumber->isChecked(); }
-    bool randomChecked() const { return f.main->mnuConfigNormal->isChecked(); }
+    bool luckyChecked() const { return menuItem(f.main, "mnuConfigNumber")->isChecked(); }
+    bool randomChecked() const { return menuItem(f.main, "mnuConfigNormal")->isChecked(); }
 
 private slots:
     void init()
@@ -52,7 +53,7 @@ private slots:
         f.start(QSize(1000, 700));
         QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
         f.main->enableMenuItems();
-        f.main->setLuckyNumberMode(false);
+        setLuckyNumberMode(false);
     }
     void cleanup() { f.stop(); }
 
@@ -215,7 +216,7 @@ private slots:
     void refusalInLuckyModeKeepsNumberAndMode()
     {
         ProgramState::instance().LuckyNumber = 42.0f;
-        f.main->setLuckyNumberMode(true);
+        setLuckyNumberMode(true);
         frmLucky *w = open();
         QCOMPARE(w->txtLucky->text(), QString("42"));
         QTest::mouseClick(w->cmdLuckyDelete, Qt::LeftButton);
@@ -268,7 +269,7 @@ private slots:
     void cancelAlwaysLeavesRandomNumbers()
     {
         ProgramState::instance().LuckyNumber = 1234.0f;
-        f.main->setLuckyNumberMode(true);
+        setLuckyNumberMode(true);
         frmLucky *w = open();
         pressDigits(w, "99"); // typed but never confirmed
         setStatusText("a hint");

@@ -2,6 +2,7 @@
 // accessories, help, About and shut-down.
 
 #include "ShellFixture.h"
+#include "common/MainWindowMenus.h"
 
 #include "shell/GameMenus.h"
 #include "shell/ProgramDraw.h"
@@ -73,7 +74,7 @@ private slots:
             QVERIFY2(!item(m, name)->isEnabled(), name);
         for (const char *name : {"mnuFileExit", "mnuHelpContents", "mnuHelpDisclaimer"})
             QVERIFY2(item(m, name)->isEnabled(), name);
-        QVERIFY(m->mnuOptionStatus->isEnabled());
+        QVERIFY(menu(m, "mnuOptionStatus")->isEnabled());
         QVERIFY(item(m, "mnuOptionStatusEnabled")->isChecked());
         QVERIFY(ProgramState::instance().HelpFilePath.isEmpty());
     }
@@ -84,13 +85,13 @@ private slots:
         MDIQuillaby *m = run.main;
         QVERIFY(m->isMaximized());
         QCOMPARE(m->windowTitle(), QString("Varnel 96"));
-        QVERIFY(m->mnuConfigNormal->isChecked());
-        QVERIFY(!m->mnuConfigNumber->isChecked());
-        QVERIFY(!luckyNumberMode());
-        QVERIFY(m->mnuOptionStatusEnabled->isChecked());
-        QVERIFY(!m->mnuOptionStatusDisabled->isChecked());
-        QVERIFY(m->StatusBar->isVisible());
-        QCOMPARE(m->StatusBar->height(), twipsToPixels(285));
+        QVERIFY(menuItem(m, "mnuConfigNormal")->isChecked());
+        QVERIFY(!menuItem(m, "mnuConfigNumber")->isChecked());
+        QVERIFY(!ProgramState::instance().LuckyNumberMode);
+        QVERIFY(menuItem(m, "mnuOptionStatusEnabled")->isChecked());
+        QVERIFY(!menuItem(m, "mnuOptionStatusDisabled")->isChecked());
+        QVERIFY(m->statusBar()->isVisible());
+        QCOMPARE(m->statusBar()->height(), twipsToPixels(285));
         for (QAction *a : m->findChildren<QAction *>())
             QVERIFY2(a->isEnabled() || a->isSeparator(), qPrintable(a->objectName()));
         QVERIFY(registry().find("frmOpeningChoices"));
@@ -111,12 +112,12 @@ private slots:
         QTimer::singleShot(50, [&] {
             if (!registry().find("frmWelcome") || !registry().find("frmWelcome")->isVisible())
                 seen << "no welcome screen";
-            if (!m->mnuConfigNormal->isChecked() || m->mnuConfigNumber->isChecked())
+            if (!menuItem(m, "mnuConfigNormal")->isChecked() || menuItem(m, "mnuConfigNumber")->isChecked())
                 seen << "not in Random Numbers mode";
             if (registry().find("frmOpeningChoices"))
                 seen << "Main Menu too early";
-            for (QAction *a : {m->mnuConfigNormal, m->mnuConfigNumber, m->mnuOptionStatusEnabled,
-                               m->mnuOptionCalc, m->mnuHelpAbout})
+            for (QAction *a : {menuItem(m, "mnuConfigNormal"), menuItem(m, "mnuConfigNumber"), menuItem(m, "mnuOptionStatusEnabled"),
+                               menuItem(m, "mnuOptionCalc"), menuItem(m, "mnuHelpAbout")})
                 if (a->isEnabled())
                     seen << a->objectName() + " enabled";
             if (!ProgramState::instance().HelpFilePath.isEmpty())
@@ -145,14 +146,14 @@ private slots:
                 n << a->objectName() + (a->isSeparator() ? "(-)" : "");
             return n;
         };
-        QCOMPARE(names(run.main->mnuFile), QStringList{"mnuFileExit"});
-        QCOMPARE(names(run.main->mnuConfig), (QStringList{"mnuConfigNormal", "mnuConfigNumber"}));
-        QCOMPARE(names(run.main->mnuOptionStatus),
+        QCOMPARE(names(menu(run.main, "mnuFile")), QStringList{"mnuFileExit"});
+        QCOMPARE(names(menu(run.main, "mnuConfig")), (QStringList{"mnuConfigNormal", "mnuConfigNumber"}));
+        QCOMPARE(names(menu(run.main, "mnuOptionStatus")),
                  (QStringList{"mnuOptionStatusEnabled", "mnuOptionStatusDisabled"}));
-        QCOMPARE(names(run.main->mnuAccessories),
+        QCOMPARE(names(menu(run.main, "mnuAccessories")),
                  (QStringList{"mnuOptionCalc", "mnuOptionSep2(-)", "mnuOptionsClock",
                               "mnuOptionSep3(-)", "mnuOptionsWordPad"}));
-        QCOMPARE(names(run.main->mnuHelp),
+        QCOMPARE(names(menu(run.main, "mnuHelp")),
                  (QStringList{"mnuHelpContents", "mnuHelpDisclaimer", "mnuHelpSep1(-)", "mnuHelpAbout"}));
     }
 
@@ -197,36 +198,36 @@ private slots:
         MDIQuillaby *m = run.main;
         stubIfMissing("frmLucky", {WindowKind::Child, Placement::Fixed, false});
         // Lucky Number opens the window and changes no mark.
-        m->mnuConfigNumber->trigger();
+        menuItem(m, "mnuConfigNumber")->trigger();
         QVERIFY(registry().find("frmLucky"));
-        QVERIFY(m->mnuConfigNormal->isChecked());
-        QVERIFY(!m->mnuConfigNumber->isChecked());
+        QVERIFY(menuItem(m, "mnuConfigNormal")->isChecked());
+        QVERIFY(!menuItem(m, "mnuConfigNumber")->isChecked());
         QWidget *lucky = registry().find("frmLucky");
-        m->mnuConfigNumber->trigger(); // again: the same window
+        menuItem(m, "mnuConfigNumber")->trigger(); // again: the same window
         QCOMPARE(registry().find("frmLucky"), lucky);
         // Random Numbers closes it; marks stay (also when already checked).
-        m->mnuConfigNormal->trigger();
+        menuItem(m, "mnuConfigNormal")->trigger();
         QVERIFY(!registry().find("frmLucky"));
-        QVERIFY(m->mnuConfigNormal->isChecked());
-        QVERIFY(!m->mnuConfigNumber->isChecked());
+        QVERIFY(menuItem(m, "mnuConfigNormal")->isChecked());
+        QVERIFY(!menuItem(m, "mnuConfigNumber")->isChecked());
         // In Lucky Number mode (the window's OK), Lucky Number keeps the mode.
         setLuckyNumberMode(true);
-        QVERIFY(luckyNumberMode());
-        QVERIFY(!m->mnuConfigNormal->isChecked());
-        m->mnuConfigNumber->trigger();
-        QVERIFY(m->mnuConfigNumber->isChecked());
-        QVERIFY(!m->mnuConfigNormal->isChecked());
+        QVERIFY(ProgramState::instance().LuckyNumberMode);
+        QVERIFY(!menuItem(m, "mnuConfigNormal")->isChecked());
+        menuItem(m, "mnuConfigNumber")->trigger();
+        QVERIFY(menuItem(m, "mnuConfigNumber")->isChecked());
+        QVERIFY(!menuItem(m, "mnuConfigNormal")->isChecked());
         // Random Numbers switches back; LuckyNumber keeps its value.
         ProgramState::instance().LuckyNumber = 1234;
-        m->mnuConfigNormal->trigger();
-        QVERIFY(!luckyNumberMode());
-        QVERIFY(m->mnuConfigNormal->isChecked());
+        menuItem(m, "mnuConfigNormal")->trigger();
+        QVERIFY(!ProgramState::instance().LuckyNumberMode);
+        QVERIFY(menuItem(m, "mnuConfigNormal")->isChecked());
         QVERIFY(!registry().find("frmLucky"));
         QCOMPARE(ProgramState::instance().LuckyNumber, 1234.0f);
         // While closed, Random Numbers only sets the marks.
-        m->mnuConfigNormal->trigger();
-        QVERIFY(m->mnuConfigNormal->isChecked());
-        QVERIFY(!m->mnuConfigNumber->isChecked());
+        menuItem(m, "mnuConfigNormal")->trigger();
+        QVERIFY(menuItem(m, "mnuConfigNormal")->isChecked());
+        QVERIFY(!menuItem(m, "mnuConfigNumber")->isChecked());
     }
 
     void programDrawFollowsTheOverride()
@@ -302,21 +303,21 @@ private slots:
     {
         ProgramRun run;
         MDIQuillaby *m = run.main;
-        m->mnuOptionStatusDisabled->trigger();
-        m->mnuOptionStatusDisabled->trigger(); // twice: still Disabled
-        QVERIFY(m->mnuOptionStatusDisabled->isChecked());
-        QVERIFY(!m->mnuOptionStatusEnabled->isChecked());
-        QVERIFY(!m->StatusBar->isVisible());
+        menuItem(m, "mnuOptionStatusDisabled")->trigger();
+        menuItem(m, "mnuOptionStatusDisabled")->trigger(); // twice: still Disabled
+        QVERIFY(menuItem(m, "mnuOptionStatusDisabled")->isChecked());
+        QVERIFY(!menuItem(m, "mnuOptionStatusEnabled")->isChecked());
+        QVERIFY(!m->statusBar()->isVisible());
         // Hints are written while the bar is hidden.
         auto *menu = registry().find<frmOpeningChoices>("frmOpeningChoices");
         QVERIFY(menu);
         hover(menu->optChoicePick4, QPoint(5, 5));
         QCOMPARE(statusText(), QString("Another popular daily game"));
-        m->mnuOptionStatusEnabled->trigger();
-        m->mnuOptionStatusEnabled->trigger();
-        QVERIFY(m->mnuOptionStatusEnabled->isChecked());
-        QVERIFY(!m->mnuOptionStatusDisabled->isChecked());
-        QVERIFY(m->StatusBar->isVisible());
+        menuItem(m, "mnuOptionStatusEnabled")->trigger();
+        menuItem(m, "mnuOptionStatusEnabled")->trigger();
+        QVERIFY(menuItem(m, "mnuOptionStatusEnabled")->isChecked());
+        QVERIFY(!menuItem(m, "mnuOptionStatusDisabled")->isChecked());
+        QVERIFY(m->statusBar()->isVisible());
         QCOMPARE(m->statusLabel()->text(), QString("Another popular daily game"));
         // The empty status tips of the menus do not wipe the line.
         QStatusTipEvent tip{QString()};
@@ -380,7 +381,7 @@ private slots:
         ProgramRun run;
         QTest::keyClick(run.main, Qt::Key_F1);
         QCOMPARE(run.services.help.opened, QStringList{"varnel.hlp"});
-        run.main->mnuHelpContents->trigger();
+        menuItem(run.main, "mnuHelpContents")->trigger();
         QCOMPARE(run.services.help.opened.size(), 2);
     }
 
@@ -403,7 +404,7 @@ private slots:
                                        QTimer::singleShot(10, d, [d] { unloadWindow(d); });
                                        return d;
                                    });
-        run.main->mnuHelpAbout->trigger();
+        menuItem(run.main, "mnuHelpAbout")->trigger();
         QCOMPARE(StubWindow::unloads, (QStringList{"frmKenoOdds", "frmPick3odds", "frmPick6Odds"}));
         QCOMPARE(g_openAtAbout, QStringList{"frmOpeningChoices"});
         QVERIFY(!registry().find("frmAbout"));
@@ -426,7 +427,7 @@ private slots:
             });
             return d;
         });
-        run.main->mnuHelpDisclaimer->trigger();
+        menuItem(run.main, "mnuHelpDisclaimer")->trigger();
         QVERIFY(wasModal);
         QVERIFY(!registry().find("frmSplash"));
         registerProgramWindows();
@@ -474,7 +475,7 @@ private slots:
         registry().find("tstTracker")->installEventFilter(&asking);
 
         if (path == "menu") {
-            run.main->mnuFileExit->trigger();
+            menuItem(run.main, "mnuFileExit")->trigger();
         } else if (path == "key") {
             QTest::keyClick(run.main, Qt::Key_X, Qt::ControlModifier);
         } else if (path == "close") {

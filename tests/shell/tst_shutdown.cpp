@@ -3,6 +3,7 @@
 // the sanitizer build too, where a window touched after it is gone shows up.
 
 #include "ShellFixture.h"
+#include "common/MainWindowMenus.h"
 
 #include "shell/GameMenus.h"
 
@@ -17,7 +18,7 @@ class TestShutdown : public QObject
 
     static void exitAndFinish(ProgramRun &run)
     {
-        run.main->mnuFileExit->trigger();
+        menuItem(run.main, "mnuFileExit")->trigger();
         QVERIFY(registry().shuttingDown());
         QVERIFY(!run.main->isVisible());
         QCOMPARE(registry().openWindows(), QStringList{"frmThanks"});
@@ -73,14 +74,15 @@ private slots:
     {
         ProgramRun run;
         services().screenTimeMs = 50;
-        run.main->mnuConfigNumber->trigger();
+        menuItem(run.main, "mnuConfigNumber")->trigger();
         QWidget *lucky = registry().find("frmLucky");
         QVERIFY(lucky && lucky->isVisible());
         auto *menu = registry().find<frmOpeningChoices>("frmOpeningChoices");
         QTest::mouseClick(menu->optChoicePick4, Qt::LeftButton);
         QVERIFY(registry().find("frmPick4"));
         // Lucky Number mode stays as it was: the window changes it only on OK or Cancel.
-        QVERIFY(!run.main->isLuckyNumberMode());
+        QVERIFY(!ProgramState::instance().LuckyNumberMode);
+        QVERIFY(!menuItem(run.main, "mnuConfigNumber")->isChecked());
         exitAndFinish(run);
         QVERIFY(!registry().find("frmLucky"));
         QVERIFY(run.services.messages.shown.isEmpty());
