@@ -48,6 +48,14 @@ void resetServices()
     services() = makeDefaults();
 }
 
+void readStartupEnvironment()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("VARNEL_SCREEN_TIME_MS", &ok);
+    if (ok && ms >= 0 && ms <= 3000)
+        services().screenTimeMs = ms;
+}
+
 QString historyFilePath(const QString &fileName)
 {
     const QString folder = services().historyFolder;

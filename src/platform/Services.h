@@ -51,6 +51,13 @@ Services &services();
 // no draw override).
 void resetServices();
 
+// Start-up settings from the environment, for benchmarks and tests only (the
+// user never sees them):
+//   VARNEL_SCREEN_TIME_MS=n  the welcome and exit screens stay n ms (0..3000)
+//                            instead of 3000
+// Called once by main() before the first window.
+void readStartupEnvironment();
+
 // The full path of a history file in services().historyFolder.
 QString historyFilePath(const QString &fileName);
 

@@ -1,42 +1,51 @@
 #include "shell/ProgramIcon.h"
 
-#include <QPainter>
-#include <QRadialGradient>
+#include <array>
+
+namespace {
+
+constexpr std::array<int, 5> Sizes = {16, 32, 36, 48, 64};
+
+QString iconFile(int size)
+{
+    return QStringLiteral(":/icons/program-%1.png").arg(size);
+}
+
+} // namespace
+
+// The files are compiled into the widgets library; a static library's
+// resources must be pulled in by name.
+// (Outside any namespace, as Q_INIT_RESOURCE needs.)
+static void initIconResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(icons);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
 
 QPixmap programIconPixmap(int sizePx)
 {
-    QPixmap pixmap(sizePx, sizePx);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-
-    const QRectF ball(sizePx * 0.04, sizePx * 0.04, sizePx * 0.92, sizePx * 0.92);
-    QRadialGradient shade(ball.center() - QPointF(sizePx * 0.18, sizePx * 0.18), sizePx * 0.62);
-    shade.setColorAt(0.0, QColor(255, 236, 120));
-    shade.setColorAt(0.55, QColor(236, 170, 20));
-    shade.setColorAt(1.0, QColor(150, 90, 0));
-    p.setPen(QPen(QColor(90, 50, 0), qMax(1.0, sizePx / 40.0)));
-    p.setBrush(shade);
-    p.drawEllipse(ball);
-
-    // The white label with the number.
-    const QRectF label(sizePx * 0.2, sizePx * 0.3, sizePx * 0.6, sizePx * 0.4);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(label);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setBold(true);
-    font.setPixelSize(qMax(6, int(sizePx * 0.24)));
-    p.setFont(font);
-    p.setPen(QColor(20, 40, 140));
-    p.drawText(label, Qt::AlignCenter, QStringLiteral("V96"));
+    initIconResources();
+    int source = Sizes.back();
+    for (int size : Sizes) {
+        if (size >= sizePx) {
+            source = size;
+            break;
+        }
+    }
+    QPixmap pixmap(iconFile(source));
+    if (source != sizePx && sizePx > 0)
+        pixmap = pixmap.scaled(sizePx, sizePx, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return pixmap;
 }
 
 QIcon programIcon()
 {
+    initIconResources();
     QIcon icon;
     for (int size : {16, 32, 48, 64})
-        icon.addPixmap(programIconPixmap(size));
+        icon.addFile(iconFile(size), QSize(size, size));
     return icon;
 }
