@@ -80,11 +80,25 @@ frmOpeningChoices::frmOpeningChoices(QWidget *parent) : QWidget(parent)
                                  QString::fromLatin1(row.caption), 300, row.top, row.width, 315);
         *row.member = b;
         setHint(b, QString::fromLatin1(row.hint));
+        // An option acts when it becomes checked, by a click, a key or an
+        // accessibility action alike, and only then: once per choice.
         if (row.target) {
             const QString target = *row.target;
-            connect(b, &QRadioButton::clicked, this, [this, target] { choose(target); });
+            connect(b, &QRadioButton::toggled, this, [this, target](bool checked) {
+                if (checked)
+                    choose(target);
+            });
         } else {
-            connect(b, &QRadioButton::clicked, this, [this] { chooseCustom(); });
+            // Queued: the set-up dialog is modal, and its event loop must not
+            // run inside the button's own change of state (the menu it unloads
+            // could go while the button is still busy).
+            connect(
+                b, &QRadioButton::toggled, this,
+                [this](bool checked) {
+                    if (checked)
+                        chooseCustom();
+                },
+                Qt::QueuedConnection);
         }
     }
     cmdChoiceQuit = button(this, QStringLiteral("cmdChoiceQuit"), QStringLiteral("Exit"), 300,
@@ -145,7 +159,10 @@ GameSubMenu::GameSubMenu(Game game, QWidget *parent) : QWidget(parent), m_game(g
         QRadioButton *b = option(this, QString::fromLatin1(v.optionName),
                                  QString::fromLatin1(v.name), left, top, 735, 315);
         const int code = v.code;
-        connect(b, &QRadioButton::clicked, this, [this, b, code] { optionClicked(b, code); });
+        connect(b, &QRadioButton::toggled, this, [this, code](bool checked) {
+            if (checked)
+                optionChosen(code);
+        });
         m_options << b;
         ++i;
     }
@@ -172,20 +189,18 @@ GameSubMenu::GameSubMenu(Game game, QWidget *parent) : QWidget(parent), m_game(g
     setMainCaption(MenuCaption);
 }
 
-void GameSubMenu::optionClicked(QRadioButton *option, int code)
+void GameSubMenu::optionChosen(int code)
 {
-    if (option->isChecked()) {
-        ProgramState &state = ProgramState::instance();
-        const bool pick5 = m_game == Game::Pick5;
-        if (pick5)
-            state.Pick5Game = int16_t(code);
-        else
-            state.Pick6Game = int16_t(code);
-        const QString target = pick5 ? WindowNames::Pick5 : WindowNames::Pick6;
-        if (registry().hasFactory(target)) {
-            unloadWindow(this);
-            registry().show(target);
-        }
+    ProgramState &state = ProgramState::instance();
+    const bool pick5 = m_game == Game::Pick5;
+    if (pick5)
+        state.Pick5Game = int16_t(code);
+    else
+        state.Pick6Game = int16_t(code);
+    const QString target = pick5 ? WindowNames::Pick5 : WindowNames::Pick6;
+    if (registry().hasFactory(target)) {
+        unloadWindow(this);
+        registry().show(target);
     }
     clearStatus();
 }

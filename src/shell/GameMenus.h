@@ -40,7 +40,8 @@ public:
     QPushButton *quitButton() const { return m_quit; }
 
 private:
-    void optionClicked(QRadioButton *option, int code);
+    // The option of `code` has become checked: stores the code, opens the game.
+    void optionChosen(int code);
     void toMainMenu();
 
     Game m_game;

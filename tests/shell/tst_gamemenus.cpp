@@ -4,8 +4,12 @@
 #include "ShellFixture.h"
 #include "common/MainWindowMenus.h"
 
+#include "platform/WindowNames.h"
 #include "shell/GameMenus.h"
+#include "state/GameVariants.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QDialog>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -34,6 +38,18 @@ QRect twips(int left, int top, int width, int height)
 frmOpeningChoices *mainMenu()
 {
     return registry().find<frmOpeningChoices>("frmOpeningChoices");
+}
+
+// What a screen reader or a test driver sends: the button's own "Toggle"
+// action through its accessibility interface, no click.
+bool toggleByAccessibility(QAbstractButton *button)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+    QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::toggleAction()))
+        return false;
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    return true;
 }
 
 } // namespace
@@ -125,6 +141,92 @@ private slots:
         QCOMPARE(exclusiveOpen(), 1);
         QCOMPARE(statusText(), QString());
         QTRY_VERIFY(!menu); // unloaded, not hidden
+    }
+
+    // Every option chosen through the accessibility "Toggle" action acts like
+    // a click: it stores its code, unloads its menu and opens its window, once.
+    // The windows behind the menus are counting stand-ins.
+    void optionsChosenByAccessibilityAction_data()
+    {
+        QTest::addColumn<QStringList>("options"); // Main Menu option, then a sub menu's
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("code");            // the stored variant code; 0: none
+        using namespace WindowNames;
+        QTest::newRow("Pick 3") << QStringList{"optChoicePick3"} << Pick3 << 0;
+        QTest::newRow("Pick 4") << QStringList{"optChoicePick4"} << Pick4 << 0;
+        QTest::newRow("Pick 5") << QStringList{"optChoicePick5"} << Pick5Menu << 0;
+        QTest::newRow("Pick 6") << QStringList{"optChoiceCash"} << Pick6Menu << 0;
+        QTest::newRow("PowerBall") << QStringList{"optChoicePower"} << Power << 0;
+        QTest::newRow("Keno") << QStringList{"optChoiceKeno"} << Keno << 0;
+        QTest::newRow("Custom") << QStringList{"optChoiceCustom"} << CustomEnter << 0;
+        for (const GameVariant &v : ::pick5Variants())
+            QTest::addRow("Pick 5, %s", v.name)
+                << QStringList{"optChoicePick5", QString::fromLatin1(v.optionName)} << Pick5 << v.code;
+        for (const GameVariant &v : ::pick6Variants())
+            QTest::addRow("Pick 6, %s", v.name)
+                << QStringList{"optChoiceCash", QString::fromLatin1(v.optionName)} << Pick6 << v.code;
+    }
+    void optionsChosenByAccessibilityAction()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, target);
+        QFETCH(int, code);
+        ProgramRun run;
+        int made = 0;
+        if (target == WindowNames::CustomEnter) {
+            // The set-up dialog, modal: its "Main Menu" button at once.
+            registry().registerFactory(target, {WindowKind::TopLevel, Placement::CentredOnScreen}, [&made] {
+                ++made;
+                auto *d = new QDialog;
+                QTimer::singleShot(0, d, [d] {
+                    unloadWindow(d);
+                    registry().show(WindowNames::OpeningChoices);
+                });
+                return d;
+            });
+        } else if (options.size() == 1 && target.endsWith("Menu")) {
+            registry().registerFactory(target, {}, [&made, target]() -> QWidget * {
+                ++made;
+                return target == WindowNames::Pick5Menu ? static_cast<QWidget *>(new frmPick5Menu)
+                                                        : new frmPick6Menu;
+            });
+        } else {
+            registry().registerFactory(target, {}, [&made, target] {
+                ++made;
+                return new StubWindow(target);
+            });
+        }
+
+        QPointer<QWidget> menu = mainMenu();
+        for (const QString &name : options) {
+            QPointer<QRadioButton> option = menu->findChild<QRadioButton *>(name);
+            QVERIFY2(option, qPrintable(name));
+            QVERIFY(!option->isChecked());
+            setStatusText("a hint");
+            QVERIFY(toggleByAccessibility(option));
+            QVERIFY(option->isChecked());
+            if (name != options.last()) {
+                QCOMPARE(statusText(), QString());
+                menu = registry().find(WindowNames::Pick5Menu) ? registry().find(WindowNames::Pick5Menu)
+                                                               : registry().find(WindowNames::Pick6Menu);
+                QVERIFY(menu);
+            }
+        }
+        QTRY_COMPARE(made, 1); // the set-up dialog opens once its option has settled
+        QTest::qWait(20);
+        QCOMPARE(made, 1);
+        QCOMPARE(statusText(), QString());
+        ProgramState &state = ProgramState::instance();
+        QCOMPARE(int(target == WindowNames::Pick5 ? state.Pick5Game : state.Pick6Game), code);
+        if (target == WindowNames::CustomEnter) {
+            QVERIFY(mainMenu()); // the set-up led back to a new Main Menu
+            QVERIFY(mainMenu() != menu.data() || !menu);
+        } else {
+            QVERIFY(registry().find(target));
+            QCOMPARE(exclusiveOpen(), 1);
+        }
+        QTRY_VERIFY(!menu); // unloaded, not hidden
+        registerProgramWindows();
     }
 
     void optionWithoutItsWindowLeavesTheMenu()
@@ -309,7 +411,7 @@ private slots:
         QPointer<frmOpeningChoices> menu = mainMenu();
         hover(menu->optChoiceCustom, QPoint(4, 4));
         QTest::mouseClick(menu->optChoiceCustom, Qt::LeftButton, {}, QPoint(6, 6));
-        QVERIFY(modal);
+        QTRY_VERIFY(modal);
         QVERIFY(!registry().find("frmCustomEnter"));
         QVERIFY(mainMenu());
         QVERIFY(mainMenu() != menu.data() || !menu);
