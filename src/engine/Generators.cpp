@@ -313,3 +313,37 @@ std::optional<QString> GeneratePick6Multiple(int pick6Game, int count,
         return std::nullopt;
     return GenerateVariantMultiple(*variant, count, *constants, setting, stamp, locale);
 }
+
+// ---- a game by its enum -----------------------------------------------------
+
+std::optional<SinglePick> GenerateSingle(Game game, const ProgramState &state, int spots,
+                                         const DrawSetting &setting)
+{
+    switch (game) {
+    case Game::Pick3: return GeneratePick3Single(state.Pick3Constants, setting);
+    case Game::Pick4: return GeneratePick4Single(state.Pick4Constants, setting);
+    case Game::Power: return GeneratePowerSingle(state.PowerConstants, state.PowerBallConstant, setting);
+    case Game::Pick5: return GeneratePick5Single(state.Pick5Game, state.Pick5Constants, setting);
+    case Game::Pick6: return GeneratePick6Single(state.Pick6Game, state.Pick6Constants, setting);
+    case Game::Keno: return GenerateKenoSingle(spots, state.KenoConstants, setting);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> GenerateMultiple(Game game, const ProgramState &state, int count, int spots,
+                                        const DrawSetting &setting, const QDateTime &stamp,
+                                        const QLocale &locale)
+{
+    switch (game) {
+    case Game::Pick3: return GeneratePick3Multiple(count, state.Pick3Constants, setting, stamp, locale);
+    case Game::Pick4: return GeneratePick4Multiple(count, state.Pick4Constants, setting, stamp, locale);
+    case Game::Power:
+        return GeneratePowerMultiple(count, state.PowerConstants, state.PowerBallConstant, setting, stamp, locale);
+    case Game::Pick5:
+        return GeneratePick5Multiple(state.Pick5Game, count, state.Pick5Constants, setting, stamp, locale);
+    case Game::Pick6:
+        return GeneratePick6Multiple(state.Pick6Game, count, state.Pick6Constants, setting, stamp, locale);
+    case Game::Keno: return GenerateKenoMultiple(count, spots, state.KenoConstants, setting, stamp, locale);
+    }
+    return std::nullopt;
+}

@@ -2,6 +2,7 @@
 
 #include "engine/DrawFunction.h"
 #include "state/GameVariants.h"
+#include "state/Games.h"
 
 #include <QDateTime>
 #include <QList>
@@ -51,6 +52,12 @@ std::optional<SinglePick> GeneratePick6Single(int pick6Game, const std::array<QS
 SinglePick GenerateVariantSingle(const GameVariant &variant, const QString &constants,
                                  const DrawSetting &setting);
 
+// A game's single pick with the constants ProgramState holds for it (see
+// gameFields()); spots: Keno's spot count. Nothing for Pick 5 / Pick 6
+// without a known variant.
+std::optional<SinglePick> GenerateSingle(Game game, const ProgramState &state, int spots,
+                                         const DrawSetting &setting);
+
 // ---- multiple-selections reports -------------------------------------------
 // The whole report text, lines ending in a bare line feed. stamp: the clock
 // read once; count: the count bar's value (2 to 25).
@@ -76,6 +83,11 @@ std::optional<QString> GeneratePick6Multiple(int pick6Game, int count,
 QString GenerateVariantMultiple(const GameVariant &variant, int count, const QString &constants,
                                 const DrawSetting &setting, const QDateTime &stamp,
                                 const QLocale &locale = QLocale());
+// A game's report with the constants ProgramState holds for it, as
+// GenerateSingle() draws a single pick.
+std::optional<QString> GenerateMultiple(Game game, const ProgramState &state, int count, int spots,
+                                        const DrawSetting &setting, const QDateTime &stamp,
+                                        const QLocale &locale = QLocale());
 
 // Header lines 1 to 9 of a report, each ending in a line feed: "Varnel 96",
 // date and time, "Constants: On"/"Constants: Off", the count line, an empty

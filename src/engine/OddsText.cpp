@@ -152,15 +152,15 @@ OddsText keno(int spots)
 
 } // namespace
 
-OddsText oddsText(OddsGame game, int selector)
+OddsText oddsText(Game game, int selector)
 {
     switch (game) {
-    case OddsGame::Pick3: return pick3();
-    case OddsGame::Pick4: return pick4();
-    case OddsGame::Pick5: return lotto(5, selector);
-    case OddsGame::Pick6: return lotto(6, selector);
-    case OddsGame::PowerBall: return powerBall();
-    case OddsGame::Keno: return keno(selector);
+    case Game::Pick3: return pick3();
+    case Game::Pick4: return pick4();
+    case Game::Pick5: return lotto(5, selector);
+    case Game::Pick6: return lotto(6, selector);
+    case Game::Power: return powerBall();
+    case Game::Keno: return keno(selector);
     }
     return {};
 }

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "state/Games.h"
+
 #include <QString>
 #include <QStringList>
 
 // The fixed odds texts of the fixed games. Nothing is computed: every figure is
 // a text of the program, chosen for Pick 5 and Pick 6 by the variant code and
 // for Keno by the number of spots.
-
-enum class OddsGame { Pick3, Pick4, Pick5, Pick6, PowerBall, Keno };
 
 struct OddsText {
     QString caption;  // the window's caption (the design caption when none is set)
@@ -21,4 +21,4 @@ struct OddsText {
 // Pick6Game code (1..16) for Pick 6 and the spot count (1..10) for Keno; the
 // other games ignore it. A code or count outside its range keeps the design
 // caption (and Keno's design height) and leaves out the figure lines.
-OddsText oddsText(OddsGame game, int selector = 0);
+OddsText oddsText(Game game, int selector = 0);

@@ -30,10 +30,10 @@ struct DialogSpec {
 
 constexpr const char *Include0 = "Include a \"0\" in front of single digits";
 
-DialogSpec dialogSpec(GeneratorGame game)
+DialogSpec dialogSpec(Game game)
 {
     switch (game) {
-    case GeneratorGame::Pick3:
+    case Game::Pick3:
         return {"Pick3", {3195, 1575},
                 {{"Panel3D3", "Place the number(s) in the order you want ", {60, 60, 3075, 195}},
                  {"Panel3D1", "  1           2           3", {840, 780, 1455, 195}}},
@@ -41,7 +41,7 @@ DialogSpec dialogSpec(GeneratorGame game)
                  {"mskPick3Constant1", "0", {1440, 360, 255, 375}},
                  {"mskPick3Constant2", "0", {2040, 360, 255, 375}}},
                 120, 1980, 1080};
-    case GeneratorGame::Pick4:
+    case Game::Pick4:
         return {"Pick4", {3135, 1650},
                 {{"Panel3D3", "Place the number(s) in the order you want", {60, 60, 3015, 195}},
                  {"Panel3D1", "  1       2       3       4", {840, 780, 1515, 195}}},
@@ -50,24 +50,24 @@ DialogSpec dialogSpec(GeneratorGame game)
                  {"mskPick4Constant2", "0", {1680, 360, 255, 375}},
                  {"mskPick4Constant3", "0", {2100, 360, 255, 375}}},
                 180, 1860, 1140};
-    case GeneratorGame::Pick5:
+    case Game::Pick5:
         return {"Pick5", {2715, 1635},
                 {{"Panel3D1", Include0, {60, 780, 2595, 255}}},
                 {{"mskPick5Constant", "00-00-00-00-00", {660, 180, 1455, 375}}},
                 60, 1560, 1140};
-    case GeneratorGame::Pick6:
+    case Game::Pick6:
         return {"Pick6", {2715, 1530},
                 {{"Panel3D1", Include0, {60, 660, 2595, 255}}},
                 {{"mskPick6Constant", "00-00-00-00-00-00", {540, 180, 1695, 375}}},
                 180, 1440, 1020};
-    case GeneratorGame::Power:
+    case Game::Power:
         return {"Power", {2835, 1845},
                 {{"Panel3D2", "  1st Five Numbers        PowerBall", {300, 60, 2535, 195}},
                  {"Panel3D1", Include0, {60, 900, 2715, 255}}},
                 {{"mskPowerConstant", "00-00-00-00-00", {300, 360, 1455, 375}},
                  {"mskPowerBallConstant", "00", {2160, 360, 375, 375}}},
                 60, 1680, 1320};
-    case GeneratorGame::Keno:
+    case Game::Keno:
         return {"Keno", {2895, 1530},
                 {{"Panel3D1", Include0, {60, 660, 2775, 255}}},
                 {{"mskKenoConstant", "00-00-00-00-00-00-00-00-00-00", {60, 180, 2775, 375}}},
@@ -151,7 +151,7 @@ void ConstantsDialogBase::finish()
 
 // ---- the fixed games ---------------------------------------------------------------
 
-ConstantsDialog::ConstantsDialog(GeneratorGame game, QWidget *parent)
+ConstantsDialog::ConstantsDialog(Game game, QWidget *parent)
     : ConstantsDialogBase(generatorGameSpec(game).constantsName, parent)
     , m_game(game)
 {
@@ -170,27 +170,7 @@ void ConstantsDialog::build()
 
 QList<QString *> ConstantsDialog::storedTexts() const
 {
-    ProgramState &state = ProgramState::instance();
-    switch (m_game) {
-    case GeneratorGame::Pick3:
-        return {&state.Pick3Constants[0], &state.Pick3Constants[1], &state.Pick3Constants[2]};
-    case GeneratorGame::Pick4:
-        return {&state.Pick4Constants[0], &state.Pick4Constants[1], &state.Pick4Constants[2],
-                &state.Pick4Constants[3]};
-    case GeneratorGame::Pick5:
-        if (QString *t = state.currentPick5Constants())
-            return {t};
-        return {};
-    case GeneratorGame::Pick6:
-        if (QString *t = state.currentPick6Constants())
-            return {t};
-        return {};
-    case GeneratorGame::Power:
-        return {&state.PowerConstants, &state.PowerBallConstant};
-    case GeneratorGame::Keno:
-        return {&state.KenoConstants};
-    }
-    return {};
+    return gameFields(ProgramState::instance(), m_game).constants;
 }
 
 void ConstantsDialog::load()

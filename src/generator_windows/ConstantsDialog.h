@@ -82,9 +82,9 @@ class ConstantsDialog : public ConstantsDialogBase
 {
     Q_OBJECT
 public:
-    explicit ConstantsDialog(GeneratorGame game, QWidget *parent = nullptr);
+    explicit ConstantsDialog(Game game, QWidget *parent = nullptr);
 
-    GeneratorGame game() const { return m_game; }
+    Game game() const { return m_game; }
     const QList<QLineEdit *> &boxes() const { return m_boxes; }
 
 private:
@@ -94,6 +94,6 @@ private:
     void offCancel() override;
     QList<QString *> storedTexts() const;
 
-    GeneratorGame m_game;
+    Game m_game;
     QList<QLineEdit *> m_boxes;
 };

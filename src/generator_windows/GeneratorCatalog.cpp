@@ -10,7 +10,7 @@
 void registerGeneratorWindows()
 {
     WindowRegistry &r = registry();
-    for (GeneratorGame game : allGeneratorGames()) {
+    for (Game game : allGeneratorGames()) {
         const GeneratorGameSpec &s = generatorGameSpec(game);
         r.registerFactory(s.windowName, {WindowKind::Child, Placement::CentredOnMain},
                           [game] { return new GeneratorWindow(game); });

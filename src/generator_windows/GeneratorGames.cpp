@@ -25,7 +25,7 @@ GeneratorGameSpec common(GeneratorGameSpec s, int frameTop, int checkTop, int na
 std::array<GeneratorGameSpec, 6> buildTable()
 {
     GeneratorGameSpec pick3{};
-    pick3.game = GeneratorGame::Pick3;
+    pick3.game = Game::Pick3;
     pick3.windowName = WindowNames::Pick3;
     pick3.designCaption = "Pick 3 Number Generator";
     pick3.selectionsName = WindowNames::Pick3Multiple;
@@ -63,7 +63,7 @@ std::array<GeneratorGameSpec, 6> buildTable()
     pick3 = common(pick3, 1080, 150, 180);
 
     GeneratorGameSpec pick4{};
-    pick4.game = GeneratorGame::Pick4;
+    pick4.game = Game::Pick4;
     pick4.windowName = WindowNames::Pick4;
     pick4.designCaption = "Pick 4 Number Generator";
     pick4.selectionsName = WindowNames::Pick4Multiple;
@@ -101,7 +101,7 @@ std::array<GeneratorGameSpec, 6> buildTable()
     pick4 = common(pick4, 1080, 150, 180);
 
     GeneratorGameSpec pick5{};
-    pick5.game = GeneratorGame::Pick5;
+    pick5.game = Game::Pick5;
     pick5.windowName = WindowNames::Pick5;
     pick5.designCaption = "";
     pick5.selectionsName = WindowNames::Pick5Multiple;
@@ -139,7 +139,7 @@ std::array<GeneratorGameSpec, 6> buildTable()
     pick5 = common(pick5, 1080, 150, 195);
 
     GeneratorGameSpec pick6 = pick5;
-    pick6.game = GeneratorGame::Pick6;
+    pick6.game = Game::Pick6;
     pick6.windowName = WindowNames::Pick6;
     pick6.selectionsName = WindowNames::Pick6Multiple;
     pick6.constantsName = WindowNames::Pick6Constant;
@@ -168,7 +168,7 @@ std::array<GeneratorGameSpec, 6> buildTable()
     pick6 = common(pick6, 1080, 180, 195);
 
     GeneratorGameSpec power{};
-    power.game = GeneratorGame::Power;
+    power.game = Game::Power;
     power.windowName = WindowNames::Power;
     power.designCaption = "PowerBall Number Generator";
     power.selectionsName = WindowNames::PowerMultiple;
@@ -207,7 +207,7 @@ std::array<GeneratorGameSpec, 6> buildTable()
     power = common(power, 1320, 150, 180);
 
     GeneratorGameSpec keno{};
-    keno.game = GeneratorGame::Keno;
+    keno.game = Game::Keno;
     keno.windowName = WindowNames::Keno;
     keno.designCaption = "Keno Number Generator";
     keno.selectionsName = WindowNames::KenoMultiple;
@@ -254,7 +254,8 @@ std::array<GeneratorGameSpec, 6> buildTable()
     keno.statButton = QRect();
     keno.menuButton = QRect(300, 660, 1515, 435);
 
-    return {pick3, pick4, pick5, pick6, power, keno};
+    // In the order of the Game enum: a game's row is table()[size_t(game)].
+    return {pick3, pick4, power, pick5, pick6, keno};
 }
 
 const std::array<GeneratorGameSpec, 6> &table()
@@ -265,16 +266,15 @@ const std::array<GeneratorGameSpec, 6> &table()
 
 } // namespace
 
-const GeneratorGameSpec &generatorGameSpec(GeneratorGame game)
+const GeneratorGameSpec &generatorGameSpec(Game game)
 {
     return table()[size_t(game)];
 }
 
-const std::vector<GeneratorGame> &allGeneratorGames()
+const std::vector<Game> &allGeneratorGames()
 {
-    static const std::vector<GeneratorGame> games = {GeneratorGame::Pick3, GeneratorGame::Pick4,
-                                                     GeneratorGame::Pick5, GeneratorGame::Pick6,
-                                                     GeneratorGame::Power, GeneratorGame::Keno};
+    static const std::vector<Game> games = {Game::Pick3, Game::Pick4, Game::Pick5,
+                                            Game::Pick6, Game::Power, Game::Keno};
     return games;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/Games.h"
+
 #include <QRect>
 #include <QString>
 
@@ -9,10 +11,8 @@
 // class driven by this table: the names of every window and control, the texts
 // that differ between the games, and the places and sizes in twips.
 
-enum class GeneratorGame { Pick3, Pick4, Pick5, Pick6, Power, Keno };
-
 struct GeneratorGameSpec {
-    GeneratorGame game;
+    Game game;
 
     // Windows that belong to the game (names from platform/WindowNames.h).
     QString windowName;          // "frmPick3"
@@ -67,8 +67,8 @@ struct GeneratorGameSpec {
     QRect menuButton;
 };
 
-const GeneratorGameSpec &generatorGameSpec(GeneratorGame game);
-const std::vector<GeneratorGame> &allGeneratorGames();
+const GeneratorGameSpec &generatorGameSpec(Game game);
+const std::vector<Game> &allGeneratorGames();
 
 // Keno's extra controls.
 inline constexpr const char *KenoOrderBase = "pnlNumberOrder";   // + 1..10

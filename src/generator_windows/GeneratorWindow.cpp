@@ -47,19 +47,19 @@ QGroupBox *makeFrame(QWidget *parent, const QString &name, const QRect &twips, c
     return Kit::frame(parent, name, title, twips, font);
 }
 
-const GameVariant *currentVariant(GeneratorGame game)
+const GameVariant *currentVariant(Game game)
 {
     const ProgramState &state = ProgramState::instance();
-    if (game == GeneratorGame::Pick5)
+    if (game == Game::Pick5)
         return findPick5Variant(state.Pick5Game);
-    if (game == GeneratorGame::Pick6)
+    if (game == Game::Pick6)
         return findPick6Variant(state.Pick6Game);
     return nullptr;
 }
 
 } // namespace
 
-GeneratorWindow::GeneratorWindow(GeneratorGame game, QWidget *parent)
+GeneratorWindow::GeneratorWindow(Game game, QWidget *parent)
     : QWidget(parent)
     , m_game(game)
 {
@@ -92,11 +92,11 @@ void GeneratorWindow::buildControls()
         const QString name = QString::fromLatin1(s.displayBase) + QString::number(s.displayFirst + i);
         m_display.append(makePanel(this, name, QRect(s.displayX[size_t(i)], s.displayY, 495, 375), bold));
     }
-    if (m_game == GeneratorGame::Power) {
+    if (m_game == Game::Power) {
         Kit::label(this, QString::fromLatin1(PowerBallLabel), QStringLiteral("PowerBall"),
                    QRect(4320, 360, 855, 240), regular, Qt::AlignCenter);
     }
-    if (m_game == GeneratorGame::Keno) {
+    if (m_game == Game::Keno) {
         for (int i = 0; i < 10; ++i) {
             QLabel *order = makePanel(this, QString::fromLatin1(KenoOrderBase) + QString::number(i + 1),
                                       QRect(s.displayX[size_t(i)], 780, 495, 255), regular, Kit::Edge::None);
@@ -127,7 +127,7 @@ void GeneratorWindow::buildControls()
     m_multiple = new MultipleSelections(this, multiple, [this](bool on) { multipleChanged(on); });
 
     // Keno's "Number of Spots" frame.
-    if (m_game == GeneratorGame::Keno) {
+    if (m_game == Game::Keno) {
         auto *spots = makeFrame(this, QString::fromLatin1(KenoSpotsFrame), QRect(2280, 1335, 2130, 1215),
                                 QStringLiteral("Number of Spots"), Kit::regular(9.75));
         setStateHint(spots, [] { return QString::fromLatin1(GeneratorTexts::SpotsFrameHint); });
@@ -145,7 +145,7 @@ void GeneratorWindow::buildControls()
     m_navFrame = makeFrame(this, QString::fromLatin1(s.navFrameName), s.navFrame);
     setHintClears(m_navFrame);
     m_odds = makeButton(m_navFrame, QString::fromLatin1(s.oddsButtonName),
-                        m_game == GeneratorGame::Keno ? KenoOddsCaption(1) : QStringLiteral("Odds"), s.oddsButton);
+                        m_game == Game::Keno ? KenoOddsCaption(1) : QStringLiteral("Odds"), s.oddsButton);
     setStateHint(m_odds, [] { return QString::fromLatin1(GeneratorTexts::OddsHint); });
     if (s.statButtonName) {
         m_stat = makeButton(m_navFrame, QString::fromLatin1(s.statButtonName), QStringLiteral("Stat-Tracker"),
@@ -212,37 +212,12 @@ void GeneratorWindow::closeEvent(QCloseEvent *e)
 
 bool GeneratorWindow::constantsAreOn() const
 {
-    const ProgramState &state = ProgramState::instance();
-    auto anySet = [](const auto &texts) {
-        for (const QString &t : texts)
-            if (!t.isEmpty())
-                return true;
-        return false;
-    };
-    switch (m_game) {
-    case GeneratorGame::Pick3:
-        return anySet(state.Pick3Constants);
-    case GeneratorGame::Pick4:
-        return anySet(state.Pick4Constants);
-    case GeneratorGame::Pick5:
-        if (const GameVariant *v = currentVariant(m_game))
-            return !state.Pick5Constants[size_t(v->constantsSlot)].isEmpty();
-        return false;
-    case GeneratorGame::Pick6:
-        if (const GameVariant *v = currentVariant(m_game))
-            return !state.Pick6Constants[size_t(v->constantsSlot)].isEmpty();
-        return false;
-    case GeneratorGame::Power:
-        return !state.PowerConstants.isEmpty() || !state.PowerBallConstant.isEmpty();
-    case GeneratorGame::Keno:
-        return !state.KenoConstants.isEmpty();
-    }
-    return false;
+    return gameFields(ProgramState::instance(), m_game).constantsOn();
 }
 
 QString GeneratorWindow::constantsOnText() const
 {
-    if (m_game == GeneratorGame::Pick5 || m_game == GeneratorGame::Pick6) {
+    if (m_game == Game::Pick5 || m_game == Game::Pick6) {
         const GameVariant *v = currentVariant(m_game);
         return v ? QString::fromLatin1(v->name) + QString::fromLatin1(spec().onText) : QString();
     }
@@ -251,7 +226,7 @@ QString GeneratorWindow::constantsOnText() const
 
 QString GeneratorWindow::constantsStillOnText() const
 {
-    if (m_game == GeneratorGame::Pick5 || m_game == GeneratorGame::Pick6) {
+    if (m_game == Game::Pick5 || m_game == Game::Pick6) {
         const GameVariant *v = currentVariant(m_game);
         return v ? QString::fromLatin1(v->name) + QString::fromLatin1(spec().stillOnText) : QString();
     }
@@ -283,7 +258,7 @@ void GeneratorWindow::selectionsWindowClosing()
 
 void GeneratorWindow::numbersClicked()
 {
-    if (currentVariant(m_game) == nullptr && (m_game == GeneratorGame::Pick5 || m_game == GeneratorGame::Pick6))
+    if (currentVariant(m_game) == nullptr && (m_game == Game::Pick5 || m_game == Game::Pick6))
         return; // no variant chosen: the click does nothing
     if (m_numbers->text() == QLatin1String(GeneratorTexts::MultipleSelections))
         runMultiple();
@@ -293,29 +268,8 @@ void GeneratorWindow::numbersClicked()
 
 void GeneratorWindow::runSingle()
 {
-    const ProgramState &state = ProgramState::instance();
-    const DrawSetting setting = currentDrawSetting();
-    std::optional<SinglePick> pick;
-    switch (m_game) {
-    case GeneratorGame::Pick3:
-        pick = GeneratePick3Single(state.Pick3Constants, setting);
-        break;
-    case GeneratorGame::Pick4:
-        pick = GeneratePick4Single(state.Pick4Constants, setting);
-        break;
-    case GeneratorGame::Pick5:
-        pick = GeneratePick5Single(state.Pick5Game, state.Pick5Constants, setting);
-        break;
-    case GeneratorGame::Pick6:
-        pick = GeneratePick6Single(state.Pick6Game, state.Pick6Constants, setting);
-        break;
-    case GeneratorGame::Power:
-        pick = GeneratePowerSingle(state.PowerConstants, state.PowerBallConstant, setting);
-        break;
-    case GeneratorGame::Keno:
-        pick = GenerateKenoSingle(m_spotsBar->value(), state.KenoConstants, setting);
-        break;
-    }
+    const std::optional<SinglePick> pick =
+        GenerateSingle(m_game, ProgramState::instance(), spotCount(), currentDrawSetting());
     if (!pick)
         return;
     for (int i = 0; i < pick->numbers.size() && i < m_display.size(); ++i)
@@ -326,9 +280,9 @@ void GeneratorWindow::runSingle()
 QString GeneratorWindow::selectionsCaption() const
 {
     switch (m_game) {
-    case GeneratorGame::Pick3:
+    case Game::Pick3:
         return Pick3SelectionsCaption(m_multiple->count());
-    case GeneratorGame::Keno:
+    case Game::Keno:
         return KenoSelectionsCaption(m_multiple->count(), m_spotsBar->value());
     default:
         return SelectionsCaption(m_multiple->count());
@@ -342,7 +296,7 @@ void GeneratorWindow::runMultiple()
     SelectionsWindow *selections = SelectionsWindow::open(m_game, this);
     if (!selections)
         return;
-    if (m_game == GeneratorGame::Keno) {
+    if (m_game == Game::Keno) {
         activateChild(selections);
         selections->setCaption(selectionsCaption());
     } else {
@@ -350,31 +304,9 @@ void GeneratorWindow::runMultiple()
         activateChild(selections);
     }
 
-    const ProgramState &state = ProgramState::instance();
-    const DrawSetting setting = currentDrawSetting();
-    const QDateTime stamp = services().clock->now();
-    const int count = m_multiple->count();
-    std::optional<QString> report;
-    switch (m_game) {
-    case GeneratorGame::Pick3:
-        report = GeneratePick3Multiple(count, state.Pick3Constants, setting, stamp);
-        break;
-    case GeneratorGame::Pick4:
-        report = GeneratePick4Multiple(count, state.Pick4Constants, setting, stamp);
-        break;
-    case GeneratorGame::Pick5:
-        report = GeneratePick5Multiple(state.Pick5Game, count, state.Pick5Constants, setting, stamp);
-        break;
-    case GeneratorGame::Pick6:
-        report = GeneratePick6Multiple(state.Pick6Game, count, state.Pick6Constants, setting, stamp);
-        break;
-    case GeneratorGame::Power:
-        report = GeneratePowerMultiple(count, state.PowerConstants, state.PowerBallConstant, setting, stamp);
-        break;
-    case GeneratorGame::Keno:
-        report = GenerateKenoMultiple(count, m_spotsBar->value(), state.KenoConstants, setting, stamp);
-        break;
-    }
+    const std::optional<QString> report =
+        GenerateMultiple(m_game, ProgramState::instance(), m_multiple->count(), spotCount(),
+                         currentDrawSetting(), services().clock->now());
     if (report)
         selections->setReport(*report);
 }
@@ -451,7 +383,7 @@ QScrollBar *GeneratorWindow::countBar() const
 
 void GeneratorWindow::oddsClicked()
 {
-    if (m_game == GeneratorGame::Keno)
+    if (m_game == Game::Keno)
         showKenoOdds(m_spotsBar->value());
     else
         registry().show(spec().oddsName);

@@ -23,10 +23,10 @@ class GeneratorWindow : public QWidget, public SelectionsOwner
 {
     Q_OBJECT
 public:
-    explicit GeneratorWindow(GeneratorGame game, QWidget *parent = nullptr);
+    explicit GeneratorWindow(Game game, QWidget *parent = nullptr);
     ~GeneratorWindow() override;
 
-    GeneratorGame game() const { return m_game; }
+    Game game() const { return m_game; }
     const GeneratorGameSpec &spec() const;
 
     // The caption shown by the constants-on panel after the dialog's OK and at
@@ -76,7 +76,7 @@ private:
     void runMultiple();
     QString selectionsCaption() const;
 
-    GeneratorGame m_game;
+    Game m_game;
     QGroupBox *m_navFrame = nullptr;
     QGroupBox *m_spotsFrame = nullptr;
     QLabel *m_constantsOn = nullptr;

@@ -19,22 +19,22 @@
 namespace {
 
 struct OddsWindowRow {
-    OddsGame game;
+    Game game;
     const QString &name;
     const char *hint;
 };
 
 const OddsWindowRow OddsWindowTable[] = {
-    {OddsGame::Pick3, WindowNames::Pick3Odds, "Click anywhere on the Pick 3 window to remove the odds display"},
-    {OddsGame::Pick4, WindowNames::Pick4Odds, "Click anywhere on the Pick 4 window to remove the odds display"},
-    {OddsGame::Pick5, WindowNames::Pick5Odds, "Click anywhere on the Pick 5 window to remove the odds display"},
-    {OddsGame::Pick6, WindowNames::Pick6Odds, "Click anywhere on the Pick 6 window to remove the odds display"},
-    {OddsGame::PowerBall, WindowNames::PowerOdds,
+    {Game::Pick3, WindowNames::Pick3Odds, "Click anywhere on the Pick 3 window to remove the odds display"},
+    {Game::Pick4, WindowNames::Pick4Odds, "Click anywhere on the Pick 4 window to remove the odds display"},
+    {Game::Pick5, WindowNames::Pick5Odds, "Click anywhere on the Pick 5 window to remove the odds display"},
+    {Game::Pick6, WindowNames::Pick6Odds, "Click anywhere on the Pick 6 window to remove the odds display"},
+    {Game::Power, WindowNames::PowerOdds,
      "Click anywhere on the PowerBall window to remove the odds display"},
-    {OddsGame::Keno, WindowNames::KenoOdds, "Click anywhere on the Keno window to remove the odds display"},
+    {Game::Keno, WindowNames::KenoOdds, "Click anywhere on the Keno window to remove the odds display"},
 };
 
-const OddsWindowRow &rowOf(OddsGame game)
+const OddsWindowRow &rowOf(Game game)
 {
     for (const OddsWindowRow &row : OddsWindowTable)
         if (row.game == game)
@@ -80,19 +80,19 @@ int kenoSpots()
     return 1;
 }
 
-int selectorFor(OddsGame game)
+int selectorFor(Game game)
 {
     switch (game) {
-    case OddsGame::Pick5: return ProgramState::instance().Pick5Game;
-    case OddsGame::Pick6: return ProgramState::instance().Pick6Game;
-    case OddsGame::Keno: return kenoSpots();
+    case Game::Pick5: return ProgramState::instance().Pick5Game;
+    case Game::Pick6: return ProgramState::instance().Pick6Game;
+    case Game::Keno: return kenoSpots();
     default: return 0;
     }
 }
 
 } // namespace
 
-OddsWindow::OddsWindow(OddsGame game, int selector, QWidget *parent)
+OddsWindow::OddsWindow(Game game, int selector, QWidget *parent)
     : QWidget(parent), m_game(game)
 {
     setObjectName(windowName(game));
@@ -112,9 +112,9 @@ OddsWindow::OddsWindow(OddsGame game, int selector, QWidget *parent)
         connect(mdi, &QMdiArea::subWindowActivated, this, &OddsWindow::subWindowActivated);
 }
 
-QString OddsWindow::windowName(OddsGame game) { return rowOf(game).name; }
+QString OddsWindow::windowName(Game game) { return rowOf(game).name; }
 
-QString OddsWindow::hint(OddsGame game) { return QString::fromLatin1(rowOf(game).hint); }
+QString OddsWindow::hint(Game game) { return QString::fromLatin1(rowOf(game).hint); }
 
 bool OddsWindow::event(QEvent *event)
 {
@@ -174,7 +174,7 @@ void registerOddsWindows()
     options.kind = WindowKind::Child;
     options.placement = Placement::TopEdgeCentredAcross;
     for (const OddsWindowRow &row : OddsWindowTable) {
-        const OddsGame game = row.game;
+        const Game game = row.game;
         registry().registerFactory(row.name, options, [game]() -> QWidget * {
             return new OddsWindow(game, selectorFor(game));
         });
@@ -184,7 +184,7 @@ void registerOddsWindows()
 OddsWindow *showKenoOdds(int spots)
 {
     pendingKenoSpots = spots;
-    QWidget *window = registry().show(OddsWindow::windowName(OddsGame::Keno));
+    QWidget *window = registry().show(OddsWindow::windowName(Game::Keno));
     pendingKenoSpots.reset(); // an open window took nothing
     return qobject_cast<OddsWindow *>(window);
 }

@@ -28,16 +28,16 @@ class OddsWindow : public QWidget
 public:
     // Loads the window: caption, size and lines for the game and selector
     // (variant code or spot count, as oddsText() takes it).
-    OddsWindow(OddsGame game, int selector, QWidget *parent = nullptr);
+    OddsWindow(Game game, int selector, QWidget *parent = nullptr);
 
-    OddsGame game() const { return m_game; }
+    Game game() const { return m_game; }
     // The lines the window prints, one per text line, blanks included.
     const QStringList &printedLines() const { return m_lines; }
 
     // The registry name of a game's odds window ("frmPick3odds", ...).
-    static QString windowName(OddsGame game);
+    static QString windowName(Game game);
     // The status-bar hint of a game's odds window.
-    static QString hint(OddsGame game);
+    static QString hint(Game game);
 
 protected:
     bool event(QEvent *event) override;
@@ -49,7 +49,7 @@ private:
     void subWindowActivated(QMdiSubWindow *active);
     void unloadSelf();
 
-    OddsGame m_game;
+    Game m_game;
     QStringList m_lines;
 };
 

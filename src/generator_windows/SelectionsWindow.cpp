@@ -19,37 +19,37 @@
 
 namespace {
 
-const char *boxName(GeneratorGame game)
+const char *boxName(Game game)
 {
     switch (game) {
-    case GeneratorGame::Pick3: return "rtxtPick3Multiple";
-    case GeneratorGame::Pick4: return "rtxtPick4Multiple";
-    case GeneratorGame::Pick5: return "rtxtPick5Multiple";
-    case GeneratorGame::Pick6: return "rtxtPick6Multiple";
-    case GeneratorGame::Power: return "rtxtPowerMultiple";
-    case GeneratorGame::Keno: return "rtxtKenoMultiple";
+    case Game::Pick3: return "rtxtPick3Multiple";
+    case Game::Pick4: return "rtxtPick4Multiple";
+    case Game::Pick5: return "rtxtPick5Multiple";
+    case Game::Pick6: return "rtxtPick6Multiple";
+    case Game::Power: return "rtxtPowerMultiple";
+    case Game::Keno: return "rtxtKenoMultiple";
     }
     return "";
 }
 
 } // namespace
 
-QSize SelectionsWindow::designSize(GeneratorGame game)
+QSize SelectionsWindow::designSize(Game game)
 {
     switch (game) {
-    case GeneratorGame::Pick5:
-    case GeneratorGame::Pick6:
+    case Game::Pick5:
+    case Game::Pick6:
         return {2475, 5130};
-    case GeneratorGame::Power:
+    case Game::Power:
         return {2535, 5115};
-    case GeneratorGame::Keno:
+    case Game::Keno:
         return {3195, 5115};
     default:
         return {2475, 5115};
     }
 }
 
-SelectionsWindow::SelectionsWindow(GeneratorGame game, QWidget *parent)
+SelectionsWindow::SelectionsWindow(Game game, QWidget *parent)
     : SelectionsWindow(generatorGameSpec(game).selectionsName, QString::fromLatin1(boxName(game)),
                        designSize(game), parent)
 {
@@ -75,7 +75,7 @@ SelectionsWindow::SelectionsWindow(const QString &name, const QString &boxName, 
     m_box->viewport()->installEventFilter(this);
 }
 
-SelectionsWindow *SelectionsWindow::open(GeneratorGame game, SelectionsOwner *owner)
+SelectionsWindow *SelectionsWindow::open(Game game, SelectionsOwner *owner)
 {
     return openByName(generatorGameSpec(game).selectionsName, owner);
 }

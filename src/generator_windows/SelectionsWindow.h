@@ -31,7 +31,7 @@ class SelectionsWindow : public QWidget
     Q_OBJECT
 public:
     // A fixed game's selections window.
-    explicit SelectionsWindow(GeneratorGame game, QWidget *parent = nullptr);
+    explicit SelectionsWindow(Game game, QWidget *parent = nullptr);
 
     QTextEdit *box() const { return m_box; }
 
@@ -41,10 +41,10 @@ public:
 
     // Shows the game's selections window (loading it when it is not open)
     // with its close box; `owner` is the generator window that opens it.
-    static SelectionsWindow *open(GeneratorGame game, SelectionsOwner *owner);
+    static SelectionsWindow *open(Game game, SelectionsOwner *owner);
 
     // A fixed game's window size in twips.
-    static QSize designSize(GeneratorGame game);
+    static QSize designSize(Game game);
 
     static constexpr const char *CopyHint =
         "Right click this part of the Selections window to copy the contents to the clipboard";

@@ -108,7 +108,8 @@ QString reportEntryName(const WinnerGame &game)
     case WinnerFamily::Pick4: return QStringLiteral("CompilePick4Stats");
     case WinnerFamily::Power: return QStringLiteral("CompilePowerStats");
     case WinnerFamily::Pick5:
-    case WinnerFamily::Pick6: break;
+    case WinnerFamily::Pick6:
+    case WinnerFamily::Keno: break; // (no Keno rows)
     }
     QString digits = QString::fromLatin1(game.variant->name); // "5/26"
     digits.remove(QLatin1Char('/'));
@@ -122,7 +123,8 @@ StatsReportLayout reportLayout(WinnerFamily family)
     case WinnerFamily::Pick4: return StatsReportLayout::Digits;
     case WinnerFamily::Power: return StatsReportLayout::PowerBall;
     case WinnerFamily::Pick5:
-    case WinnerFamily::Pick6: break;
+    case WinnerFamily::Pick6:
+    case WinnerFamily::Keno: break; // (no Keno rows)
     }
     return StatsReportLayout::Numbers;
 }

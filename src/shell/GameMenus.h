@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/Games.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -31,7 +33,6 @@ class GameSubMenu : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Game { Pick5, Pick6 };
     explicit GameSubMenu(Game game, QWidget *parent = nullptr);
 
     Game game() const { return m_game; }

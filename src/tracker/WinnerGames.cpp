@@ -76,9 +76,10 @@ const WinnerGame *currentWinnerGame(const ProgramState &state, WinnerFamily fami
     case WinnerFamily::Pick4: return &pick4Game();
     case WinnerFamily::Power: return &powerGame();
     case WinnerFamily::Pick5: return findPick5Game(state.Pick5Game);
-    case WinnerFamily::Pick6: break;
+    case WinnerFamily::Pick6: return findPick6Game(state.Pick6Game);
+    case WinnerFamily::Keno: break; // no winner lists
     }
-    return findPick6Game(state.Pick6Game);
+    return nullptr;
 }
 
 WinnerList *winnerListOf(ProgramState &state, const WinnerGame &game)
@@ -89,12 +90,8 @@ WinnerList *winnerListOf(ProgramState &state, const WinnerGame &game)
 
 QString &savedTextOf(ProgramState &state, WinnerFamily family)
 {
-    switch (family) {
-    case WinnerFamily::Pick3: return state.Pick3SavedText;
-    case WinnerFamily::Pick4: return state.Pick4SavedText;
-    case WinnerFamily::Power: return state.PowerSavedText;
-    case WinnerFamily::Pick5: return state.Pick5SavedText;
-    case WinnerFamily::Pick6: break;
-    }
-    return state.Pick6SavedText;
+    // The one mapping of a game to its fields; every family has a saved text.
+    QString *text = gameFields(state, family).savedText;
+    Q_ASSERT(text);
+    return text ? *text : state.Pick6SavedText;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/Games.h"
 #include "state/ProgramState.h"
 
 #include <QString>
@@ -9,9 +10,10 @@
 
 struct GameVariant;
 
-// The five families of tracked games. Every game of a family shares its entry
-// length, its mask, the layout of its listing and its tracker's saved text.
-enum class WinnerFamily { Pick3, Pick4, Power, Pick5, Pick6 };
+// The five families of tracked games (Pick3, Pick4, Power, Pick5, Pick6: every
+// game but Keno). Every game of a family shares its entry length, its mask,
+// the layout of its listing and its tracker's saved text.
+using WinnerFamily = Game;
 
 // How a family shows its winner list: the mask of a cell and the runs of
 // blanks of the five-column listing.

@@ -24,7 +24,7 @@ struct GeneratorFixture : WindowTestFixture {
 
     void script(QList<int> draws) { services().drawOverride = scriptedDraw(std::move(draws)); }
 
-    static GeneratorWindow *show(GeneratorGame game)
+    static GeneratorWindow *show(Game game)
     {
         return qobject_cast<GeneratorWindow *>(registry().show(generatorGameSpec(game).windowName));
     }

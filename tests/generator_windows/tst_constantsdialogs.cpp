@@ -15,7 +15,7 @@ class TestConstantsDialogs : public QObject
     Q_OBJECT
     GeneratorFixture f;
 
-    GeneratorWindow *openGame(GeneratorGame game) { return GeneratorFixture::show(game); }
+    GeneratorWindow *openGame(Game game) { return GeneratorFixture::show(game); }
 
     static QPushButton *constantsButton(GeneratorWindow *w)
     {
@@ -70,26 +70,26 @@ private slots:
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<QSize>("size");
         const QString include0 = QStringLiteral("Include a \"0\" in front of single digits");
-        QTest::newRow("Pick 3") << int(GeneratorGame::Pick3)
+        QTest::newRow("Pick 3") << int(Game::Pick3)
                                 << QStringList{"mskPick3Constant0", "mskPick3Constant1", "mskPick3Constant2"}
                                 << QStringList{"_", "_", "_"}
                                 << QStringList{"Place the number(s) in the order you want ", "  1           2           3"}
                                 << QSize(3195, 1575);
-        QTest::newRow("Pick 4") << int(GeneratorGame::Pick4)
+        QTest::newRow("Pick 4") << int(Game::Pick4)
                                 << QStringList{"mskPick4Constant0", "mskPick4Constant1", "mskPick4Constant2",
                                                "mskPick4Constant3"}
                                 << QStringList{"_", "_", "_", "_"}
                                 << QStringList{"Place the number(s) in the order you want", "  1       2       3       4"}
                                 << QSize(3135, 1650);
-        QTest::newRow("Pick 5") << int(GeneratorGame::Pick5) << QStringList{"mskPick5Constant"}
+        QTest::newRow("Pick 5") << int(Game::Pick5) << QStringList{"mskPick5Constant"}
                                 << QStringList{"__-__-__-__-__"} << QStringList{include0} << QSize(2715, 1635);
-        QTest::newRow("Pick 6") << int(GeneratorGame::Pick6) << QStringList{"mskPick6Constant"}
+        QTest::newRow("Pick 6") << int(Game::Pick6) << QStringList{"mskPick6Constant"}
                                 << QStringList{"__-__-__-__-__-__"} << QStringList{include0} << QSize(2715, 1530);
-        QTest::newRow("PowerBall") << int(GeneratorGame::Power)
+        QTest::newRow("PowerBall") << int(Game::Power)
                                    << QStringList{"mskPowerConstant", "mskPowerBallConstant"}
                                    << QStringList{"__-__-__-__-__", "__"}
                                    << QStringList{"  1st Five Numbers        PowerBall", include0} << QSize(2835, 1845);
-        QTest::newRow("Keno") << int(GeneratorGame::Keno) << QStringList{"mskKenoConstant"}
+        QTest::newRow("Keno") << int(Game::Keno) << QStringList{"mskKenoConstant"}
                               << QStringList{"__-__-__-__-__-__-__-__-__-__"} << QStringList{include0}
                               << QSize(2895, 1530);
     }
@@ -103,7 +103,7 @@ private slots:
         QFETCH(QSize, size);
         ProgramState::instance().Pick5Game = 17;
         ProgramState::instance().Pick6Game = 1;
-        GeneratorWindow *w = openGame(GeneratorGame(game));
+        GeneratorWindow *w = openGame(Game(game));
         const QString prefix = w->spec().constantsName;
         QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
             QCOMPARE(d->objectName(), prefix);
@@ -195,7 +195,7 @@ private slots:
 
     void pick3OnlyTheThirdBox()
     {
-        GeneratorWindow *w = openGame(GeneratorGame::Pick3);
+        GeneratorWindow *w = openGame(Game::Pick3);
         QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
             // Signs are refused; one digit per box.
             typeInto(d->boxes()[2], QStringLiteral("+-57"));
@@ -225,7 +225,7 @@ private slots:
 
     void powerBallOnlyThePowerBall()
     {
-        GeneratorWindow *w = openGame(GeneratorGame::Power);
+        GeneratorWindow *w = openGame(Game::Power);
         QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
             typeInto(d->boxes()[1], QStringLiteral("07"));
             QTest::mouseClick(okButton(d), Qt::LeftButton);
@@ -241,7 +241,7 @@ private slots:
     void pick5OneDigitAndEnter()
     {
         ProgramState::instance().Pick5Game = 17;
-        GeneratorWindow *w = openGame(GeneratorGame::Pick5);
+        GeneratorWindow *w = openGame(Game::Pick5);
         QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
             typeInto(d->boxes()[0], QStringLiteral("7"));
             QTest::keyClick(d->boxes()[0], Qt::Key_Return);
@@ -258,7 +258,7 @@ private slots:
 
     void kenoAllTenAndNoMoreThanTheMask()
     {
-        GeneratorWindow *w = openGame(GeneratorGame::Keno);
+        GeneratorWindow *w = openGame(Game::Keno);
         QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
             typeInto(d->boxes()[0], QStringLiteral("0102030405060708091011"));
             QCOMPARE(d->boxes()[0]->displayText(), QStringLiteral("01-02-03-04-05-06-07-08-09-10"));
@@ -275,7 +275,7 @@ private slots:
     void pick6DoubleZero()
     {
         ProgramState::instance().Pick6Game = 13;
-        GeneratorWindow *w = openGame(GeneratorGame::Pick6);
+        GeneratorWindow *w = openGame(Game::Pick6);
         QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
             typeInto(d->boxes()[0], QStringLiteral("00"));
             QTest::mouseClick(okButton(d), Qt::LeftButton);
@@ -289,7 +289,7 @@ private slots:
 
     void offCancelWithNothingSet()
     {
-        GeneratorWindow *w = openGame(GeneratorGame::Pick4);
+        GeneratorWindow *w = openGame(Game::Pick4);
         QVERIFY(withDialog(w, [&](ConstantsDialog *d) { QTest::mouseClick(cancelButton(d), Qt::LeftButton); }));
         for (const QString &t : ProgramState::instance().Pick4Constants)
             QCOMPARE(t, QString());
@@ -301,7 +301,7 @@ private slots:
     void offCancelClearsAndHides()
     {
         ProgramState::instance().Pick4Constants = {"1", "", "3", ""};
-        GeneratorWindow *w = openGame(GeneratorGame::Pick4);
+        GeneratorWindow *w = openGame(Game::Pick4);
         QVERIFY(f.child<QLabel>(w, "pnlPick4ConstantsOn")->isVisible());
         QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
             QCOMPARE(d->boxes()[0]->displayText(), QStringLiteral("1"));
@@ -316,7 +316,7 @@ private slots:
     {
         ProgramState &state = ProgramState::instance();
         state.Pick5Game = 17;
-        GeneratorWindow *w = openGame(GeneratorGame::Pick5);
+        GeneratorWindow *w = openGame(Game::Pick5);
         QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
             typeInto(d->boxes()[0], QStringLiteral("0712"));
             QTest::mouseClick(okButton(d), Qt::LeftButton);
@@ -326,7 +326,7 @@ private slots:
         GeneratorFixture::settle();
 
         state.Pick5Game = 24; // 5/39
-        w = openGame(GeneratorGame::Pick5);
+        w = openGame(Game::Pick5);
         QVERIFY(!f.child<QLabel>(w, "pnlPick5ConstantsOn")->isVisible());
         QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
             QCOMPARE(d->boxes()[0]->displayText(), QStringLiteral("__-__-__-__-__"));
@@ -341,7 +341,7 @@ private slots:
         GeneratorFixture::settle();
 
         state.Pick5Game = 17;
-        w = openGame(GeneratorGame::Pick5);
+        w = openGame(Game::Pick5);
         QCOMPARE(f.panelText(w, "pnlPick5ConstantsOn"), QStringLiteral("5/26 Constants are still on"));
         // Reopening shows the stored digits; OK without changes stores them again.
         QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
@@ -356,7 +356,7 @@ private slots:
     {
         ProgramState &state = ProgramState::instance();
         state.Pick6Game = 1; // 6/25
-        GeneratorWindow *w = openGame(GeneratorGame::Pick6);
+        GeneratorWindow *w = openGame(Game::Pick6);
         QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
             QLineEdit *box = d->boxes()[0];
             // The second field filled, the first left empty; a third field
@@ -393,7 +393,7 @@ private slots:
         // stored text would drop it and pull the later digits one field forward.
         ProgramState &state = ProgramState::instance();
         state.Pick6Game = 1; // 6/25
-        GeneratorWindow *w = openGame(GeneratorGame::Pick6);
+        GeneratorWindow *w = openGame(Game::Pick6);
         QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
             QLineEdit *box = d->boxes()[0];
             box->setFocus();
@@ -419,7 +419,7 @@ private slots:
     {
         ProgramState &state = ProgramState::instance();
         state.PowerConstants = QStringLiteral("05");
-        GeneratorWindow *w = openGame(GeneratorGame::Power);
+        GeneratorWindow *w = openGame(Game::Power);
         QVERIFY(f.child<QLabel>(w, "pnlPowerConstantsOn")->isVisible());
         QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
             d->boxes()[0]->clear();
@@ -457,7 +457,7 @@ private slots:
             QSKIP("set GENWIN_SHOTS to a folder to look at the dialogs");
         ProgramState::instance().Pick5Game = 17;
         ProgramState::instance().Pick6Game = 1;
-        for (GeneratorGame g : allGeneratorGames()) {
+        for (Game g : allGeneratorGames()) {
             GeneratorWindow *w = openGame(g);
             QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
                 typeInto(d->boxes()[0], QStringLiteral("1"));

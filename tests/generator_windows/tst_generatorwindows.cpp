@@ -14,7 +14,7 @@ namespace {
 
 const QString RandomLine = QStringLiteral("The above is a random computer pick");
 
-QStringList displayNames(GeneratorGame game)
+QStringList displayNames(Game game)
 {
     const GeneratorGameSpec &s = generatorGameSpec(game);
     QStringList names;
@@ -30,12 +30,12 @@ class TestGeneratorWindows : public QObject
     Q_OBJECT
     GeneratorFixture f;
 
-    GeneratorWindow *openGame(GeneratorGame game)
+    GeneratorWindow *openGame(Game game)
     {
         ProgramState &state = ProgramState::instance();
-        if (game == GeneratorGame::Pick5 && state.Pick5Game == 0)
+        if (game == Game::Pick5 && state.Pick5Game == 0)
             state.Pick5Game = 24; // 5/39
-        if (game == GeneratorGame::Pick6 && state.Pick6Game == 0)
+        if (game == Game::Pick6 && state.Pick6Game == 0)
             state.Pick6Game = 13; // 6/49
         return GeneratorFixture::show(game);
     }
@@ -51,13 +51,13 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("odds");
         QTest::addColumn<QString>("menu");
-        QTest::newRow("Pick 3") << int(GeneratorGame::Pick3) << "Pick 3 Number Generator" << "Odds" << "Main Menu";
-        QTest::newRow("Pick 4") << int(GeneratorGame::Pick4) << "Pick 4 Number Generator" << "Odds" << "Main Menu";
-        QTest::newRow("Pick 5") << int(GeneratorGame::Pick5) << "5/39 Number Generator" << "Odds" << "Sub Menu";
-        QTest::newRow("Pick 6") << int(GeneratorGame::Pick6) << "6/49 Number Generator" << "Odds" << "Sub Menu";
-        QTest::newRow("PowerBall") << int(GeneratorGame::Power) << "PowerBall Number Generator" << "Odds"
+        QTest::newRow("Pick 3") << int(Game::Pick3) << "Pick 3 Number Generator" << "Odds" << "Main Menu";
+        QTest::newRow("Pick 4") << int(Game::Pick4) << "Pick 4 Number Generator" << "Odds" << "Main Menu";
+        QTest::newRow("Pick 5") << int(Game::Pick5) << "5/39 Number Generator" << "Odds" << "Sub Menu";
+        QTest::newRow("Pick 6") << int(Game::Pick6) << "6/49 Number Generator" << "Odds" << "Sub Menu";
+        QTest::newRow("PowerBall") << int(Game::Power) << "PowerBall Number Generator" << "Odds"
                                    << "Main Menu";
-        QTest::newRow("Keno") << int(GeneratorGame::Keno) << "Keno Number Generator" << "Odds for 1 Spot"
+        QTest::newRow("Keno") << int(Game::Keno) << "Keno Number Generator" << "Odds for 1 Spot"
                               << "Main Menu";
     }
 
@@ -67,7 +67,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, odds);
         QFETCH(QString, menu);
-        const auto g = GeneratorGame(game);
+        const auto g = Game(game);
         const GeneratorGameSpec &s = generatorGameSpec(g);
         GeneratorWindow *w = openGame(g);
         QVERIFY(w);
@@ -104,7 +104,7 @@ private slots:
         const QStringList panels = displayNames(g);
         for (int i = 0; i < panels.size(); ++i) {
             QCOMPARE(f.panelText(w, panels[i]), QString());
-            QCOMPARE(f.child<QLabel>(w, panels[i])->isVisible(), g != GeneratorGame::Keno || i == 0);
+            QCOMPARE(f.child<QLabel>(w, panels[i])->isVisible(), g != Game::Keno || i == 0);
         }
         QCOMPARE(f.child<QPushButton>(w, s.oddsButtonName)->text(), odds);
         QCOMPARE(f.child<QPushButton>(w, s.menuButtonName)->text(), menu);
@@ -114,7 +114,7 @@ private slots:
             QCOMPARE(stat->text(), QStringLiteral("Stat-Tracker"));
             QCOMPARE(stat->isEnabled(), registry().hasFactory(s.trackerName));
         }
-        if (g == GeneratorGame::Keno) {
+        if (g == Game::Keno) {
             QCOMPARE(f.child<QGroupBox>(w, "Frame3D4")->title(), QStringLiteral("Number of Spots"));
             QCOMPARE(f.panelText(w, "PnlKenoQuanity"), QStringLiteral("1"));
             auto *spots = f.child<QScrollBar>(w, "hsbKenoQuanity");
@@ -123,7 +123,7 @@ private slots:
             for (int i = 1; i <= 10; ++i)
                 QCOMPARE(f.panelText(w, QStringLiteral("pnlNumberOrder%1").arg(i)), QString::number(i));
         }
-        if (g == GeneratorGame::Power)
+        if (g == Game::Power)
             QCOMPARE(f.panelText(w, "Panel3D1"), QStringLiteral("PowerBall"));
     }
 
@@ -135,19 +135,19 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("source");
         const QString luckyLine = QStringLiteral("The above is a random computer pick based on the number 123");
-        QTest::newRow("Pick 3") << int(GeneratorGame::Pick3) << false << QList<int>{4, 0, 7}
+        QTest::newRow("Pick 3") << int(Game::Pick3) << false << QList<int>{4, 0, 7}
                                 << QStringList{"4", "0", "7"} << RandomLine;
-        QTest::newRow("Pick 4 lucky") << int(GeneratorGame::Pick4) << true << QList<int>{1, 0, 9, 9}
+        QTest::newRow("Pick 4 lucky") << int(Game::Pick4) << true << QList<int>{1, 0, 9, 9}
                                       << QStringList{"1", "0", "9", "9"} << luckyLine;
         // 0 and a repeat are drawn again.
-        QTest::newRow("Pick 5/39") << int(GeneratorGame::Pick5) << false << QList<int>{3, 0, 17, 3, 22, 30, 39}
+        QTest::newRow("Pick 5/39") << int(Game::Pick5) << false << QList<int>{3, 0, 17, 3, 22, 30, 39}
                                    << QStringList{"3", "17", "22", "30", "39"} << RandomLine;
-        QTest::newRow("Pick 6/49 lucky") << int(GeneratorGame::Pick6) << true << QList<int>{49, 1, 2, 3, 4, 5}
+        QTest::newRow("Pick 6/49 lucky") << int(Game::Pick6) << true << QList<int>{49, 1, 2, 3, 4, 5}
                                          << QStringList{"49", "1", "2", "3", "4", "5"} << luckyLine;
         // The PowerBall may equal a main number.
-        QTest::newRow("PowerBall") << int(GeneratorGame::Power) << false << QList<int>{5, 11, 23, 38, 41, 5}
+        QTest::newRow("PowerBall") << int(Game::Power) << false << QList<int>{5, 11, 23, 38, 41, 5}
                                    << QStringList{"5", "11", "23", "38", "41", "5"} << RandomLine;
-        QTest::newRow("Keno 1 spot") << int(GeneratorGame::Keno) << true << QList<int>{80} << QStringList{"80"}
+        QTest::newRow("Keno 1 spot") << int(Game::Keno) << true << QList<int>{80} << QStringList{"80"}
                                      << luckyLine;
     }
 
@@ -158,7 +158,7 @@ private slots:
         QFETCH(QList<int>, draws);
         QFETCH(QStringList, shown);
         QFETCH(QString, source);
-        const auto g = GeneratorGame(game);
+        const auto g = Game(game);
         setLuckyNumberMode(lucky);
         ProgramState::instance().LuckyNumber = 123;
         GeneratorWindow *w = openGame(g);
@@ -180,27 +180,27 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("report");
         const QString head = QStringLiteral("Varnel 96\n12/14/26     4:29:35 PM\n");
-        QTest::newRow("Pick 3") << int(GeneratorGame::Pick3) << 3 << false << QList<int>{4, 0, 7, 9, 9, 1, 0, 5, 3}
+        QTest::newRow("Pick 3") << int(Game::Pick3) << 3 << false << QList<int>{4, 0, 7, 9, 9, 1, 0, 5, 3}
                                 << "3 selections"
                                 << head + "Constants: Off\n3 selections\n\nPick 3\n\nAll of the below are based\n"
                                           "on random computer picks\n\n4 - 0 - 7\n9 - 9 - 1\n0 - 5 - 3\n";
-        QTest::newRow("Pick 4 lucky") << int(GeneratorGame::Pick4) << 2 << true << QList<int>{1, 2, 3, 4, 5, 6, 7, 8}
+        QTest::newRow("Pick 4 lucky") << int(Game::Pick4) << 2 << true << QList<int>{1, 2, 3, 4, 5, 6, 7, 8}
                                       << "2 Selections"
                                       << head + "Constants: Off\n2 selections\n\nPick 4\n\nAll of the below are based\n"
                                                 "on the number 1.5\n\n1 - 2 - 3 - 4\n5 - 6 - 7 - 8\n";
-        QTest::newRow("Pick 5/39") << int(GeneratorGame::Pick5) << 2 << false
+        QTest::newRow("Pick 5/39") << int(Game::Pick5) << 2 << false
                                    << QList<int>{3, 17, 22, 30, 39, 1, 0, 2, 2, 3, 4, 5}
                                    << "2 Selections"
                                    << head + "Constants: Off\n2 selections\n\n5/39\n\nAll of the below are based\n"
                                              "on random computer picks\n\n03 - 17 - 22 - 30 - 39\n01 - 02 - 03 - 04 - 05\n";
-        QTest::newRow("PowerBall") << int(GeneratorGame::Power) << 2 << false
+        QTest::newRow("PowerBall") << int(Game::Power) << 2 << false
                                    << QList<int>{5, 11, 23, 38, 41, 9, 1, 2, 3, 4, 5, 45}
                                    << "2 Selections"
                                    << head + "Constants: Off\n2 selections\n\nPowerBall\n\nAll of the below are based\n"
                                              "on random computer picks\n\n05 - 11 - 23 - 38 - 41     (09)\n"
                                              "01 - 02 - 03 - 04 - 05     (45)\n";
         // Keno: every selection starts with its line feed; the report ends in two blanks.
-        QTest::newRow("Keno 1 spot") << int(GeneratorGame::Keno) << 2 << true << QList<int>{5, 80}
+        QTest::newRow("Keno 1 spot") << int(Game::Keno) << 2 << true << QList<int>{5, 80}
                                      << "2 Selections  ( 1 Spot )"
                                      << head + "Constants: Off\n2 selections (1 spot)\n\nKeno\n\nAll of the below are based\n"
                                                "on the number 1.5\n\n05  \n80  ";
@@ -214,15 +214,15 @@ private slots:
         QFETCH(QList<int>, draws);
         QFETCH(QString, caption);
         QFETCH(QString, report);
-        const auto g = GeneratorGame(game);
+        const auto g = Game(game);
         const GeneratorGameSpec &s = generatorGameSpec(g);
         setLuckyNumberMode(lucky);
         ProgramState::instance().LuckyNumber = 1.5f;
         GeneratorWindow *w = openGame(g);
         // A single pick first: the batch leaves the display panels alone.
-        QList<int> single = g == GeneratorGame::Keno ? QList<int>{42} : QList<int>{1, 2, 3, 4, 5, 6};
-        f.script(single.mid(0, g == GeneratorGame::Pick3 ? 3 : g == GeneratorGame::Pick4 ? 4
-                                    : g == GeneratorGame::Pick5 ? 5 : g == GeneratorGame::Keno ? 1 : 6));
+        QList<int> single = g == Game::Keno ? QList<int>{42} : QList<int>{1, 2, 3, 4, 5, 6};
+        f.script(single.mid(0, g == Game::Pick3 ? 3 : g == Game::Pick4 ? 4
+                                    : g == Game::Pick5 ? 5 : g == Game::Keno ? 1 : 6));
         QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
         const QString firstPanel = f.panelText(w, displayNames(g).first());
 
@@ -247,7 +247,7 @@ private slots:
         state.Pick6Game = 13;
         state.Pick6Constants[12] = QStringLiteral("0712"); // 6/49: positions 1 and 2
         state.Pick6Constants[11] = QStringLiteral("01");   // 6/48: plays no part
-        GeneratorWindow *w = openGame(GeneratorGame::Pick6);
+        GeneratorWindow *w = openGame(Game::Pick6);
         QCOMPARE(f.panelText(w, "pnlPick6ConstantsOn"), QStringLiteral("6/49 Constants are still on"));
         QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
         // The 7 of the second selection repeats the constant at position 1: drawn again.
@@ -262,7 +262,7 @@ private slots:
 
     void checkBoxSwitchesTheMode()
     {
-        GeneratorWindow *w = openGame(GeneratorGame::Pick4);
+        GeneratorWindow *w = openGame(Game::Pick4);
         const GeneratorGameSpec &s = w->spec();
         QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
         QVERIFY(w->multipleCheck()->isChecked());
@@ -300,7 +300,7 @@ private slots:
 
     void closingTheSelectionsWindowReturnsToSingleMode()
     {
-        GeneratorWindow *w = openGame(GeneratorGame::Power);
+        GeneratorWindow *w = openGame(Game::Power);
         QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
         auto *sel = f.open<SelectionsWindow>("frmPowerMultiple");
         QMdiSubWindow *sub = WindowRegistry::subWindowOf(sel);
@@ -330,7 +330,7 @@ private slots:
 
     void rightPressCopiesTheBox()
     {
-        GeneratorWindow *w = openGame(GeneratorGame::Pick3);
+        GeneratorWindow *w = openGame(Game::Pick3);
         QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
         auto *sel = f.open<SelectionsWindow>("frmPick3Multiple");
         QCOMPARE(sel->box()->contextMenuPolicy(), Qt::NoContextMenu);
@@ -364,17 +364,17 @@ private slots:
     {
         QTest::addColumn<int>("game");
         QTest::addColumn<QString>("target");
-        QTest::newRow("Pick 3 Main Menu") << int(GeneratorGame::Pick3) << "frmOpeningChoices";
-        QTest::newRow("Pick 5 Sub Menu") << int(GeneratorGame::Pick5) << "frmPick5Menu";
-        QTest::newRow("Pick 6 Sub Menu") << int(GeneratorGame::Pick6) << "frmPick6Menu";
-        QTest::newRow("Keno Main Menu") << int(GeneratorGame::Keno) << "frmOpeningChoices";
+        QTest::newRow("Pick 3 Main Menu") << int(Game::Pick3) << "frmOpeningChoices";
+        QTest::newRow("Pick 5 Sub Menu") << int(Game::Pick5) << "frmPick5Menu";
+        QTest::newRow("Pick 6 Sub Menu") << int(Game::Pick6) << "frmPick6Menu";
+        QTest::newRow("Keno Main Menu") << int(Game::Keno) << "frmOpeningChoices";
     }
 
     void navigationButtonsLeaveTheWindow()
     {
         QFETCH(int, game);
         QFETCH(QString, target);
-        const auto g = GeneratorGame(game);
+        const auto g = Game(game);
         const GeneratorGameSpec &s = generatorGameSpec(g);
         GeneratorWindow *w = openGame(g);
         QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
@@ -390,7 +390,7 @@ private slots:
     void secondVisitStartsFromTheDesignState()
     {
         ProgramState::instance().Pick3Constants[1] = QStringLiteral("5");
-        GeneratorWindow *w = openGame(GeneratorGame::Pick3);
+        GeneratorWindow *w = openGame(Game::Pick3);
         QCOMPARE(f.panelText(w, "pnlPick3ConstantsOn"), QStringLiteral(" Pick 3 Constants are still on"));
         QVERIFY(f.child<QLabel>(w, "pnlPick3ConstantsOn")->isVisible());
         QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
@@ -398,7 +398,7 @@ private slots:
         QTest::mouseClick(f.child<QPushButton>(w, "Command3D1"), Qt::LeftButton);
         GeneratorFixture::settle();
 
-        w = openGame(GeneratorGame::Pick3);
+        w = openGame(Game::Pick3);
         QVERIFY(!w->multipleCheck()->isChecked());
         QCOMPARE(w->numbersButton()->text(), QStringLiteral("Single Selection"));
         QCOMPARE(w->countBar()->value(), 2);
@@ -412,14 +412,14 @@ private slots:
         ProgramState &state = ProgramState::instance();
         state.Pick5Constants[0] = QStringLiteral("01"); // 5/26 only
         state.Pick5Game = 22;                             // 5/37
-        GeneratorWindow *w = openGame(GeneratorGame::Pick5);
+        GeneratorWindow *w = openGame(Game::Pick5);
         QCOMPARE(w->windowTitle(), QStringLiteral("5/37 Number Generator"));
         QVERIFY(!f.child<QLabel>(w, "pnlPick5ConstantsOn")->isVisible());
     }
 
     void kenoSpotsShowAndEmptyThePanels()
     {
-        GeneratorWindow *w = openGame(GeneratorGame::Keno);
+        GeneratorWindow *w = openGame(Game::Keno);
         QScrollBar *spots = w->spotsBar();
         spots->setValue(10);
         QCOMPARE(f.child<QPushButton>(w, "cmdKenoShowOdds")->text(), QStringLiteral("Odds for 10 Spots"));
@@ -452,7 +452,7 @@ private slots:
 
     void hintsFollowTheMode()
     {
-        GeneratorWindow *w = openGame(GeneratorGame::Pick3);
+        GeneratorWindow *w = openGame(Game::Pick3);
         auto *frame = f.child<QGroupBox>(w, "Frame3D3");
         GeneratorFixture::moveOver(w->numbersButton());
         QCOMPARE(statusText(), QStringLiteral("Brings up one combination at a time in the display area"));
@@ -490,7 +490,7 @@ private slots:
 
     void closingTheGeneratorFirstNeverBringsItBack()
     {
-        GeneratorWindow *w = openGame(GeneratorGame::Pick4);
+        GeneratorWindow *w = openGame(Game::Pick4);
         QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
         // Shut-down order: the generator unloads, then its selections window.
         registry().beginShutdown();
@@ -503,7 +503,7 @@ private slots:
 
     void shutDownWithBothOpen()
     {
-        GeneratorWindow *w = openGame(GeneratorGame::Keno);
+        GeneratorWindow *w = openGame(Game::Keno);
         QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
         registry().beginShutdown();
         registry().unloadAll();
@@ -537,19 +537,19 @@ private slots:
 
     void oddsButtonsOpenTheOddsWindows()
     {
-        GeneratorWindow *w = openGame(GeneratorGame::Keno);
+        GeneratorWindow *w = openGame(Game::Keno);
         w->spotsBar()->setValue(4);
         QTest::mouseClick(f.child<QPushButton>(w, "cmdKenoShowOdds"), Qt::LeftButton);
         QVERIFY(f.open("frmKenoOdds"));
         registry().reset();
-        w = openGame(GeneratorGame::Pick3);
+        w = openGame(Game::Pick3);
         QTest::mouseClick(f.child<QPushButton>(w, "cmdPick3ShowOdds"), Qt::LeftButton);
         QVERIFY(f.open("frmPick3odds"));
     }
 
     void kenoSpotsFrameHint()
     {
-        GeneratorWindow *w = openGame(GeneratorGame::Keno);
+        GeneratorWindow *w = openGame(Game::Keno);
         auto *frame = f.child<QGroupBox>(w, "Frame3D4");
         GeneratorFixture::moveOver(frame, QPoint(frame->width() - 3, frame->height() - 3));
         QCOMPARE(statusText(), QStringLiteral("Select the number of spots you want to play"));
@@ -561,10 +561,10 @@ private slots:
     void screenshots()
     {
         ProgramState::instance().Pick3Constants[0] = QStringLiteral("1");
-        for (GeneratorGame g : allGeneratorGames()) {
+        for (Game g : allGeneratorGames()) {
             GeneratorWindow *w = openGame(g);
             f.script({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-            if (g == GeneratorGame::Keno)
+            if (g == Game::Keno)
                 w->spotsBar()->setValue(10);
             QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
             QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
