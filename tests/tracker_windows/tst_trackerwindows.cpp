@@ -3,6 +3,7 @@
 // recorded.
 
 #include "TrackerFixture.h"
+#include "common/MainWindowMenus.h"
 
 #include "platform/Placement.h"
 
@@ -373,7 +374,7 @@ private slots:
         f.messages().onShow = [&](const ShownMessage &) {
             thanksBeforeQuestion = registry().find(QStringLiteral("frmThanks")) != nullptr;
         };
-        f.main->mnuFileExit->trigger();
+        menuItem(f.main, "mnuFileExit")->trigger();
         f.messages().onShow = {};
         QCOMPARE(f.messages().shown.size(), 1);
         QCOMPARE(f.messages().shown[0].text, Question);
