@@ -18,7 +18,7 @@ inline const QString ProgramTitle = QStringLiteral("Varnel 96");
 
 // What the desktop gives the program, reachable from everywhere through
 // services(). Each member points at the real implementation by default; a test
-// swaps in a fake (see platform/TestDoubles.h, whose TestServices installs all
+// swaps in a fake (see tests/common/TestDoubles.h, whose TestServices installs all
 // of them at once and puts the real ones back afterwards).
 //
 //   services().messages->show(...)   message boxes and the beep (prefer showMessage() below)

@@ -1,10 +1,12 @@
 #pragma once
 
 // What the Custom window tests share: the program started with the Custom
-// windows registered (see WindowTestFixture), a scripted draw, the set-up
-// dialog worked as a user does, and a way to act inside a modal dialog's loop.
+// windows registered (see WindowTestFixture, which also has the way to act
+// inside a modal dialog's loop), a scripted draw and the set-up dialog worked
+// as a user does.
 
 #include "common/ScriptedDraw.h"
+#include "common/TestPictures.h"
 #include "common/WindowTestFixture.h"
 #include "custom/windows/CustomWindows.h"
 #include "platform/Placement.h"
@@ -77,41 +79,12 @@ struct CustomFixture : WindowTestFixture {
         return custom();
     }
 
-    // Runs `trigger` (which opens a modal window and waits for it); once the
-    // window `name` is on view inside that wait, runs `inside` on it. Returns
-    // whether `inside` ran.
-    static bool whileModal(const QString &name, const std::function<void()> &trigger,
-                           const std::function<void(QWidget *)> &inside)
-    {
-        bool ran = false;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget *w = registry().find(name);
-            if (ran || !w || !w->isVisible() || QApplication::activeModalWidget() != w)
-                return;
-            ran = true;
-            poll.stop();
-            inside(w);
-        });
-        poll.start();
-        trigger();
-        poll.stop();
-        settle();
-        return ran;
-    }
-
     static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
 
-    // With VARNEL_GRAB_DIR set, saves a picture of the window there (to look at
-    // the windows as a user would).
-    static void grab(QWidget *w, const QString &file)
+    // A picture of the window with its frame (common/TestPictures.h): true
+    // when it shows the whole window.
+    static bool grab(QWidget *w, const QString &name)
     {
-        const QString dir = qEnvironmentVariable("VARNEL_GRAB_DIR");
-        if (dir.isEmpty() || !w)
-            return;
-        QDir().mkpath(dir);
-        QWidget *frame = WindowRegistry::frameOf(w);
-        frame->grab().save(dir + QLatin1Char('/') + file);
+        return w && takePicture(WindowRegistry::frameOf(w), name);
     }
 };

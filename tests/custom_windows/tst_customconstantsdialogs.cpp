@@ -132,7 +132,7 @@ void TestCustomConstantsDialogs::layoutAndFocus()
 
     typeInto(d->boxes().first(), QStringLiteral("12345"));
     typeInto(d->extraBox(), QStringLiteral("7"));
-    CustomFixture::grab(d, QStringLiteral("frmCustom%1Constant.png").arg(cls));
+    QVERIFY(CustomFixture::grab(d, QStringLiteral("frmCustom%1Constant").arg(cls)));
 }
 
 void TestCustomConstantsDialogs::oneDigitBoxesFillTheirPositions()

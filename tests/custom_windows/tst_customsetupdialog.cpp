@@ -61,7 +61,7 @@ void TestCustomSetupDialog::mainMenuOpensSetupModallyAndOkOpensCustomWindow()
         QCOMPARE(d->Frame3D6->title(), QStringLiteral("Extra Number"));
         QCOMPARE(d->Frame3D5->title(), QStringLiteral("Number of Picks"));
         QCOMPARE(d->focusWidget(), static_cast<QWidget *>(d->cmdCustomOK));
-        CustomFixture::grab(d, QStringLiteral("frmCustomEnter.png"));
+        QVERIFY(CustomFixture::grab(d, QStringLiteral("frmCustomEnter")));
 
         // Only its buttons close it: not Esc, not a close request (Alt+F4).
         QTest::keyClick(d, Qt::Key_Escape);
@@ -158,7 +158,7 @@ void TestCustomSetupDialog::setupFillsCustomWindow()
     QCOMPARE(c->pnlCustExtraStatus->text(), extraText);
     QVERIFY(!c->pnlCustomConstantsOn->isVisibleTo(c));
     QCOMPARE(c->pnlCustomBased->text(), QString());
-    CustomFixture::grab(c, QStringLiteral("frmCustom-%1-%2-%3.png").arg(lower).arg(upper).arg(picks));
+    QVERIFY(CustomFixture::grab(c, QStringLiteral("frmCustom-%1-%2-%3").arg(lower).arg(upper).arg(picks)));
 }
 
 void TestCustomSetupDialog::refusedSetupStaysOpenAndJudgesConstants()

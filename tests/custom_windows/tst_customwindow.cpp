@@ -65,7 +65,7 @@ void TestCustomWindow::singlePickInLuckyNumberMode()
     QCOMPARE(c->pnlCustDisplay[0]->text(), QStringLiteral("4"));
     QCOMPARE(c->pnlCustExtra->text(), QStringLiteral("6"));
     QCOMPARE(c->pnlCustomBased->text(), QStringLiteral("The above is a random computer pick based on the number 7"));
-    CustomFixture::grab(c, QStringLiteral("frmCustom-single.png"));
+    QVERIFY(CustomFixture::grab(c, QStringLiteral("frmCustom-single")));
 }
 
 void TestCustomWindow::multipleModeOpensAndClosesSelections()
@@ -94,7 +94,7 @@ void TestCustomWindow::multipleModeOpensAndClosesSelections()
     c->hsbCustMultiple->setValue(25);
     QCOMPARE(c->pnlCustMultiple->text(), QStringLiteral("25"));
     QCOMPARE(m->windowTitle(), QString());
-    CustomFixture::grab(c, QStringLiteral("frmCustom-multiple.png"));
+    QVERIFY(CustomFixture::grab(c, QStringLiteral("frmCustom-multiple")));
 
     CustomFixture::click(c->chkCustMultiple);
     CustomFixture::settle();
@@ -142,8 +142,8 @@ void TestCustomWindow::batchWithExtraNumber()
     for (QLabel *p : c->pnlCustDisplay)
         QCOMPARE(p->text(), QString());
     QCOMPARE(c->pnlCustomBased->text(), QString());
-    CustomFixture::grab(m, QStringLiteral("frmCustomMultiple-extra.png"));
-    CustomFixture::grab(f.main.get(), QStringLiteral("MDIQuillaby-custom.png"));
+    QVERIFY(CustomFixture::grab(m, QStringLiteral("frmCustomMultiple-extra")));
+    QVERIFY(CustomFixture::grab(f.main.get(), QStringLiteral("MDIQuillaby-custom")));
 }
 
 void TestCustomWindow::batchWithoutExtraNumberInLuckyMode()
@@ -228,7 +228,7 @@ void TestCustomWindow::selectionsWidths()
     QCOMPARE(sub->pos(), placed);
     QCOMPARE(m->height(), height);
     if (upper == 500)
-        CustomFixture::grab(m, QStringLiteral("frmCustomMultiple-500.png"));
+        QVERIFY(CustomFixture::grab(m, QStringLiteral("frmCustomMultiple-500")));
 }
 
 void TestCustomWindow::rightPressCopies()

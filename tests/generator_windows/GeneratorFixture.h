@@ -4,6 +4,7 @@
 // generator windows registered (see WindowTestFixture), a scripted draw, and
 // the controls of a window found by name.
 
+#include "common/ScriptedDraw.h"
 #include "common/WindowTestFixture.h"
 #include "generator_windows/ConstantsDialog.h"
 #include "generator_windows/GeneratorCatalog.h"
@@ -22,7 +23,13 @@
 struct GeneratorFixture : WindowTestFixture {
     void start() { WindowTestFixture::start(QSize(1000, 700), registerGeneratorWindows); }
 
-    void script(QList<int> draws) { services().drawOverride = scriptedDraw(std::move(draws)); }
+    // Every draw of the program comes from the script from now on.
+    ScriptedDraw script(const QList<int> &draws)
+    {
+        ScriptedDraw s(draws);
+        services().drawOverride = s;
+        return s;
+    }
 
     static GeneratorWindow *show(Game game)
     {

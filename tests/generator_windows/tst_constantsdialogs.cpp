@@ -2,6 +2,7 @@
 // generators then do with the stored constants.
 
 #include "GeneratorFixture.h"
+#include "common/TestPictures.h"
 
 #include "generator_windows/ConstantsBox.h"
 #include "platform/Placement.h"
@@ -34,21 +35,11 @@ class TestConstantsDialogs : public QObject
     // Clicks the generator's "Constants" button and runs `body` while the
     // modal dialog is open. Should the body leave it open, it is unloaded so
     // that the test never hangs.
-    bool withDialog(GeneratorWindow *w, const std::function<void(ConstantsDialog *)> &body)
+    static bool withDialog(GeneratorWindow *w, const std::function<void(ConstantsDialog *)> &body)
     {
-        bool ran = false;
-        QTimer::singleShot(0, this, [&] {
-            auto *d = qobject_cast<ConstantsDialog *>(QApplication::activeModalWidget());
-            if (d) {
-                ran = true;
-                body(d);
-            }
-            if (QApplication::activeModalWidget() == d && d)
-                registry().unload(d);
-        });
-        QTest::mouseClick(constantsButton(w), Qt::LeftButton);
-        GeneratorFixture::settle();
-        return ran;
+        return GeneratorFixture::whileModal(
+            w->spec().constantsName, [w] { QTest::mouseClick(constantsButton(w), Qt::LeftButton); },
+            [&](QWidget *d) { body(qobject_cast<ConstantsDialog *>(d)); });
     }
 
     static void typeInto(QLineEdit *box, const QString &keys)
@@ -450,21 +441,22 @@ private slots:
         QCOMPARE(f.panelText(w, "pnlPowerConstantsOn"), QStringLiteral("PowerBall Constants are on"));
     }
 
+    // Every constants dialog with a number typed, and its generator with the
+    // constants on, show whole (pictures saved when asked for:
+    // common/TestPictures.h).
     void screenshots()
     {
-        const QString dir = qEnvironmentVariable("GENWIN_SHOTS");
-        if (dir.isEmpty())
-            QSKIP("set GENWIN_SHOTS to a folder to look at the dialogs");
         ProgramState::instance().Pick5Game = 17;
         ProgramState::instance().Pick6Game = 1;
         for (Game g : allGeneratorGames()) {
             GeneratorWindow *w = openGame(g);
             QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
                 typeInto(d->boxes()[0], QStringLiteral("1"));
-                d->grab().save(dir + "/" + d->objectName() + ".png");
+                QVERIFY(takePicture(d, d->objectName()));
                 QTest::mouseClick(okButton(d), Qt::LeftButton);
             }));
-            WindowRegistry::subWindowOf(w)->grab().save(dir + "/on-" + w->objectName() + ".png");
+            QVERIFY(w->constantsAreOn());
+            QVERIFY(takePicture(WindowRegistry::subWindowOf(w), QStringLiteral("on-") + w->objectName()));
             registry().unload(w);
             GeneratorFixture::settle();
         }

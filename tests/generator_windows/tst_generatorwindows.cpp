@@ -2,6 +2,7 @@
 // through the real widgets inside the real main window.
 
 #include "GeneratorFixture.h"
+#include "common/TestPictures.h"
 #include "common/MainWindowMenus.h"
 
 #include "platform/Placement.h"
@@ -558,6 +559,9 @@ private slots:
         QCOMPARE(statusText(), QString());
     }
 
+    // Every generator, in multiple mode after a batch, shows whole with its
+    // selections window and in the main window (pictures saved when asked
+    // for: common/TestPictures.h).
     void screenshots()
     {
         ProgramState::instance().Pick3Constants[0] = QStringLiteral("1");
@@ -570,13 +574,12 @@ private slots:
             QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
             services().drawOverride = [i = 0](int n) mutable { return 1 + (i++ % n); };
             QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
-            const QString dir = qEnvironmentVariable("GENWIN_SHOTS");
-            if (!dir.isEmpty()) {
-                WindowRegistry::subWindowOf(w)->grab().save(dir + "/" + w->objectName() + ".png");
-                auto *sel = f.open<SelectionsWindow>(w->spec().selectionsName);
-                WindowRegistry::subWindowOf(sel)->grab().save(dir + "/" + sel->objectName() + ".png");
-                f.main->grab().save(dir + "/main-" + w->objectName() + ".png");
-            }
+            auto *sel = f.open<SelectionsWindow>(w->spec().selectionsName);
+            QVERIFY(sel);
+            QVERIFY(!sel->box()->toPlainText().isEmpty());
+            QVERIFY(takePicture(WindowRegistry::subWindowOf(w), w->objectName()));
+            QVERIFY(takePicture(WindowRegistry::subWindowOf(sel), sel->objectName()));
+            QVERIFY(takePicture(f.main.get(), QStringLiteral("main-") + w->objectName()));
             registry().unload(w->spec().selectionsName);
             registry().unload(w);
             GeneratorFixture::settle();

@@ -1,4 +1,5 @@
 #include <QMainWindow> // complete types first: platform headers hold QPointers to them
+#include "common/TestPictures.h"
 #include "common/MainWindowMenus.h"
 #include <QWidget>
 
@@ -8,7 +9,7 @@
 #include "generator_windows/GeneratorWindow.h"
 #include "platform/Placement.h"
 #include "platform/StatusHints.h"
-#include "platform/TestDoubles.h"
+#include "common/TestDoubles.h"
 #include "platform/WindowRegistry.h"
 #include "shell/MDIQuillaby.h"
 #include "state/ProgramState.h"
@@ -223,7 +224,7 @@ private slots:
         const QImage first = odds->grab().toImage();
         const QImage again = odds->grab().toImage();
         QCOMPARE(first, again);
-        first.save(QDir::temp().filePath("odds-pick3.png"));
+        QVERIFY(takePicture(odds, QStringLiteral("odds-pick3")));
 
         const QColor background = odds->palette().color(QPalette::Window);
         const int rowHeight = QFontMetrics(odds->font()).height();
@@ -426,7 +427,7 @@ private slots:
         QVERIFY(odds);
         QCOMPARE(WindowRegistry::subWindowOf(odds)->windowTitle(), QString("Keno Odds for 10 Spots"));
         QCOMPARE(odds->printedLines().at(1), QString(" 10 out of 10         8,911,711 to 1"));
-        odds->grab().save(QDir::temp().filePath("odds-keno10.png"));
+        QVERIFY(takePicture(odds, QStringLiteral("odds-keno10")));
         registry().unload(odds);
 
         odds = showKenoOdds(0);
@@ -480,17 +481,22 @@ private slots:
         QCOMPARE(openOdds(), QStringList());
     }
 
+    // Each odds window shows on its own and in the main window (pictures
+    // saved when asked for: common/TestPictures.h).
     void grabWindows()
     {
         ProgramState::instance().Pick6Game = 16;
-        open("frmPick6Odds")->grab().save(QDir::temp().filePath("odds-pick654.png"));
-        open("frmPowerOdds")->grab().save(QDir::temp().filePath("odds-power.png"));
-        open("frmPick4Odds")->grab().save(QDir::temp().filePath("odds-pick4.png"));
+        QVERIFY(takePicture(open("frmPick6Odds"), QStringLiteral("odds-pick654")));
+        QVERIFY(takePicture(open("frmPowerOdds"), QStringLiteral("odds-power")));
+        QVERIFY(takePicture(open("frmPick4Odds"), QStringLiteral("odds-pick4")));
         GeneratorWindow *keno = generator("frmKeno");
         keno->spotsBar()->setValue(7);
         QTest::mouseClick(button(keno, "cmdKenoShowOdds"), Qt::LeftButton);
-        hover(registry().find(QStringLiteral("frmKenoOdds")));
-        m_main->grab().save(QDir::temp().filePath("odds-main.png"));
+        QWidget *kenoOdds = registry().find(QStringLiteral("frmKenoOdds"));
+        QVERIFY(kenoOdds);
+        hover(kenoOdds);
+        QCOMPARE(statusText(), OddsWindow::hint(Game::Keno));
+        QVERIFY(takePicture(m_main, QStringLiteral("odds-main")));
     }
 };
 

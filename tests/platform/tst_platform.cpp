@@ -8,7 +8,8 @@
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
-#include "platform/TestDoubles.h"
+#include "common/ScriptedDraw.h"
+#include "common/TestDoubles.h"
 
 #include <QApplication>
 #include <QFile>
@@ -305,12 +306,17 @@ private slots:
         QCOMPARE(f.families().value(0), QString("Liberation Sans"));
     }
 
+    // The tests' scripted draw: its values in order, then a loud failure.
     void scriptedDrawGivesItsValues()
     {
-        DrawFunction d = scriptedDraw({3, 1, 4});
+        ScriptedDraw script{3, 1, 4};
+        DrawFunction d = script;
         QCOMPARE(d(9), 3);
         QCOMPARE(d(9), 1);
         QCOMPARE(d(9), 4);
+        QCOMPARE(script.remaining(), 0);
+        QTest::ignoreMessage(QtCriticalMsg, "ScriptedDraw: scripted draws ran out after 3 draws (top 9)");
+        QVERIFY_THROWS_EXCEPTION(ScriptedDrawError, d(9));
     }
 };
 

@@ -3,7 +3,7 @@
 
 #include "platform/Placement.h"
 #include "platform/StatusHints.h"
-#include "platform/TestDoubles.h"
+#include "common/TestDoubles.h"
 #include "platform/WindowRegistry.h"
 
 #include <QDialog>

@@ -1,12 +1,13 @@
 #pragma once
 
-// Starting and ending the program inside a test: the fake services, the
-// window catalogue, a main window that has run its start-up, and small stub
-// windows for names this build does not have yet.
+// What the shell tests share: the program started and ended inside a test
+// (ProgramRun, common/WindowTestFixture.h), small stub windows for names this
+// build does not have yet, and a mouse move onto a widget.
 
 #include "platform/Placement.h"
 #include "platform/StatusHints.h"
-#include "platform/TestDoubles.h"
+#include "common/TestDoubles.h"
+#include "common/WindowTestFixture.h"
 #include "platform/WindowRegistry.h"
 #include "shell/MDIQuillaby.h"
 #include "state/ProgramState.h"
@@ -49,35 +50,3 @@ inline void stubIfMissing(const QString &name, WindowOptions options = {})
     if (!registry().hasFactory(name))
         registry().registerFactory(name, options, [name] { return new StubWindow(name); });
 }
-
-struct ProgramRun {
-    TestServices services;
-    MDIQuillaby *main = nullptr;
-
-    explicit ProgramRun(bool runStartUp = true)
-    {
-        ProgramState::reset();
-        registry().reset();
-        registerProgramWindows();
-        StubWindow::unloads.clear();
-        main = new MDIQuillaby;
-        if (runStartUp) {
-            main->load();
-            if (!QTest::qWaitForWindowActive(main))
-                qWarning("main window not active");
-        }
-    }
-    ~ProgramRun()
-    {
-        registry().reset();
-        delete main;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    ProgramRun(const ProgramRun &) = delete;
-    ProgramRun &operator=(const ProgramRun &) = delete;
-
-    // Lets deferred deletes and timers run.
-    static void settle() { QTest::qWait(1); }
-};

@@ -4,6 +4,7 @@
 // guarantee a winning combination.
 
 #include "platform/HelpViewer.h"
+#include "common/TestPictures.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -49,7 +50,7 @@ private slots:
     {
         QCOMPARE(browser->source(), QUrl("qrc:/help/contents.html"));
         QCOMPARE(browser->documentTitle(), QString("Varnel 96 Help"));
-        viewer.window()->grab().save(QDir::temp().filePath("help.png"));
+        QVERIFY(takePicture(viewer.window(), QStringLiteral("help")));
     }
 
     void everyLinkLeadsSomewhereAndEveryPageIsReached()

@@ -3,6 +3,7 @@
 // centring, the end of the program after the screen time).
 
 #include "common/WindowTestFixture.h"
+#include "common/TestPictures.h"
 #include "common/MainWindowMenus.h"
 #include "platform/Placement.h"
 #include "shell/InfoScreens.h"
@@ -152,7 +153,7 @@ private slots:
             QCOMPARE(w->pnlCopyright->text(), CopyrightNotice);
             QVERIFY(!w->Image1->pixmap().isNull());
             QCOMPARE(w->frameGeometry().topLeft(), centredOn(screenSize(), w->frameGeometry().size()));
-            w->grab().save(QDir::temp().filePath("frmWelcome.png"));
+            QVERIFY(takePicture(w, QStringLiteral("frmWelcome")));
             tryToClose(w, w->Panel3D3);
             ++*checks;
         });
@@ -222,7 +223,7 @@ private slots:
                 QTest::mouseMove(w->windowHandle(), QPoint(3 + opening, w->height() - 3)); // a new place each time
                 QCOMPARE(statusText(), QString());
                 if (*seen == 0 && opening == 0)
-                    w->grab().save(QDir::temp().filePath("frmSplash.png"));
+                    QVERIFY(takePicture(w, QStringLiteral("frmSplash")));
                 // No control box: Esc and Alt+F4 leave it open.
                 QTest::keyClick(w, Qt::Key_Escape);
                 QCloseEvent close;
@@ -274,7 +275,7 @@ private slots:
             QCOMPARE(w->cmdAboutOK->text(), QString("OK"));
             QVERIFY(!w->Picture1->pixmap().isNull());
             QCOMPARE(w->frameGeometry().topLeft(), centredOn(screenSize(), w->frameGeometry().size()));
-            w->grab().save(QDir::temp().filePath("frmAbout.png"));
+            QVERIFY(takePicture(w, QStringLiteral("frmAbout")));
             tryToClose(w, w->Panel3D1);
             QVERIFY(w->isVisible());
             *seen = true;
@@ -305,7 +306,7 @@ private slots:
         QVERIFY(!frmThanks::CreditLine.isEmpty());
         QCOMPARE(w->size(), twipsToPixels(4815, 2475));
         QCOMPARE(w->frameGeometry().topLeft(), centredOn(screenSize(), w->frameGeometry().size()));
-        w->grab().save(QDir::temp().filePath("frmThanks.png"));
+        QVERIFY(takePicture(w, QStringLiteral("frmThanks")));
 
         // Alt+F4 does not cut it short; the program has not ended yet.
         QCloseEvent close;

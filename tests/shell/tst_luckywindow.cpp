@@ -3,6 +3,7 @@
 // focus rule. Driven through the main window's menu and the window's buttons.
 
 #include "common/WindowTestFixture.h"
+#include "common/TestPictures.h"
 #include "common/MainWindowMenus.h"
 #include "platform/Placement.h"
 #include "shell/frmLucky.h"
@@ -75,8 +76,8 @@ private slots:
         QVERIFY(randomChecked());
         QVERIFY(!luckyChecked());
         QVERIFY(f.services_->messages.shown.isEmpty());
-        w->grab().save(QDir::temp().filePath("frmLucky.png"));
-        f.main->grab().save(QDir::temp().filePath("frmLuckyInMain.png"));
+        QVERIFY(takePicture(w, QStringLiteral("frmLucky")));
+        QVERIFY(takePicture(f.main.get(), QStringLiteral("frmLuckyInMain")));
     }
 
     void controlPlaces_data()

@@ -3,6 +3,7 @@
 
 #include "ShellFixture.h"
 #include "common/MainWindowMenus.h"
+#include "common/ScriptedDraw.h"
 
 #include "shell/GameMenus.h"
 #include "shell/ProgramDraw.h"
@@ -66,7 +67,7 @@ private slots:
     void designStateBeforeTheMainMenu()
     {
         ProgramRun run(false);
-        MDIQuillaby *m = run.main;
+        MDIQuillaby *m = run.main.get();
         QCOMPARE(m->windowTitle(), QString("Varnel 96"));
         for (const char *name : {"mnuConfigNormal", "mnuConfigNumber", "mnuOptionStatusEnabled",
                                  "mnuOptionStatusDisabled", "mnuOptionCalc", "mnuOptionsClock",
@@ -82,7 +83,7 @@ private slots:
     void startUp()
     {
         ProgramRun run;
-        MDIQuillaby *m = run.main;
+        MDIQuillaby *m = run.main.get();
         QVERIFY(m->isMaximized());
         QCOMPARE(m->windowTitle(), QString("Varnel 96"));
         QVERIFY(menuItem(m, "mnuConfigNormal")->isChecked());
@@ -106,7 +107,7 @@ private slots:
         // welcome screen; the Main Menu (which enables the menu items) and the
         // help file's name only after it has closed.
         ProgramRun run(false);
-        MDIQuillaby *m = run.main;
+        MDIQuillaby *m = run.main.get();
         services().screenTimeMs = 200;
         QStringList seen;
         QTimer::singleShot(50, [&] {
@@ -184,7 +185,7 @@ private slots:
         QFETCH(bool, enabledAtDesign);
         QFETCH(bool, checkedAtDesign);
         ProgramRun run(false);
-        QAction *a = item(run.main, name);
+        QAction *a = item(run.main.get(), name);
         QVERIFY(a);
         QCOMPARE(a->text(), caption);
         QCOMPARE(a->shortcut().toString(QKeySequence::PortableText), shortcut);
@@ -195,7 +196,7 @@ private slots:
     void randomAndLuckyMarks()
     {
         ProgramRun run;
-        MDIQuillaby *m = run.main;
+        MDIQuillaby *m = run.main.get();
         stubIfMissing("frmLucky", {WindowKind::Child, Placement::Fixed, false});
         // Lucky Number opens the window and changes no mark.
         menuItem(m, "mnuConfigNumber")->trigger();
@@ -233,7 +234,7 @@ private slots:
     void programDrawFollowsTheOverride()
     {
         ProgramRun run;
-        services().drawOverride = scriptedDraw({5, 6});
+        services().drawOverride = ScriptedDraw{5, 6};
         DrawFunction draw = programDraw();
         QCOMPARE(draw(9), 5);
         QCOMPARE(draw(9), 6);
@@ -302,7 +303,7 @@ private slots:
     void statusBarOnAndOff()
     {
         ProgramRun run;
-        MDIQuillaby *m = run.main;
+        MDIQuillaby *m = run.main.get();
         menuItem(m, "mnuOptionStatusDisabled")->trigger();
         menuItem(m, "mnuOptionStatusDisabled")->trigger(); // twice: still Disabled
         QVERIFY(menuItem(m, "mnuOptionStatusDisabled")->isChecked());
@@ -354,7 +355,7 @@ private slots:
         QFETCH(QString, message);
         ProgramRun run;
         const QStringList before = registry().openWindows();
-        item_(run.main, item)->trigger();
+        item_(run.main.get(), item)->trigger();
         QCOMPARE(run.services.launcher.started, QStringList{file});
         QCOMPARE(run.services.messages.beeps, 1);
         QCOMPARE(run.services.messages.shown.size(), 1);
@@ -369,8 +370,8 @@ private slots:
 
         // A launch that works shows nothing; every click starts another copy.
         run.services.launcher.succeed = true;
-        item_(run.main, item)->trigger();
-        item_(run.main, item)->trigger();
+        item_(run.main.get(), item)->trigger();
+        item_(run.main.get(), item)->trigger();
         QCOMPARE(run.services.launcher.started, (QStringList{file, file, file}));
         QCOMPARE(run.services.messages.shown.size(), 1);
         QCOMPARE(run.services.messages.beeps, 1);
@@ -379,7 +380,7 @@ private slots:
     void helpContentsOpensTheHelpFile()
     {
         ProgramRun run;
-        QTest::keyClick(run.main, Qt::Key_F1);
+        QTest::keyClick(run.main.get(), Qt::Key_F1);
         QCOMPARE(run.services.help.opened, QStringList{"varnel.hlp"});
         menuItem(run.main, "mnuHelpContents")->trigger();
         QCOMPARE(run.services.help.opened.size(), 2);
@@ -388,6 +389,7 @@ private slots:
     void aboutClosesTheOddsWindowsFirst()
     {
         ProgramRun run;
+        StubWindow::unloads.clear();
         const QStringList odds{"frmKenoOdds", "frmPowerOdds", "frmPick3odds", "frmPick4Odds",
                                "frmPick5Odds", "frmPick6Odds"};
         for (const QString &name : odds)
@@ -447,6 +449,7 @@ private slots:
     {
         QFETCH(QString, path);
         ProgramRun run;
+        StubWindow::unloads.clear();
         services().screenTimeMs = 150;
         // A tracker-like child that asks to save when it unloads.
         QStringList log;
@@ -477,7 +480,7 @@ private slots:
         if (path == "menu") {
             menuItem(run.main, "mnuFileExit")->trigger();
         } else if (path == "key") {
-            QTest::keyClick(run.main, Qt::Key_X, Qt::ControlModifier);
+            QTest::keyClick(run.main.get(), Qt::Key_X, Qt::ControlModifier);
         } else if (path == "close") {
             run.main->close();
         } else if (path == "mainmenu") {

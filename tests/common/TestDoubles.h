@@ -10,8 +10,8 @@
 //   QCOMPARE(t.messages.shown.size(), 1);
 //   QCOMPARE(t.messages.shown[0].title, QString("Just Checking"));
 //
-// A Yes/No box with no scripted answer left, and a scripted draw that runs
-// out, stop the test program at once (qFatal): a test never hangs on a box.
+// A Yes/No box with no scripted answer left stops the test program at once
+// (qFatal): a test never hangs on a box. Scripted draws: common/ScriptedDraw.h.
 
 #include "platform/AccessoryLauncher.h"
 #include "platform/Clock.h"
@@ -98,17 +98,6 @@ public:
         return succeed;
     }
 };
-
-// Draws from a script; fails loudly when the script runs out.
-inline DrawFunction scriptedDraw(QList<int> values)
-{
-    auto script = std::make_shared<QList<int>>(std::move(values));
-    return [script](int n) {
-        if (script->isEmpty())
-            qFatal("scriptedDraw: the script ran out (draw 0..%d)", n);
-        return script->takeFirst();
-    };
-}
 
 class TestServices
 {
