@@ -8,6 +8,7 @@
 #include "shell/GameMenus.h"
 #include "shell/InfoScreens.h"
 #include "shell/frmLucky.h"
+#include "tracker/windows/StatsWindow.h"
 #include "tracker/windows/TrackerWindow.h"
 
 // Every window of the program, by name: its kind, its placement rule and how
@@ -64,4 +65,8 @@ void registerProgramWindows()
 
     // The trackers (Child, CentredOnMain) and their Add/Remove dialogs.
     registerTrackerWindows();
+
+    // The statistics windows (Child, LeftEdgeCentredDown) and the Find/Highlight
+    // panels (Child, TopEdgeCentredAcross).
+    registerStatsAndFindWindows();
 }

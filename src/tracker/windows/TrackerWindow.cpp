@@ -15,6 +15,8 @@
 #include "state/ProgramState.h"
 #include "tracker/WinnerEdits.h"
 #include "tracker/WinnerHistory.h"
+#include "tracker/windows/FindPanel.h"
+#include "tracker/windows/StatsWindow.h"
 #include "tracker/windows/TrackerFamilies.h"
 #include "tracker/windows/WinnerEntryDialog.h"
 
@@ -128,8 +130,10 @@ void TrackerWindow::buildControls()
     setTabOrder(m_save, m_return);
     setTabOrder(m_return, m_display);
 
-    // The Compile and Find/Highlight clicks are connected by the statistics
-    // windows and the Find panel.
+    // The Compile and Find/Highlight clicks: the statistics window and the
+    // Find/Highlight panel.
+    connect(m_compile, &QPushButton::clicked, this, [this] { CompileStatsClick(*this); });
+    connect(m_find, &QPushButton::clicked, this, [this] { showFindPanel(*this); });
     connect(m_add, &QPushButton::clicked, this, &TrackerWindow::addRemoveClicked);
     connect(m_clear, &QPushButton::clicked, this, &TrackerWindow::clearAllClicked);
     connect(m_restore, &QPushButton::clicked, this, &TrackerWindow::restoreClicked);
