@@ -51,11 +51,22 @@ struct StatsFindFixture : WindowTestFixture {
         services().historyFolder = folder.path();
     }
 
+    // A tracker left with changes is closed without saving.
+    void stop()
+    {
+        services_->messages.answers = QList<MessageAnswer>(5, MessageAnswer::No);
+        WindowTestFixture::stop();
+    }
+
     // A fresh run; a tracker left with changes is closed without saving.
     void fresh()
     {
         services_->messages.answers = QList<MessageAnswer>(5, MessageAnswer::No);
         WindowTestFixture::fresh();
+        // The main window is the active one again (a modal dialog may have
+        // taken that from it), so the focus tests see where the focus is.
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
         services().historyFolder = folder.path();
         services_->clock.at = QDateTime(QDate(2026, 12, 14), QTime(16, 29, 35));
         QDir dir(folder.path());

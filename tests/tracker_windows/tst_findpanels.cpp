@@ -4,6 +4,7 @@
 #include "StatsFindFixture.h"
 
 #include "platform/Placement.h"
+#include "tracker/windows/WinnerEntryDialog.h"
 
 #include <QGroupBox>
 
@@ -324,7 +325,17 @@ private slots:
         QCOMPARE(f.marks(tracker->display()).size(), 3);
         QCOMPARE(f.marks(report).size(), 1);
 
-        tracker->storeAndShow(QStringLiteral("121212121212")); // Add
+        // A draw added through the Add/Remove dialog: a new listing.
+        QVERIFY(f.whileModal(
+            WindowNames::PowerStatEntry, [&] { f.click(tracker->addRemoveButton()); },
+            [&](QWidget *w) {
+                auto *dialog = qobject_cast<WinnerEntryDialog *>(w);
+                QVERIFY(dialog);
+                QTest::keyClicks(dialog->entryBox(), QStringLiteral("121212121212"));
+                f.click(dialog->addButton());
+                f.click(dialog->closeButton());
+            }));
+        QVERIFY(tracker->display()->toPlainText().contains(QStringLiteral("12-12-12-12-12 (12)")));
         QCOMPARE(f.marks(tracker->display()), QList<Mark>{});
         f.click(tracker->compileButton()); // Refresh Stats
         QCOMPARE(f.marks(report), QList<Mark>{});
