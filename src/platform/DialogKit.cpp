@@ -41,6 +41,15 @@ ButtonsOnlyDialog::ButtonsOnlyDialog(QWidget *parent, Qt::WindowFlags flags) : Q
 {
 }
 
+void ButtonsOnlyDialog::setEnterButton(QPushButton *button)
+{
+    if (m_enterButton)
+        m_enterButton->setDefault(false);
+    m_enterButton = button;
+    if (button)
+        button->setDefault(true); // its look; Enter is handled in keyPressEvent
+}
+
 void ButtonsOnlyDialog::onClick(QPushButton *button, std::function<void()> action)
 {
     connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] {

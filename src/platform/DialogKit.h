@@ -39,9 +39,10 @@ void setStateHint(QWidget *control, std::function<QString()> hint);
 //     any other close() that is not an unload.
 //   - Enter clicks the focused push button; anywhere else it clicks the
 //     dialog's Enter button (setEnterButton), if it has one. Either way once:
-//     no button of the dialog is a default or auto-default button, so Qt's
-//     own default-button handling never clicks a second time. Build the
-//     buttons with Kit::button().
+//     the dialog handles Enter itself and no button is an auto-default
+//     button, so Qt's own default-button handling never clicks a second time.
+//     The Enter button looks like a default button. Build the buttons with
+//     Kit::button().
 //   - leave() is the buttons' way out: it unloads the dialog. Actions
 //     connected with onClick() never run once the dialog is leaving.
 //   - unload() runs once, when the dialog really closes (leave(), the
@@ -54,8 +55,9 @@ public:
     // Leaving: a dialog has left once leave() or the unload has begun.
     bool isLeaving() const { return m_leaving; }
 
-    // The button Enter clicks while the focus is not on a push button.
-    void setEnterButton(QPushButton *button) { m_enterButton = button; }
+    // The button Enter clicks while the focus is not on a push button; it is
+    // drawn as the default button.
+    void setEnterButton(QPushButton *button);
     QPushButton *enterButton() const { return m_enterButton; }
 
 public slots:
@@ -111,7 +113,7 @@ QLabel *panel(QWidget *parent, const QString &name, const QString &caption, cons
 QLabel *label(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
               Font font, Qt::Alignment alignment = {});
 
-// A push button; never a default or auto-default button (see ButtonsOnlyDialog).
+// A push button; never an auto-default button (see ButtonsOnlyDialog).
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
                     Font font = regular(8.25));
 

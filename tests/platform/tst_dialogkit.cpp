@@ -120,7 +120,9 @@ private slots:
         QFETCH(int, cancels);
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
             ProbeDialog d;
-            QVERIFY(!d.ok->autoDefault() && !d.ok->isDefault() && !d.cancel->autoDefault());
+            // OK looks like the default button; no button clicks on its own.
+            QVERIFY(d.ok->isDefault() && !d.cancel->isDefault());
+            QVERIFY(!d.ok->autoDefault() && !d.cancel->autoDefault());
             d.show();
             QVERIFY(QTest::qWaitForWindowExposed(&d));
             auto *target = d.findChild<QWidget *>(focus);
