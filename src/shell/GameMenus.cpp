@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -89,16 +90,16 @@ frmOpeningChoices::frmOpeningChoices(QWidget *parent) : QWidget(parent)
                     choose(target);
             });
         } else {
-            // Queued: the set-up dialog is modal, and its event loop must not
-            // run inside the button's own change of state (the menu it unloads
-            // could go while the button is still busy).
-            connect(
-                b, &QRadioButton::toggled, this,
-                [this](bool checked) {
-                    if (checked)
-                        chooseCustom();
-                },
-                Qt::QueuedConnection);
+            // The set-up dialog is modal: its event loop must not run inside
+            // the button's own change of state (the menu it unloads, and the
+            // button with it, could go while the button is still busy), so it
+            // opens from a timer just after. (A timer rather than a posted
+            // call: inside a loop entered from a posted call under the glib
+            // event dispatcher, other timers were seen to stop firing.)
+            connect(b, &QRadioButton::toggled, this, [this](bool checked) {
+                if (checked)
+                    QTimer::singleShot(1, this, &frmOpeningChoices::chooseCustom);
+            });
         }
     }
     cmdChoiceQuit = button(this, QStringLiteral("cmdChoiceQuit"), QStringLiteral("Exit"), 300,
