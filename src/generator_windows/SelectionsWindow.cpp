@@ -1,7 +1,7 @@
 #include "generator_windows/SelectionsWindow.h"
 
 #include "generator_windows/GeneratorUi.h"
-#include "platform/MessageService.h"
+#include "platform/DialogKit.h"
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
@@ -11,10 +11,8 @@
 #include "shell/MDIQuillaby.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
-#include <QMouseEvent>
 #include <QTextEdit>
 
 namespace {
@@ -72,7 +70,7 @@ SelectionsWindow::SelectionsWindow(const QString &name, const QString &boxName, 
     m_box->setTabChangesFocus(true);
     placeTwips(m_box, QRect(60, 60, sizeTwips.width() - 120, sizeTwips.height() - 120));
     setHint(m_box, QString::fromLatin1(CopyHint)); // on its viewport
-    m_box->viewport()->installEventFilter(this);
+    Kit::copyOnRightButton(m_box, QString::fromLatin1(CopyMessage));
 }
 
 SelectionsWindow *SelectionsWindow::open(Game game, SelectionsOwner *owner)
@@ -108,30 +106,6 @@ void SelectionsWindow::setReport(const QString &report)
 {
     // document()->setPlainText keeps no format of an earlier highlight.
     m_box->document()->setPlainText(report);
-}
-
-bool SelectionsWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_box->viewport()) {
-        // The right button copies on its press; none of its events reach the box.
-        const QEvent::Type type = event->type();
-        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
-             || type == QEvent::MouseButtonRelease)
-            && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-            if (type == QEvent::MouseButtonPress)
-                copyToClipboard();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void SelectionsWindow::copyToClipboard()
-{
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(m_box->toPlainText());
-    showMessage(MessageIcon::Information, QString::fromLatin1(CopyTitle), QString::fromLatin1(CopyMessage));
 }
 
 void SelectionsWindow::closeEvent(QCloseEvent *e)

@@ -48,7 +48,6 @@ public:
 
     static constexpr const char *CopyHint =
         "Right click this part of the Selections window to copy the contents to the clipboard";
-    static constexpr const char *CopyTitle = "Copy Made";
     static constexpr const char *CopyMessage = " A copy of the multiple selections was placed on the clipboard.";
 
 protected:
@@ -59,11 +58,9 @@ protected:
     // Shows the selections window of that registry name, as open(game, owner) does.
     static SelectionsWindow *openByName(const QString &name, SelectionsOwner *owner);
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void copyToClipboard();
 
     // The generator that opened the window: told when it closes.
     SelectionsOwner *m_owner = nullptr;

@@ -1,11 +1,16 @@
 #include "platform/DialogKit.h"
 
+#include "platform/MessageService.h"
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
 #include "platform/WindowRegistry.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QTextEdit>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -219,6 +224,44 @@ void border(QWidget *window)
     frame->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
     frame->setGeometry(window->rect());
     frame->lower();
+}
+
+namespace {
+
+class RightButtonCopy : public QObject
+{
+public:
+    RightButtonCopy(QTextEdit *box, const QString &message) : QObject(box), m_box(box), m_message(message) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == m_box->viewport()
+            && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
+                || type == QEvent::MouseButtonRelease)
+            && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+            if (type == QEvent::MouseButtonPress) {
+                QClipboard *clipboard = QGuiApplication::clipboard();
+                clipboard->clear();
+                clipboard->setText(m_box->toPlainText());
+                showMessage(MessageIcon::Information, QStringLiteral("Copy Made"), m_message);
+            }
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTextEdit *m_box;
+    QString m_message;
+};
+
+} // namespace
+
+void copyOnRightButton(QTextEdit *box, const QString &message)
+{
+    box->viewport()->installEventFilter(new RightButtonCopy(box, message));
 }
 
 } // namespace Kit

@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QTextEdit;
 
 // The dialog kit every window builds on: the dialog that closes only through
 // its buttons, and the controls placed in twips.
@@ -142,5 +143,12 @@ QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, co
 // the whole client area, behind the controls. Call it after the window's size
 // is set.
 void border(QWidget *window);
+
+// The right-button copy of a text display: a press of the right button on
+// `box` clears the clipboard, puts the box's whole plain text on it (never
+// just the selection, never its colours) and shows `message` in an
+// information box titled "Copy Made". No right-button event reaches the box;
+// the other buttons work as usual.
+void copyOnRightButton(QTextEdit *box, const QString &message);
 
 } // namespace Kit

@@ -17,10 +17,8 @@
 #include "tracker/windows/TrackerWindow.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -122,7 +120,7 @@ StatsWindow::StatsWindow(WinnerFamily family, QWidget *parent)
     m_box->setPalette(palette);
     placeTwips(m_box, QRect(QPoint(60, 60), row.box));
     setHint(m_box, QString::fromLatin1(BoxHint)); // on its viewport
-    m_box->viewport()->installEventFilter(this);
+    Kit::copyOnRightButton(m_box, QString::fromLatin1(CopyMessage));
     setFocusProxy(m_box);
 
     // The load tells the tracker the window is open.
@@ -171,30 +169,6 @@ void StatsWindow::setReport(const StatsReport &report)
                               room.height() - margins, m_box->verticalScrollBar()->sizeHint().width()));
     // document()->setPlainText: the new text keeps no format of an earlier mark.
     m_box->document()->setPlainText(report.text);
-}
-
-bool StatsWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_box->viewport()) {
-        // The right button copies on its press; none of its events reach the box.
-        const QEvent::Type type = event->type();
-        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
-             || type == QEvent::MouseButtonRelease)
-            && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-            if (type == QEvent::MouseButtonPress)
-                copyToClipboard();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void StatsWindow::copyToClipboard()
-{
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(m_box->toPlainText()); // the whole report, whatever is selected
-    showMessage(MessageIcon::Information, QString::fromLatin1(CopyTitle), QString::fromLatin1(CopyMessage));
 }
 
 void StatsWindow::closeEvent(QCloseEvent *e)

@@ -47,16 +47,13 @@ public:
     static constexpr const char *NoEntriesTitle = "Whoops";
     static constexpr const char *NoEntriesMessage =
         "You have to enter at least 1 combination in order to get the stat info. Click on \"Add/Remove\" to do so.";
-    static constexpr const char *CopyTitle = "Copy Made";
     static constexpr const char *CopyMessage = " A copy of the statistics was placed on the clipboard.";
     static constexpr const char *BoxHint = "Right click this part of the Stat window to copy the contents to the clipboard";
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void copyToClipboard();
 
     WinnerFamily m_family;
     QTextEdit *m_box = nullptr;

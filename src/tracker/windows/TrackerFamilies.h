@@ -62,7 +62,6 @@ inline constexpr const char *ClearAllQuestion =
 inline constexpr const char *ChangesQuestion = "There have been changes made. Do you want to save them?";
 inline constexpr const char *QuestionTitle = "Just Checking";
 inline constexpr const char *CopyMessage = " A copy of the Tracker's contents was placed on the clipboard.";
-inline constexpr const char *CopyTitle = "Copy Made";
 inline constexpr const char *SaveFailedTitle = "Save Failed";
 inline constexpr const char *LoadFailedTitle = "Load Failed";
 

@@ -21,13 +21,11 @@
 #include "tracker/windows/WinnerEntryDialog.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -94,7 +92,7 @@ void TrackerWindow::buildControls()
     placeTwips(m_display, QRect(60, 60, s.displayWidth, 3855));
     fitListingFont();
     setHint(m_display, QString::fromLatin1(DisplayHint));
-    m_display->viewport()->installEventFilter(this);
+    Kit::copyOnRightButton(m_display, QString::fromLatin1(TrackerTexts::CopyMessage));
 
     m_add = makeButton(this, s.addName, "Add/Remove", s.buttonLeft, 60);
     m_compile = makeButton(this, s.compileName, CompileStats, s.buttonLeft, 600);
@@ -327,31 +325,6 @@ void TrackerWindow::saveClicked()
 }
 
 // ---- copy ----------------------------------------------------------------------------
-
-bool TrackerWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_display->viewport()) {
-        // The right button copies on its press; none of its events reach the box.
-        const QEvent::Type type = event->type();
-        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
-             || type == QEvent::MouseButtonRelease)
-            && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-            if (type == QEvent::MouseButtonPress)
-                copyToClipboard();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TrackerWindow::copyToClipboard()
-{
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(m_display->toPlainText());
-    showMessage(MessageIcon::Information, QString::fromLatin1(TrackerTexts::CopyTitle),
-                QString::fromLatin1(TrackerTexts::CopyMessage));
-}
 
 // ---- close ---------------------------------------------------------------------------
 

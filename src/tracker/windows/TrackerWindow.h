@@ -60,7 +60,6 @@ public:
     static TrackerWindow *find(WinnerFamily family);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
@@ -79,7 +78,6 @@ private:
     void clearAllClicked();
     void restoreClicked();
     void saveClicked();
-    void copyToClipboard();
 
     WinnerFamily m_family;
     QTextEdit *m_display = nullptr;
