@@ -36,8 +36,8 @@ private slots:
         QVERIFY(dynamic_cast<DesktopLauncher *>(services().launcher));
         QVERIFY(dynamic_cast<HelpWindowViewer *>(services().help));
         QCOMPARE(historyFilePath("Pick3.vrn"), QString("Pick3.vrn"));
-        services().historyFolder = "/tmp/vrn";
-        QCOMPARE(historyFilePath("Pick3.vrn"), QString("/tmp/vrn/Pick3.vrn"));
+        services().historyFolder = "/home/user/draws";
+        QCOMPARE(historyFilePath("Pick3.vrn"), QString("/home/user/draws/Pick3.vrn"));
         {
             TestServices t;
             QCOMPARE(services().messages, static_cast<MessageService *>(&t.messages));
