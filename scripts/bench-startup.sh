@@ -8,7 +8,9 @@
 # Start-up: launch to the Main Menu painted (the bare window: its MDI area
 # painted), with the welcome screen's time set to VARNEL_SCREEN_TIME_MS
 # (default 3000 ms, as for users) and that time taken off again. Peak memory: the largest
-# resident set (/usr/bin/time -f %M). Goals: start-up <= 1.08x, memory <= 1.05x.
+# resident set (/usr/bin/time -f %M). Also the processor time each used up to
+# that paint (less swayed than the clock by other work on a busy machine).
+# Goals: start-up <= 1.08x, memory <= 1.05x.
 #
 #   scripts/bench-startup.sh [build-folder] [runs]     (defaults: build-bench, 15)
 #   BENCH_PLATFORMS="xvfb offscreen"   which platforms (default: both; xvfb is
@@ -42,22 +44,24 @@ cleanup() {
 trap cleanup EXIT
 cd "$work" # whatever a run writes stays here
 
-# One start: prints "<start-up ms> <peak KB>"; the second argument is the
-# welcome screen's time to take off (the program's; 0 for the bare window).
+# One start: prints "<start-up ms> <peak KB> <processor ms>"; the second
+# argument is the welcome screen's time to take off (the program's; 0 for the
+# bare window).
 run_once() {
-  local start out painted rss
+  local start out painted rss cpu
   start=$(date +%s%N)
   out=$(VARNEL_EXIT_AFTER_MENU_PAINT=1 VARNEL_SCREEN_TIME_MS=$screen_ms \
         /usr/bin/time -f 'maxrss %M' "$1" 2>&1 </dev/null) || true
   painted=$(sed -n 's/^painted \([0-9]*\)$/\1/p' <<<"$out" | head -n1)
   rss=$(sed -n 's/^maxrss \([0-9]*\)$/\1/p' <<<"$out" | tail -n1)
+  cpu=$(sed -n 's/^cpu \([0-9]*\)$/\1/p' <<<"$out" | head -n1)
   if [[ -z $painted || -z $rss ]]; then
     echo "bench-startup: $1 did not report its first paint:" >&2
     echo "$out" >&2
     return 1
   fi
-  awk -v p="$painted" -v s="$start" -v w="$2" -v r="$rss" \
-    'BEGIN { printf "%.2f %d\n", (p - s) / 1e6 - w, r }'
+  awk -v p="$painted" -v s="$start" -v w="$2" -v r="$rss" -v c="${cpu:-0}" \
+    'BEGIN { printf "%.2f %d %.2f\n", (p - s) / 1e6 - w, r, c / 1e6 }'
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -73,15 +77,17 @@ measure() { # platform label
       run_once "$bare" 0 >>"$work/bare"; run_once "$program" "$screen_ms" >>"$work/program"
     fi
   done
-  local pt bt pm bm ptmin btmin
+  local pt bt pm bm ptmin btmin pc bc
   pt=$(cut -d' ' -f1 "$work/program" | median); bt=$(cut -d' ' -f1 "$work/bare" | median)
   pm=$(cut -d' ' -f2 "$work/program" | median); bm=$(cut -d' ' -f2 "$work/bare" | median)
+  pc=$(cut -d' ' -f3 "$work/program" | median); bc=$(cut -d' ' -f3 "$work/bare" | median)
   ptmin=$(cut -d' ' -f1 "$work/program" | sort -n | head -n1)
   btmin=$(cut -d' ' -f1 "$work/bare" | sort -n | head -n1)
   awk -v l="$label" -v n="$runs" -v pt="$pt" -v bt="$bt" -v pm="$pm" -v bm="$bm" \
-      -v ptmin="$ptmin" -v btmin="$btmin" 'BEGIN {
+      -v ptmin="$ptmin" -v btmin="$btmin" -v pc="$pc" -v bc="$bc" 'BEGIN {
     printf "%s, %d runs each (median; fastest):\n", l, n
     printf "  start-up     program %7.1f ms; %7.1f ms   bare window %7.1f ms; %7.1f ms   ratio %.3f; %.3f (goal <= 1.08)\n", pt, ptmin, bt, btmin, pt / bt, ptmin / btmin
+    printf "  processor    program %7.1f ms              bare window %7.1f ms              ratio %.3f (to launch and paint, whole run)\n", pc, bc, pc / bc
     printf "  peak memory  program %7d KB              bare window %7d KB              ratio %.3f (goal <= 1.05)\n", pm, bm, pm / bm
   }'
 }

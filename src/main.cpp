@@ -10,12 +10,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
 // For the start-up benchmark (VARNEL_EXIT_AFTER_MENU_PAINT=1, never set for
 // users): once the Main Menu has been painted, prints the wall-clock time in
-// nanoseconds since the epoch ("painted <ns>") and ends the run.
+// nanoseconds since the epoch ("painted <ns>") and the processor time the run
+// has used ("cpu <ns>"), and ends the run.
 class MenuPaintedExit : public QObject
 {
 public:
@@ -29,7 +31,10 @@ public:
             QTimer::singleShot(0, qApp, [] {
                 const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
                     std::chrono::system_clock::now().time_since_epoch());
-                std::printf("painted %lld\n", static_cast<long long>(ns.count()));
+                timespec cpu{};
+                clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+                std::printf("painted %lld\ncpu %lld\n", static_cast<long long>(ns.count()),
+                            static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });

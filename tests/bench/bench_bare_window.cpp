@@ -1,8 +1,9 @@
 // The floor of the start-up benchmark (scripts/bench-startup.sh): a bare Qt
 // MDI main window with the program's menus and status bar, full screen, and
 // nothing else. With VARNEL_EXIT_AFTER_MENU_PAINT=1 it prints "painted <ns>"
-// (wall-clock nanoseconds since the epoch) once its MDI area has been painted
-// and ends, as the program does after its Main Menu.
+// (wall-clock nanoseconds since the epoch) and "cpu <ns>" (processor time
+// used) once its MDI area has been painted and ends, as the program does
+// after its Main Menu.
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +19,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -32,7 +34,10 @@ public:
             QTimer::singleShot(0, qApp, [] {
                 const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
                     std::chrono::system_clock::now().time_since_epoch());
-                std::printf("painted %lld\n", static_cast<long long>(ns.count()));
+                timespec cpu{};
+                clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+                std::printf("painted %lld\ncpu %lld\n", static_cast<long long>(ns.count()),
+                            static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
