@@ -231,13 +231,16 @@ namespace {
 class RightButtonCopy : public QObject
 {
 public:
-    RightButtonCopy(QTextEdit *box, const QString &message) : QObject(box), m_box(box), m_message(message) {}
+    RightButtonCopy(QTextEdit *box, const QString &message)
+        : QObject(box), m_box(box), m_viewport(box->viewport()), m_message(message)
+    {
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
-        if (watched == m_box->viewport()
+        if (watched == m_viewport
             && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
                 || type == QEvent::MouseButtonRelease)
             && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
@@ -254,6 +257,7 @@ protected:
 
 private:
     QTextEdit *m_box;
+    QObject *m_viewport; // compared only: events reach it while the box is being destroyed
     QString m_message;
 };
 
@@ -261,7 +265,8 @@ private:
 
 void copyOnRightButton(QTextEdit *box, const QString &message)
 {
-    box->viewport()->installEventFilter(new RightButtonCopy(box, message));
+    auto *filter = new RightButtonCopy(box, message);
+    box->viewport()->installEventFilter(filter);
 }
 
 } // namespace Kit
