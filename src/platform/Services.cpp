@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+const QString ProgramTitle = QStringLiteral("Varnel 96");
+
 namespace {
 
 struct RealServices {

@@ -14,7 +14,7 @@ class HelpViewer;
 
 // The program's title: the caption of every message box that has no title of
 // its own, and of the main window while a menu is shown.
-inline const QString ProgramTitle = QStringLiteral("Varnel 96");
+extern const QString ProgramTitle;
 
 // What the desktop gives the program, reachable from everywhere through
 // services(). Each member points at the real implementation by default; a test

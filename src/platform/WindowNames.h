@@ -3,74 +3,76 @@
 #include <QString>
 
 // The name of every window of the program: its registry key and its objectName.
+// Defined once, in WindowNames.cpp: a string defined in this header would be
+// built again by the start-up code of every file that includes it.
 namespace WindowNames {
 
 // Shell
-inline const QString MainWindow = QStringLiteral("MDIQuillaby");
-inline const QString OpeningChoices = QStringLiteral("frmOpeningChoices");
-inline const QString Pick5Menu = QStringLiteral("frmPick5Menu");
-inline const QString Pick6Menu = QStringLiteral("frmPick6Menu");
-inline const QString Lucky = QStringLiteral("frmLucky");
-inline const QString Welcome = QStringLiteral("frmWelcome");
-inline const QString Splash = QStringLiteral("frmSplash");
-inline const QString About = QStringLiteral("frmAbout");
-inline const QString Thanks = QStringLiteral("frmThanks");
+extern const QString MainWindow;
+extern const QString OpeningChoices;
+extern const QString Pick5Menu;
+extern const QString Pick6Menu;
+extern const QString Lucky;
+extern const QString Welcome;
+extern const QString Splash;
+extern const QString About;
+extern const QString Thanks;
 
 // Generators, their selections, constants and odds windows
-inline const QString Pick3 = QStringLiteral("frmPick3");
-inline const QString Pick4 = QStringLiteral("frmPick4");
-inline const QString Power = QStringLiteral("frmPower");
-inline const QString Pick5 = QStringLiteral("frmPick5");
-inline const QString Pick6 = QStringLiteral("frmPick6");
-inline const QString Keno = QStringLiteral("frmKeno");
-inline const QString Pick3Multiple = QStringLiteral("frmPick3Multiple");
-inline const QString Pick4Multiple = QStringLiteral("frmPick4Multiple");
-inline const QString PowerMultiple = QStringLiteral("frmPowerMultiple");
-inline const QString Pick5Multiple = QStringLiteral("frmPick5Multiple");
-inline const QString Pick6Multiple = QStringLiteral("frmPick6Multiple");
-inline const QString KenoMultiple = QStringLiteral("frmKenoMultiple");
-inline const QString Pick3Constant = QStringLiteral("frmPick3Constant");
-inline const QString Pick4Constant = QStringLiteral("frmPick4Constant");
-inline const QString PowerConstant = QStringLiteral("frmPowerConstant");
-inline const QString Pick5Constant = QStringLiteral("frmPick5Constant");
-inline const QString Pick6Constant = QStringLiteral("frmPick6Constant");
-inline const QString KenoConstant = QStringLiteral("frmKenoConstant");
-inline const QString Pick3Odds = QStringLiteral("frmPick3odds");
-inline const QString Pick4Odds = QStringLiteral("frmPick4Odds");
-inline const QString PowerOdds = QStringLiteral("frmPowerOdds");
-inline const QString Pick5Odds = QStringLiteral("frmPick5Odds");
-inline const QString Pick6Odds = QStringLiteral("frmPick6Odds");
-inline const QString KenoOdds = QStringLiteral("frmKenoOdds");
+extern const QString Pick3;
+extern const QString Pick4;
+extern const QString Power;
+extern const QString Pick5;
+extern const QString Pick6;
+extern const QString Keno;
+extern const QString Pick3Multiple;
+extern const QString Pick4Multiple;
+extern const QString PowerMultiple;
+extern const QString Pick5Multiple;
+extern const QString Pick6Multiple;
+extern const QString KenoMultiple;
+extern const QString Pick3Constant;
+extern const QString Pick4Constant;
+extern const QString PowerConstant;
+extern const QString Pick5Constant;
+extern const QString Pick6Constant;
+extern const QString KenoConstant;
+extern const QString Pick3Odds;
+extern const QString Pick4Odds;
+extern const QString PowerOdds;
+extern const QString Pick5Odds;
+extern const QString Pick6Odds;
+extern const QString KenoOdds;
 
 // The Custom game
-inline const QString CustomEnter = QStringLiteral("frmCustomEnter");
-inline const QString Custom = QStringLiteral("frmCustom");
-inline const QString CustomMultiple = QStringLiteral("frmCustomMultiple");
-inline const QString Custom1Constant = QStringLiteral("frmCustom1Constant");
-inline const QString Custom2Constant = QStringLiteral("frmCustom2Constant");
-inline const QString Custom3Constant = QStringLiteral("frmCustom3Constant");
+extern const QString CustomEnter;
+extern const QString Custom;
+extern const QString CustomMultiple;
+extern const QString Custom1Constant;
+extern const QString Custom2Constant;
+extern const QString Custom3Constant;
 
 // The Statistic-Tracker: trackers, Add/Remove dialogs, statistics windows and
 // Find/Highlight panels of the five families
-inline const QString Pick3Tracker = QStringLiteral("frmPick3Analyzer");
-inline const QString Pick4Tracker = QStringLiteral("frmPick4Stats");
-inline const QString PowerTracker = QStringLiteral("frmPowerStats");
-inline const QString Pick5Tracker = QStringLiteral("frmPick5Stats");
-inline const QString Pick6Tracker = QStringLiteral("frmPick6Stats");
-inline const QString Pick3StatEntry = QStringLiteral("frmPick3StatEntry");
-inline const QString Pick4StatEntry = QStringLiteral("frmPick4StatEntry");
-inline const QString PowerStatEntry = QStringLiteral("frmPowerStatEntry");
-inline const QString Pick5StatEntry = QStringLiteral("frmPick5StatEntry");
-inline const QString Pick6StatEntry = QStringLiteral("frmPick6StatEntry");
-inline const QString Pick3PrintStats = QStringLiteral("frmPick3PrintStats");
-inline const QString Pick4PrintStats = QStringLiteral("frmPick4PrintStats");
-inline const QString PowerPrintStats = QStringLiteral("frmPowerPrintStats");
-inline const QString Pick5PrintStats = QStringLiteral("frmPick5PrintStats");
-inline const QString Pick6PrintStats = QStringLiteral("frmPick6PrintStats");
-inline const QString Pick3High = QStringLiteral("frmPick3High");
-inline const QString Pick4High = QStringLiteral("frmPick4High");
-inline const QString PowerHigh = QStringLiteral("frmPowerHigh");
-inline const QString Pick5High = QStringLiteral("frmPick5High");
-inline const QString Pick6High = QStringLiteral("frmPick6High");
+extern const QString Pick3Tracker;
+extern const QString Pick4Tracker;
+extern const QString PowerTracker;
+extern const QString Pick5Tracker;
+extern const QString Pick6Tracker;
+extern const QString Pick3StatEntry;
+extern const QString Pick4StatEntry;
+extern const QString PowerStatEntry;
+extern const QString Pick5StatEntry;
+extern const QString Pick6StatEntry;
+extern const QString Pick3PrintStats;
+extern const QString Pick4PrintStats;
+extern const QString PowerPrintStats;
+extern const QString Pick5PrintStats;
+extern const QString Pick6PrintStats;
+extern const QString Pick3High;
+extern const QString Pick4High;
+extern const QString PowerHigh;
+extern const QString Pick5High;
+extern const QString Pick6High;
 
 } // namespace WindowNames

@@ -21,6 +21,10 @@
 #include <QStatusBar>
 #include <QTimer>
 
+const QString MenuCaption = QStringLiteral("Varnel 96");
+const QString NumberGeneratorCaption = QStringLiteral("Varnel 96 (Number Generator)");
+const QString StatisticTrackerCaption = QStringLiteral("Varnel 96 (Statistic-Tracker)");
+
 namespace {
 // The one main window (nullptr when none exists: logic tests).
 QPointer<MDIQuillaby> theMainWindow;

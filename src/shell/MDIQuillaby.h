@@ -10,9 +10,9 @@ class QStatusBar;
 
 // Captions of the main window: set by the loads of the menus, the generator
 // windows and the trackers.
-inline const QString MenuCaption = QStringLiteral("Varnel 96");
-inline const QString NumberGeneratorCaption = QStringLiteral("Varnel 96 (Number Generator)");
-inline const QString StatisticTrackerCaption = QStringLiteral("Varnel 96 (Statistic-Tracker)");
+extern const QString MenuCaption;
+extern const QString NumberGeneratorCaption;
+extern const QString StatisticTrackerCaption;
 
 // The program's main window: the MDI area that holds the game windows, the
 // menu bar with the program-wide switches, the accessories and help, and the
