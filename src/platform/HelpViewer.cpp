@@ -54,7 +54,7 @@ bool HelpWindowViewer::showContents(const QString &helpFileName, QWidget *owner)
         w->resize(twipsToPixels(9000, 9000));
         // Centred on the screen when it first opens, clear of the main
         // window's menu bar; the user may move it afterwards.
-        w->winId();
+        createNativeWindow(w);
         placeWindow(w, Placement::CentredOnScreen);
         m_window = w;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/WindowRegistry.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -60,6 +61,15 @@ QPoint placementPosition(Placement rule, QSize own, QSize main, QSize screen, in
     return {0, 0};
 }
 
+void createNativeWindow(QWidget *window)
+{
+    const auto siblings = Qt::AA_DontCreateNativeWidgetSiblings;
+    const bool kept = QCoreApplication::testAttribute(siblings);
+    QCoreApplication::setAttribute(siblings, true);
+    window->winId();
+    QCoreApplication::setAttribute(siblings, kept);
+}
+
 void placeWindow(QWidget *frame, Placement rule)
 {
     QScreen *screen = programScreen();
@@ -67,7 +77,7 @@ void placeWindow(QWidget *frame, Placement rule)
     if (rule == Placement::FullScreen) {
         // The outer frame takes the whole screen.
         if (frame->isWindow())
-            frame->winId(); // the native window knows its frame
+            createNativeWindow(frame); // the native window knows its frame
         const QRect outer = frame->frameGeometry(), inner = frame->geometry();
         const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(),
                                outer.right() - inner.right(), outer.bottom() - inner.bottom());

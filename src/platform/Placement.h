@@ -42,6 +42,13 @@ QPoint placementPosition(Placement rule, QSize own, QSize main, QSize screen, in
 // The screen the program runs on (the main window's, else the primary one).
 QScreen *programScreen();
 
+// Creates the native window of the top-level window `window` (so that its
+// frame is known before it is placed), and no other: QWidget::winId() on a
+// window that has a parent would also make every child of that parent (the
+// main window's menu bar, status bar and MDI area) a native window of its
+// own, which costs a round of window-system work on every show and paint.
+void createNativeWindow(QWidget *window);
+
 // Moves `frame` (an MDI sub-window or a top-level window) to its rule's place
 // for its current outer size. FullScreen also gives it the screen's full size.
 void placeWindow(QWidget *frame, Placement rule);

@@ -135,7 +135,7 @@ QWidget *WindowRegistry::window(const QString &name, Load load)
         w->ensurePolished();
         if (!w->testAttribute(Qt::WA_Resized))
             w->adjustSize();
-        w->winId(); // the native window exists: its frame counts in the placement
+        createNativeWindow(w); // its frame counts in the placement
         w->installEventFilter(&watcher());
     }
     m_open.append(entry);
