@@ -1,1 +1,0 @@
-// Compiles the precompiled header that the test programs share.
