@@ -99,6 +99,12 @@ private slots:
         QVERIFY(!registry().find("frmWelcome")); // its timer has closed it
         QCOMPARE(ProgramState::instance().HelpFilePath, QString("varnel.hlp"));
         QVERIFY(statusText().isEmpty());
+        // The welcome screen's native window (a child of the main window)
+        // made none of the main window's own widgets a native window.
+        QVERIFY(m->internalWinId());
+        for (QWidget *w : {static_cast<QWidget *>(m->menuBar()), static_cast<QWidget *>(m->statusBar()),
+                           static_cast<QWidget *>(m->findChild<QMdiArea *>())})
+            QVERIFY2(!w->internalWinId(), qPrintable(w->metaObject()->className()));
     }
 
     void whileTheWelcomeScreenIsOn()
