@@ -206,6 +206,13 @@ void MDIQuillaby::load()
     registry().show(WindowNames::OpeningChoices);
     // 5. The help file.
     ProgramState::instance().HelpFilePath = QStringLiteral("varnel.hlp");
+    // The welcome screen's first expose marked its parent, this window, as
+    // mapped (Qt marks every parent of an exposed window so), though it has
+    // never been on screen. Left so, the window would paint before the window
+    // system has shown it, and its first paint would then wait for the whole
+    // picture to reach the screen: it waits for its own expose instead.
+    if (!isVisible())
+        setAttribute(Qt::WA_Mapped, false);
     showMaximized();
 }
 
