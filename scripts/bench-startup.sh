@@ -7,7 +7,12 @@
 #
 # Start-up: launch to the Main Menu painted (the bare window: its MDI area
 # painted), with the welcome screen's time set to VARNEL_SCREEN_TIME_MS
-# (default 3000 ms, as for users) and that time taken off again. Peak memory: the largest
+# (default 3000 ms, as for users) and that time taken off again. A timer of
+# 3000 ms can run late by a few milliseconds on some machines (3.2 ms on a
+# virtual machine whose clock drifts by 0.1 %), which the program alone would
+# carry; so the bare window is also measured a second way, built and then
+# shown after the same time on the same kind of timer, with the same time
+# taken off ("bare window, waiting"). Peak memory: the largest
 # resident set (/usr/bin/time -f %M). Also the processor time each used up to
 # that paint (less swayed than the clock by other work on a busy machine).
 # Goals: start-up <= 1.08x, memory <= 1.05x.
@@ -68,7 +73,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]
 
 measure() { # platform label
   local label=$1 i
-  : >"$work/program" && : >"$work/bare"
+  : >"$work/program" && : >"$work/bare" && : >"$work/waiting"
   run_once "$bare" 0 >/dev/null && run_once "$program" "$screen_ms" >/dev/null # warm the caches
   for ((i = 0; i < runs; i++)); do
     if ((i % 2)); then
@@ -76,17 +81,26 @@ measure() { # platform label
     else
       run_once "$bare" 0 >>"$work/bare"; run_once "$program" "$screen_ms" >>"$work/program"
     fi
+    if ((screen_ms > 0)); then
+      VARNEL_BARE_WAIT_MS=$screen_ms run_once "$bare" "$screen_ms" >>"$work/waiting"
+    fi
   done
-  local pt bt pm bm ptmin btmin pc bc
+  local pt bt pm bm ptmin btmin pc bc wt wtmin
   pt=$(cut -d' ' -f1 "$work/program" | median); bt=$(cut -d' ' -f1 "$work/bare" | median)
+  if ((screen_ms > 0)); then
+    wt=$(cut -d' ' -f1 "$work/waiting" | median); wtmin=$(cut -d' ' -f1 "$work/waiting" | sort -n | head -n1)
+  else
+    wt=$bt; wtmin=$(cut -d' ' -f1 "$work/bare" | sort -n | head -n1)
+  fi
   pm=$(cut -d' ' -f2 "$work/program" | median); bm=$(cut -d' ' -f2 "$work/bare" | median)
   pc=$(cut -d' ' -f3 "$work/program" | median); bc=$(cut -d' ' -f3 "$work/bare" | median)
   ptmin=$(cut -d' ' -f1 "$work/program" | sort -n | head -n1)
   btmin=$(cut -d' ' -f1 "$work/bare" | sort -n | head -n1)
   awk -v l="$label" -v n="$runs" -v pt="$pt" -v bt="$bt" -v pm="$pm" -v bm="$bm" \
-      -v ptmin="$ptmin" -v btmin="$btmin" -v pc="$pc" -v bc="$bc" 'BEGIN {
+      -v ptmin="$ptmin" -v btmin="$btmin" -v pc="$pc" -v bc="$bc" -v wt="$wt" -v wtmin="$wtmin" 'BEGIN {
     printf "%s, %d runs each (median; fastest):\n", l, n
     printf "  start-up     program %7.1f ms; %7.1f ms   bare window %7.1f ms; %7.1f ms   ratio %.3f; %.3f (goal <= 1.08)\n", pt, ptmin, bt, btmin, pt / bt, ptmin / btmin
+    printf "  start-up     program %7.1f ms; %7.1f ms   bare, waiting %5.1f ms; %7.1f ms   ratio %.3f; %.3f (goal <= 1.08)\n", pt, ptmin, wt, wtmin, pt / wt, ptmin / wtmin
     printf "  processor    program %7.1f ms              bare window %7.1f ms              ratio %.3f (to launch and paint, whole run)\n", pc, bc, pc / bc
     printf "  peak memory  program %7d KB              bare window %7d KB              ratio %.3f (goal <= 1.05)\n", pm, bm, pm / bm
   }'

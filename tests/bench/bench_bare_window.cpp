@@ -98,6 +98,14 @@ int main(int argc, char *argv[])
         app.installEventFilter(new PaintedExit(&app, mdi->viewport()));
 
     main.setGeometry(main.screen()->geometry());
-    main.showMaximized();
+    // VARNEL_BARE_WAIT_MS=<ms>: the window is built, then shown only after
+    // that long on a precise timer, as the program shows its main window
+    // after the welcome screen's timer: both then carry the same timer
+    // wake-up, and the same time is taken off both.
+    const int waitMs = qEnvironmentVariableIntValue("VARNEL_BARE_WAIT_MS");
+    if (waitMs > 0)
+        QTimer::singleShot(waitMs, Qt::PreciseTimer, &main, [&main] { main.showMaximized(); });
+    else
+        main.showMaximized();
     return app.exec();
 }
