@@ -279,3 +279,14 @@ void WindowRegistry::reset()
     m_unloading.clear();
     m_shuttingDown = false;
 }
+
+void activateChild(QWidget *window)
+{
+    if (QMdiSubWindow *sub = WindowRegistry::subWindowOf(window)) {
+        if (QMdiArea *area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+    } else {
+        window->activateWindow();
+    }
+    window->setFocus();
+}

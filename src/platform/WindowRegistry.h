@@ -132,3 +132,7 @@ WindowRegistry &registry();
 inline QWidget *findWindow(const QString &name) { return registry().find(name); }
 inline void unloadWindow(const QString &name) { registry().unload(name); }
 inline void unloadWindow(QWidget *window) { registry().unload(window); }
+
+// Makes a window the active one (an MDI child: the active child window) and
+// gives it the focus.
+void activateChild(QWidget *window);

@@ -1,6 +1,5 @@
 #include "tracker/windows/FindPanel.h"
 
-#include "generator_windows/GeneratorUi.h"
 #include "platform/DialogKit.h"
 #include "platform/MessageService.h"
 #include "platform/Placement.h"

@@ -1,6 +1,5 @@
 #include "tracker/windows/StatsWindow.h"
 
-#include "generator_windows/GeneratorUi.h"
 #include "platform/Clock.h"
 #include "platform/DialogKit.h"
 #include "platform/MessageService.h"
