@@ -128,7 +128,7 @@ struct WindowTestFixture {
         });
         poll.start();
         open();
-        QTest::qWaitFor([&] { return ran; }, timeoutMs);
+        static_cast<void>(QTest::qWaitFor([&] { return ran; }, timeoutMs)); // the answer is `ran`
         poll.stop();
         settle();
         return ran;

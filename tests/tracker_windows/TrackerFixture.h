@@ -63,9 +63,10 @@ struct TrackerFixture : WindowTestFixture {
         case WinnerFamily::Pick4: return QStringLiteral("cmdPick4Stats");
         case WinnerFamily::Power: return QStringLiteral("cmdPowerStats");
         case WinnerFamily::Pick5: return QStringLiteral("cmdPick5Stats");
-        case WinnerFamily::Pick6: break;
+        case WinnerFamily::Pick6: return QStringLiteral("cmdPick6Stats");
+        case WinnerFamily::Keno: break; // Keno has no tracker
         }
-        return QStringLiteral("cmdPick6Stats");
+        return QString();
     }
 
     // Opens the family's tracker from its generator, as a user does. `code`
