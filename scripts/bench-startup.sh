@@ -7,12 +7,13 @@
 #
 # Start-up: launch to the Main Menu painted (the bare window: its MDI area
 # painted), with the welcome screen's time set to VARNEL_SCREEN_TIME_MS
-# (default 3000 ms, as for users) and that time taken off again. A timer of
-# 3000 ms can run late by a few milliseconds on some machines (3.2 ms on a
-# virtual machine whose clock drifts by 0.1 %), which the program alone would
-# carry; so the bare window is also measured a second way, built and then
-# shown after the same time on the same kind of timer, with the same time
-# taken off ("bare window, waiting"). Peak memory: the largest
+# (default 3000 ms, as for users) and that time taken off again. A program
+# that waits 3000 ms pays for the wait beyond its length: the timer can run
+# late (3.2 ms on a virtual machine whose clock drifts by 0.1 %), and work
+# after seconds of idling starts from cold caches. The program alone would
+# carry that; so the bare window is also measured a second way, built and
+# then shown after the same time on the same kind of timer, with the same
+# time taken off ("bare, waiting"). Peak memory: the largest
 # resident set (/usr/bin/time -f %M). Also the processor time each used up to
 # that paint (less swayed than the clock by other work on a busy machine).
 # Goals: start-up <= 1.08x, memory <= 1.05x.
