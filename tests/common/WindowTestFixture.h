@@ -20,7 +20,7 @@
 #include "platform/StatusHints.h"
 #include "platform/WindowRegistry.h"
 #include "shell/MDIQuillaby.h"
-#include "shell/WindowCatalog.h"
+#include "app/WindowCatalog.h"
 #include "state/ProgramState.h"
 
 #include <QApplication>

@@ -1,0 +1,416 @@
+#include "tracker_windows/FindPanel.h"
+
+#include "platform/DialogKit.h"
+#include "platform/MessageService.h"
+#include "platform/Placement.h"
+#include "platform/Services.h"
+#include "platform/StatusHints.h"
+#include "platform/WindowNames.h"
+#include <QMainWindow> // before the registry header, which needs the complete types
+#include <QMdiArea>
+#include "platform/WindowRegistry.h"
+#include "tracker_windows/StatsWindow.h"
+#include "tracker_windows/TrackerWindow.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <algorithm>
+
+// ---- Finding and marking -------------------------------------------------------------
+
+HighlightStyle highlightStyle(HighlightColour colour)
+{
+    switch (colour) {
+    case HighlightColour::Red: return {QColor(255, 0, 0), true};
+    case HighlightColour::Magenta: return {QColor(255, 0, 255), true};
+    case HighlightColour::Blue: return {QColor(0, 0, 255), true};
+    case HighlightColour::White: return {QColor(255, 255, 255), true};
+    case HighlightColour::Black: break;
+    }
+    return {QColor(0, 0, 0), false};
+}
+
+namespace {
+
+bool isWordCharacter(QChar c)
+{
+    return c.isLetterOrNumber();
+}
+
+} // namespace
+
+int findWholeWord(QStringView text, QStringView word, int from)
+{
+    if (word.isEmpty())
+        return -1;
+    // A match is a whole word when it cuts no word of the text in two: where a
+    // letter or digit of the match meets the text, the text has none.
+    const bool wordStart = isWordCharacter(word.front());
+    const bool wordEnd = isWordCharacter(word.back());
+    for (qsizetype at = text.indexOf(word, std::max(from, 0)); at >= 0; at = text.indexOf(word, at + 1)) {
+        const qsizetype end = at + word.size();
+        const bool cutsBefore = wordStart && at > 0 && isWordCharacter(text[at - 1]);
+        const bool cutsAfter = wordEnd && end < text.size() && isWordCharacter(text[end]);
+        if (!cutsBefore && !cutsAfter)
+            return int(at);
+    }
+    return -1;
+}
+
+int findInDisplay(QTextEdit *display, const QString &word, int from)
+{
+    // The plain text's indexes are the document's positions.
+    const int at = findWholeWord(display->toPlainText(), word, from);
+    if (at < 0)
+        return -1;
+    QTextCursor match(display->document());
+    match.setPosition(at);
+    match.setPosition(at + int(word.size()), QTextCursor::KeepAnchor);
+    display->setTextCursor(match);
+    return at;
+}
+
+void applyHighlight(QTextEdit *display, HighlightStyle style)
+{
+    QTextCursor selection = display->textCursor();
+    if (!selection.hasSelection())
+        return;
+    QTextCharFormat mark;
+    mark.setFontUnderline(style.underline);
+    mark.setForeground(style.colour);
+    selection.mergeCharFormat(mark);
+}
+
+// ---- The panel ------------------------------------------------------------------------
+
+namespace {
+
+// What differs between the five panels.
+struct FindPanelRow {
+    WinnerFamily family;
+    const QString *name;
+    const char *caption;
+    const char *findBoxName;
+    int findBoxLength; // characters the find box takes
+    const char *autoFindName;
+    const char *highlightName;
+    const char *closeName;
+    const char *titleGame; // "Pick 3": "Pick 3 Find (Tracker)", "Pick 3 Find (Stats)"
+    bool wideFindBox;      // Pick 5, Pick 6 and PowerBall: room for "00-00-00-00-00 (00)"
+    int whiteLeft;         // the White option inside its frame
+};
+
+const FindPanelRow FindPanelTable[] = {
+    {WinnerFamily::Pick3, &WindowNames::Pick3High, "Pick 3 Find/Highlight", "rtxtPick3Find", 8,
+     "cmdPick3HighlightSearch", "cmdPick3Highlight", "cmdPick3HighExit", "Pick 3", false, 1380},
+    {WinnerFamily::Pick4, &WindowNames::Pick4High, "Pick 4 Find/Highlight", "rtxtPick4Find", 8,
+     "cmdPick4HighlightSearch", "cmdPick4Highlight", "cmdPick4HighExit", "Pick 4", false, 1380},
+    {WinnerFamily::Power, &WindowNames::PowerHigh, "PowerBall Find/Highlight", "rtxtPowerFind", 20,
+     "cmdPowerHighlightSearch", "cmdPowerHighlight", "cmdPowerHighExit", "PowerBall", true, 1380},
+    {WinnerFamily::Pick5, &WindowNames::Pick5High, "Pick 5 Find/Highlight", "rtxtPick5Find", 20,
+     "cmdPick5HighlightSearch", "cmdPick5Highlight", "cmdPick5HighExit", "Pick 5", true, 1440},
+    {WinnerFamily::Pick6, &WindowNames::Pick6High, "Pick 6 Find/Highlight", "rtxtPick6Find", 20,
+     "cmdPick6HighlightSearch", "cmdPick6Highlight", "cmdPick6HighExit", "Pick 6", true, 1380},
+};
+
+const FindPanelRow &rowOf(WinnerFamily family)
+{
+    for (const FindPanelRow &row : FindPanelTable)
+        if (row.family == family)
+            return row;
+    return FindPanelTable[0];
+}
+
+// Inner size in twips: the Close button ends 60 twips from the right edge and
+// the button row 60 twips from the bottom.
+constexpr int PanelWidth = 4170;
+constexpr int PanelHeight = 2115;
+
+constexpr Kit::Font ControlFont = Kit::regular(8.25);
+constexpr Kit::Font FindBoxFont = Kit::regular(9.75);
+
+namespace Texts {
+const char *const FindBoxHint = "Enter/change the number you want to search for then press the enter key for Auto Find";
+const char *const ColourFrameHint = "Highlighting colors. Choosing white \"hides\" the numbers and black restores them";
+const char *const TrackerHint = "Click here to search for numbers in the the Tracker display ";
+const char *const StatsHint = "Click here to search for numbers in the the Stats display ";
+const char *const AutoFindHint = "This automatically finds and highlights the numbers you're searching for";
+const char *const HighlightHint =
+    "Press the left mouse button and drag the cursor over what you want highlighted then click this";
+const char *const CloseHint = "Closes the Find/Highlight panel";
+
+const char *const StatsClosedMessage =
+    "You have to open the Stats window first. Click on \"Compile Stats\" then try it again.";
+const char *const StatsClosedTitle = "Watch Out";
+const char *const NothingToHighlight = "There nothing in the display area to highlight";
+const char *const NothingToSearch = "There nothing in the display area to search for";
+const char *const NothingTitle = "No Can Do";
+const char *const NoFindText = "Can't find it if you don't enter it";
+const char *const NoFindTextTitle = "Don't be Cute";
+const char *const CannotSearchStats =
+    "You can't search the Stats window if it isn't open. Click \"Compile Stats\" then try it again.";
+const char *const CannotSearchStatsTitle = "Hold On There";
+const char *const Completed = "Search Completed!";
+} // namespace Texts
+
+} // namespace
+
+FindPanel::FindPanel(WinnerFamily family, QWidget *parent)
+    : QWidget(parent)
+    , m_family(family)
+    , m_trackerWindow(TrackerWindow::find(family))
+{
+    const FindPanelRow &row = rowOf(family);
+    setObjectName(*row.name);
+    setWindowTitle(QString::fromLatin1(row.caption));
+    setFont(Kit::qfont(ControlFont));
+    setClientSizeTwips(this, PanelWidth, PanelHeight);
+    setHintClears(this);
+
+    const QRect findBoxPlace = row.wideFindBox ? QRect(960, 60, 2235, 375) : QRect(1560, 60, 1035, 375);
+    m_findBox = Kit::textBox(this, QString::fromLatin1(row.findBoxName), QString(), findBoxPlace, FindBoxFont);
+    m_findBox->setMaxLength(row.findBoxLength);
+
+    m_placeFrame = Kit::frame(this, QStringLiteral("SSFrame2"), QStringLiteral("Look In"), QRect(60, 480, 1215, 1035),
+                              ControlFont);
+    m_tracker = Kit::option(m_placeFrame, QStringLiteral("optHighlightTracker"), QStringLiteral("Tracker"),
+                            QRect(180, 300, 975, 255), ControlFont);
+    m_stats = Kit::option(m_placeFrame, QStringLiteral("optHighlightStats"), QStringLiteral("Stats"),
+                          QRect(180, 660, 975, 255), ControlFont);
+
+    m_colourFrame = Kit::frame(this, QStringLiteral("SSFrame1"), QStringLiteral("Highlight Color"),
+                               QRect(1380, 480, 2715, 1035), ControlFont);
+    m_red = Kit::option(m_colourFrame, QStringLiteral("optHighlightRed"), QStringLiteral("Red"),
+                        QRect(180, 300, 735, 255), ControlFont);
+    m_blue = Kit::option(m_colourFrame, QStringLiteral("optHighlightBlue"), QStringLiteral("Blue"),
+                         QRect(960, 300, 690, 255), ControlFont);
+    // The Magenta option keeps its old name: it never gave green.
+    m_magenta = Kit::option(m_colourFrame, QStringLiteral("optHighlightGreen"), QStringLiteral("Magenta"),
+                            QRect(1680, 300, 975, 255), ControlFont);
+    m_black = Kit::option(m_colourFrame, QStringLiteral("optHighlightBlack"), QStringLiteral("Black"),
+                          QRect(600, 660, 735, 255), ControlFont);
+    m_white = Kit::option(m_colourFrame, QStringLiteral("optHighlightWhite"), QStringLiteral("White"),
+                          QRect(row.whiteLeft, 660, 855, 255), ControlFont);
+
+    m_autoFind = Kit::button(this, QString::fromLatin1(row.autoFindName), QStringLiteral("Auto Find"),
+                             QRect(60, 1620, 1170, 435), ControlFont);
+    m_highlight = Kit::button(this, QString::fromLatin1(row.highlightName), QStringLiteral("Manual Highlight"),
+                              QRect(1380, 1620, 1410, 435), ControlFont);
+    m_close = Kit::button(this, QString::fromLatin1(row.closeName), QStringLiteral("Close"),
+                          QRect(2940, 1620, 1170, 435), ControlFont);
+    // Outside a dialog no button is a default one: Enter on a focused button
+    // clicks that button, once.
+    for (QPushButton *b : {m_autoFind, m_highlight, m_close})
+        b->setAutoDefault(true);
+
+    // The find box first: it holds the focus when the panel opens.
+    setTabOrder(m_findBox, m_tracker);
+    setTabOrder(m_tracker, m_stats);
+    setTabOrder(m_stats, m_red);
+    setTabOrder(m_red, m_blue);
+    setTabOrder(m_blue, m_magenta);
+    setTabOrder(m_magenta, m_black);
+    setTabOrder(m_black, m_white);
+    setTabOrder(m_white, m_autoFind);
+    setTabOrder(m_autoFind, m_highlight);
+    setTabOrder(m_highlight, m_close);
+    setFocusProxy(m_findBox);
+
+    setHint(m_findBox, QString::fromLatin1(Texts::FindBoxHint));
+    setHint(m_colourFrame, QString::fromLatin1(Texts::ColourFrameHint)); // its options write nothing
+    setHintClears(m_placeFrame);
+    setHint(m_tracker, QString::fromLatin1(Texts::TrackerHint));
+    setHint(m_stats, QString::fromLatin1(Texts::StatsHint));
+    setHint(m_autoFind, QString::fromLatin1(Texts::AutoFindHint));
+    setHint(m_highlight, QString::fromLatin1(Texts::HighlightHint));
+    setHint(m_close, QString::fromLatin1(Texts::CloseHint));
+
+    // Load: Red and Tracker chosen.
+    m_red->setChecked(true);
+    m_tracker->setChecked(true);
+
+    // `toggled`, not `clicked`: a choice made any way (keys, accessibility)
+    // gets the look-in test.
+    connect(m_stats, &QRadioButton::toggled, this, &FindPanel::statsToggled);
+    connect(m_findBox, &QLineEdit::returnPressed, this, &FindPanel::autoFind);
+    connect(m_autoFind, &QPushButton::clicked, this, &FindPanel::autoFind);
+    connect(m_highlight, &QPushButton::clicked, this, &FindPanel::manualHighlight);
+    connect(m_close, &QPushButton::clicked, this, [this] { unloadWindow(this); });
+}
+
+const QString &FindPanel::nameOf(WinnerFamily family)
+{
+    return *rowOf(family).name;
+}
+
+FindPanel *FindPanel::find(WinnerFamily family)
+{
+    return registry().find<FindPanel>(nameOf(family));
+}
+
+QRadioButton *FindPanel::colourOption(HighlightColour colour) const
+{
+    switch (colour) {
+    case HighlightColour::Red: return m_red;
+    case HighlightColour::Magenta: return m_magenta;
+    case HighlightColour::Blue: return m_blue;
+    case HighlightColour::White: return m_white;
+    case HighlightColour::Black: break;
+    }
+    return m_black;
+}
+
+bool FindPanel::statsOpen() const
+{
+    // The Compile button's caption tells; a window must be there too.
+    return m_trackerWindow && m_trackerWindow->compileButton()->text() == QLatin1String(RefreshStats)
+           && StatsWindow::find(m_family);
+}
+
+QTextEdit *FindPanel::statsDisplay() const
+{
+    StatsWindow *stats = StatsWindow::find(m_family);
+    return stats ? stats->reportBox() : nullptr;
+}
+
+HighlightStyle FindPanel::chosenStyle() const
+{
+    // Red, Magenta, Blue and White in this order; none of them is Black.
+    for (HighlightColour colour :
+         {HighlightColour::Red, HighlightColour::Magenta, HighlightColour::Blue, HighlightColour::White})
+        if (colourOption(colour)->isChecked())
+            return highlightStyle(colour);
+    return highlightStyle(HighlightColour::Black);
+}
+
+void FindPanel::statsToggled(bool checked)
+{
+    if (!checked || statsOpen())
+        return;
+    showMessage(MessageIcon::Exclamation, QString::fromLatin1(Texts::StatsClosedTitle),
+                QString::fromLatin1(Texts::StatsClosedMessage));
+    m_tracker->setChecked(true);
+}
+
+void FindPanel::manualHighlight()
+{
+    if (!m_trackerWindow)
+        return;
+    QTextEdit *listing = m_trackerWindow->display();
+    // The listing is looked at whichever place is chosen.
+    if (listing->document()->isEmpty()) {
+        showMessage(MessageIcon::Exclamation, QString::fromLatin1(Texts::NothingTitle),
+                    QString::fromLatin1(Texts::NothingToHighlight));
+        return;
+    }
+    if (m_tracker->isChecked())
+        applyHighlight(listing, chosenStyle());
+    else if (m_stats->isChecked() && statsOpen())
+        applyHighlight(statsDisplay(), chosenStyle());
+}
+
+void FindPanel::autoFind()
+{
+    if (!m_trackerWindow)
+        return;
+    const QString word = m_findBox->text(); // as typed, blanks included
+    QTextEdit *listing = m_trackerWindow->display();
+    // The listing is looked at whichever place is chosen.
+    if (listing->document()->isEmpty()) {
+        showMessage(MessageIcon::Exclamation, QString::fromLatin1(Texts::NothingTitle),
+                    QString::fromLatin1(Texts::NothingToSearch));
+        return;
+    }
+    if (word.isEmpty()) {
+        showMessage(MessageIcon::Exclamation, QString::fromLatin1(Texts::NoFindTextTitle),
+                    QString::fromLatin1(Texts::NoFindText));
+        m_findBox->setFocus();
+        return;
+    }
+
+    const QString titleGame = QString::fromLatin1(rowOf(m_family).titleGame);
+    while (m_findPos != -1) {
+        QTextEdit *target = nullptr;
+        QPointer<QWidget> searched;
+        QString title;
+        if (m_tracker->isChecked()) {
+            target = listing;
+            searched = m_trackerWindow.data();
+            title = titleGame + QStringLiteral(" Find (Tracker)");
+        } else if (m_stats->isChecked() && statsOpen()) {
+            target = statsDisplay();
+            searched = StatsWindow::find(m_family);
+            title = titleGame + QStringLiteral(" Find (Stats)");
+        } else {
+            showMessage(MessageIcon::Exclamation, QString::fromLatin1(Texts::CannotSearchStatsTitle),
+                        QString::fromLatin1(Texts::CannotSearchStats));
+            return;
+        }
+
+        // Every Find starts one character after the start of the last match
+        // (the first at index 1), and the style goes on the selection then
+        // standing: each match, and once more the last one.
+        m_findStart = m_findPos + 1;
+        m_findPos = findInDisplay(target, word, m_findStart);
+        applyHighlight(target, chosenStyle());
+
+        if (m_findPos == -1) {
+            m_findPos = 0;
+            m_findStart = 0;
+            showMessage(MessageIcon::Information, title, QString::fromLatin1(Texts::Completed));
+            if (searched) {
+                activateChild(searched);
+                target->setFocus(); // the last match stands selected
+            }
+            return;
+        }
+    }
+}
+
+void FindPanel::closeEvent(QCloseEvent *e)
+{
+    if (!m_unloaded) {
+        m_unloaded = true;
+        clearStatus();
+        // Closed by its close box: the registry forgets it now, so the next
+        // Find/Highlight click loads a fresh panel.
+        registry().unload(this);
+    }
+    QWidget::closeEvent(e);
+}
+
+// ---- Opening ------------------------------------------------------------------------
+
+void showFindPanel(TrackerWindow &tracker)
+{
+    const QString &name = FindPanel::nameOf(tracker.family());
+    const bool fresh = registry().find(name) == nullptr;
+    auto *panel = qobject_cast<FindPanel *>(registry().show(name));
+    if (!panel)
+        return;
+    if (fresh) {
+        giveCloseBox(panel);
+        activateChild(panel); // a new panel: the focus in its find box
+    } else if (QMdiSubWindow *sub = WindowRegistry::subWindowOf(panel)) {
+        // An open panel comes forward as the user left it, its focus where it was.
+        if (QMdiArea *area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+    }
+}
+
+void registerFindPanels()
+{
+    WindowRegistry &r = registry();
+    for (const FindPanelRow &row : FindPanelTable) {
+        const WinnerFamily family = row.family;
+        r.registerFactory(*row.name, {WindowKind::Child, Placement::TopEdgeCentredAcross},
+                          [family] { return new FindPanel(family); });
+    }
+}

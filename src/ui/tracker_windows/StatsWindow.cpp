@@ -1,0 +1,239 @@
+#include "tracker_windows/StatsWindow.h"
+
+#include "platform/Clock.h"
+#include "platform/DialogKit.h"
+#include "platform/MessageService.h"
+#include "platform/Placement.h"
+#include "platform/Services.h"
+#include "platform/StatusHints.h"
+#include "platform/WindowNames.h"
+#include <QMainWindow> // before the registry header, which needs the complete types
+#include <QMdiArea>
+#include "platform/WindowRegistry.h"
+#include "reports/StatsReports.h"
+#include "state/ProgramState.h"
+#include "tracker_windows/FindPanel.h"
+#include "tracker_windows/TrackerWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// What differs between the five statistics windows. Sizes in twips: the
+// window's inner size and its report box's (at 60, 60).
+struct StatsWindowRow {
+    WinnerFamily family;
+    const QString *name;
+    const char *boxName;
+    const char *caption; // the design caption; Pick 5 and Pick 6 take the report's
+    QSize size;
+    QSize box;
+    bool horizontalBar; // every box has a vertical scroll bar
+};
+
+const StatsWindowRow StatsWindowTable[] = {
+    {WinnerFamily::Pick3, &WindowNames::Pick3PrintStats, "rtxtPick3PS", "Pick 3 Stats", {4455, 3630}, {4335, 3495},
+     false},
+    {WinnerFamily::Pick4, &WindowNames::Pick4PrintStats, "rtxtPick4PS", "Pick 4 Stats", {5055, 3645}, {4935, 3495},
+     true},
+    {WinnerFamily::Power, &WindowNames::PowerPrintStats, "rtxtPowerPS", "PowerBall Stats", {6030, 6570},
+     {5895, 6435}, true},
+    {WinnerFamily::Pick5, &WindowNames::Pick5PrintStats, "rtxtPick5PS", "", {4875, 5730}, {4755, 5595}, true},
+    {WinnerFamily::Pick6, &WindowNames::Pick6PrintStats, "rtxtPick6PS", "", {4875, 6915}, {4755, 6795}, true},
+};
+
+const StatsWindowRow &rowOf(WinnerFamily family)
+{
+    for (const StatsWindowRow &row : StatsWindowTable)
+        if (row.family == family)
+            return row;
+    return StatsWindowTable[0];
+}
+
+// The report's face: the stand-in for MS Sans Serif at 8.5 points, in which
+// the report's runs of blanks line its columns up.
+constexpr qreal ReportPoints = 8.5;
+// The stand-in runs wider than the face the windows were sized for: a report
+// is narrowed, a step at a time down to this stretch, until its widest line
+// fits the box. Its columns stay in line: blanks and digits narrow alike.
+constexpr int NarrowestStretch = 80;
+
+// The report's font for a box of `room` pixels (the width its lines may take)
+// and `height` pixels (the height they may take before a scroll bar comes).
+QFont reportFont(const QStringList &lines, int room, int height, int scrollBarWidth)
+{
+    QFont font = sansFont(ReportPoints);
+    font.setKerning(false); // "11" and "7." kern in the stand-in: the columns would not line up
+    for (int stretch = 100; stretch >= NarrowestStretch; --stretch) {
+        font.setStretch(stretch);
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString &line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        const bool verticalBar = int(lines.size()) * metrics.lineSpacing() > height;
+        if (widest <= room - (verticalBar ? scrollBarWidth : 0))
+            break;
+    }
+    return font;
+}
+
+} // namespace
+
+StatsWindow::StatsWindow(WinnerFamily family, QWidget *parent)
+    : QWidget(parent)
+    , m_family(family)
+{
+    const StatsWindowRow &row = rowOf(family);
+    setObjectName(*row.name);
+    setWindowTitle(QString::fromLatin1(row.caption));
+    setClientSizeTwips(this, row.size.width(), row.size.height());
+    setHintClears(this);
+
+    m_box = new QTextEdit(this);
+    m_box->setObjectName(QString::fromLatin1(row.boxName));
+    m_box->setFont(sansFont(ReportPoints));
+    m_box->setReadOnly(true);
+    m_box->setAcceptRichText(false);
+    m_box->setLineWrapMode(QTextEdit::NoWrap);
+    m_box->setContextMenuPolicy(Qt::NoContextMenu);
+    m_box->setTabChangesFocus(true);
+    m_box->setUndoRedoEnabled(false); // marks and reports are not for undoing
+    m_box->document()->setDocumentMargin(2); // the narrow margin of a rich text box: every row shows
+    m_box->setHorizontalScrollBarPolicy(row.horizontalBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    m_box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Black on white whatever the desktop's colours: a White mark of the Find
+    // panel hides text and a Black one restores it.
+    QPalette palette = m_box->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, Qt::white);
+        palette.setColor(group, QPalette::Text, Qt::black);
+    }
+    m_box->setPalette(palette);
+    placeTwips(m_box, QRect(QPoint(60, 60), row.box));
+    setHint(m_box, QString::fromLatin1(BoxHint)); // on its viewport
+    Kit::copyOnRightButton(m_box, QString::fromLatin1(CopyMessage));
+    setFocusProxy(m_box);
+
+    // The load tells the tracker the window is open.
+    m_tracker = TrackerWindow::find(family);
+    if (m_tracker)
+        m_tracker->compileButton()->setText(QString::fromLatin1(RefreshStats));
+}
+
+const QString &StatsWindow::nameOf(WinnerFamily family)
+{
+    return *rowOf(family).name;
+}
+
+QSize StatsWindow::designSize(WinnerFamily family)
+{
+    return rowOf(family).size;
+}
+
+QSize StatsWindow::boxSize(WinnerFamily family)
+{
+    return rowOf(family).box;
+}
+
+StatsWindow *StatsWindow::find(WinnerFamily family)
+{
+    return registry().find<StatsWindow>(nameOf(family));
+}
+
+StatsWindow *StatsWindow::open(WinnerFamily family)
+{
+    const bool fresh = find(family) == nullptr;
+    auto *w = qobject_cast<StatsWindow *>(registry().show(nameOf(family)));
+    if (w && fresh)
+        giveCloseBox(w);
+    return w;
+}
+
+void StatsWindow::setReport(const StatsReport &report)
+{
+    if (!report.caption.isEmpty())
+        setWindowTitle(report.caption);
+    // The widest line fits the box where the stand-in allows it.
+    const int margins = 2 * int(std::ceil(m_box->document()->documentMargin()));
+    const QRect room = m_box->contentsRect();
+    m_box->setFont(reportFont(report.text.split(QLatin1Char('\n')), room.width() - margins - 1,
+                              room.height() - margins, m_box->verticalScrollBar()->sizeHint().width()));
+    // document()->setPlainText: the new text keeps no format of an earlier mark.
+    m_box->document()->setPlainText(report.text);
+}
+
+void StatsWindow::closeEvent(QCloseEvent *e)
+{
+    if (!m_unloaded) {
+        m_unloaded = true;
+        clearStatus();
+        // Also on a tracker that is closing: it is still there while it
+        // unloads this window.
+        if (m_tracker)
+            m_tracker->compileButton()->setText(QString::fromLatin1(CompileStats));
+        // Closed by its close box: the registry forgets it now, so the next
+        // Compile click opens a fresh window.
+        registry().unload(this);
+    }
+    QWidget::closeEvent(e);
+}
+
+// ---- the Compile button ----------------------------------------------------------
+
+void CompileStatsClick(TrackerWindow &tracker)
+{
+    ProgramState &state = ProgramState::instance();
+    const WinnerGame *game = currentWinnerGame(state, tracker.family());
+    if (!game)
+        return; // a Pick 5 / Pick 6 code outside the family: nothing at all
+    const WinnerList *list = winnerListOf(state, *game);
+    if (!list || CountWinnerEntries(*list) == 0) {
+        showMessage(MessageIcon::Exclamation, QString::fromLatin1(StatsWindow::NoEntriesTitle),
+                    QString::fromLatin1(StatsWindow::NoEntriesMessage));
+        return;
+    }
+
+    StatsWindow *window = nullptr;
+    if (tracker.compileButton()->text() == QLatin1String(StatsWindow::CompileStats))
+        window = StatsWindow::open(tracker.family()); // its load sets "Refresh Stats"
+    else
+        window = StatsWindow::find(tracker.family());
+    if (!window) // the caption said open, but no window is: open one
+        window = StatsWindow::open(tracker.family());
+    if (!window)
+        return; // the program is ending
+
+    window->setReport(CompileStats(statsReportRowOf(*game), *list, services().clock->now(), QLocale()));
+    activateChild(window);
+}
+
+// ---- shared ------------------------------------------------------------------------
+
+void giveCloseBox(QWidget *child)
+{
+    // A small title bar whose only button is the close box.
+    if (QMdiSubWindow *sub = WindowRegistry::subWindowOf(child)) {
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint);
+        sub->show();
+    }
+}
+
+void registerStatsAndFindWindows()
+{
+    WindowRegistry &r = registry();
+    for (const StatsWindowRow &row : StatsWindowTable) {
+        const WinnerFamily family = row.family;
+        r.registerFactory(*row.name, {WindowKind::Child, Placement::LeftEdgeCentredDown},
+                          [family] { return new StatsWindow(family); });
+    }
+    registerFindPanels();
+}

@@ -1,0 +1,369 @@
+#include "tracker_windows/TrackerWindow.h"
+
+#include "listings/WinnersListing.h"
+#include "platform/Clock.h"
+#include "platform/DialogKit.h"
+#include "platform/MessageService.h"
+#include "platform/Placement.h"
+#include "platform/Services.h"
+#include "platform/StatusHints.h"
+#include "platform/WindowNames.h"
+#include <QMainWindow> // before the registry header, which needs the complete types
+#include <QMdiArea>
+#include "platform/WindowRegistry.h"
+#include "shell/MDIQuillaby.h"
+#include "state/ProgramState.h"
+#include "tracker/WinnerEdits.h"
+#include "tracker/WinnerHistory.h"
+#include "tracker_windows/FindPanel.h"
+#include "tracker_windows/StatsWindow.h"
+#include "tracker_windows/TrackerFamilies.h"
+#include "tracker_windows/WinnerEntryDialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const char *caption, int left, int top)
+{
+    return Kit::button(parent, name, QString::fromLatin1(caption), QRect(left, top, 1410, 435));
+}
+
+ProgramState &state()
+{
+    return ProgramState::instance();
+}
+
+} // namespace
+
+TrackerWindow::TrackerWindow(WinnerFamily family, QWidget *parent)
+    : QWidget(parent)
+    , m_family(family)
+{
+    setObjectName(spec().windowName);
+    setWindowTitle(spec().caption);
+    buildControls();
+    load();
+}
+
+TrackerWindow::~TrackerWindow() = default;
+
+const TrackerFamily &TrackerWindow::spec() const
+{
+    return trackerFamily(m_family);
+}
+
+TrackerWindow *TrackerWindow::find(WinnerFamily family)
+{
+    return registry().find<TrackerWindow>(trackerFamily(family).windowName);
+}
+
+void TrackerWindow::buildControls()
+{
+    using namespace TrackerTexts;
+    const TrackerFamily &s = spec();
+    setFont(sansFont(8.25, true));
+    setClientSizeTwips(this, s.width, s.height);
+    setHintClears(this);
+
+    // The listing: plain text in the face whose blanks line its columns up,
+    // black on white whatever the desktop's colours; only the listing writes it.
+    m_display = new QTextEdit(this);
+    m_display->setObjectName(s.displayName);
+    m_display->setReadOnly(true);
+    m_display->setAcceptRichText(false);
+    m_display->setLineWrapMode(QTextEdit::NoWrap);
+    m_display->setContextMenuPolicy(Qt::NoContextMenu);
+    m_display->setTabChangesFocus(true);
+    m_display->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    QPalette palette = m_display->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, Qt::white);
+        palette.setColor(group, QPalette::Text, Qt::black);
+    }
+    m_display->setPalette(palette);
+    placeTwips(m_display, QRect(60, 60, s.displayWidth, 3855));
+    fitListingFont();
+    setHint(m_display, QString::fromLatin1(DisplayHint));
+    Kit::copyOnRightButton(m_display, QString::fromLatin1(TrackerTexts::CopyMessage));
+
+    m_add = makeButton(this, s.addName, "Add/Remove", s.buttonLeft, 60);
+    m_compile = makeButton(this, s.compileName, CompileStats, s.buttonLeft, 600);
+    m_find = makeButton(this, s.findName, "Find/Highlight", s.buttonLeft, 1140);
+
+    Kit::panel(this, QStringLiteral("SSPanel1"), QString(), QRect(s.buttonLeft, 1980, 1395, 45), Kit::bold(8.25),
+               Kit::Edge::Raised);
+
+    m_clear = makeButton(this, s.clearName, "Clear All", s.buttonLeft, 2400);
+    m_restore = makeButton(this, s.restoreName, "Restore Entries", s.buttonLeft, 2940);
+    m_save = makeButton(this, s.saveName, "Save", s.buttonLeft, 3480);
+    m_return = makeButton(this, s.returnName, "Return to Game", s.returnLeft, 4020);
+
+    m_modified = Kit::panel(this, s.modifiedName, QString(), QRect(s.panelLeft, 4200, 2010, 255), Kit::bold(8.25));
+
+    setHint(m_add, QString::fromLatin1(AddHint));
+    // The Compile hint follows the button's caption, read at every move.
+    setStateHint(m_compile, [this] {
+        return QString::fromLatin1(m_compile->text() == QLatin1String(CompileStats) ? CompileHint : RefreshHint);
+    });
+    setHint(m_find, QString::fromLatin1(FindHint));
+    setHint(m_clear, QString::fromLatin1(ClearHint));
+    setHint(m_restore, s.restoreHint);
+    setHint(m_save, QString::fromLatin1(SaveHint));
+    setHint(m_return, s.returnHint);
+    setHint(m_modified, QString::fromLatin1(ModifiedHint));
+
+    setTabOrder(m_add, m_compile);
+    setTabOrder(m_compile, m_find);
+    setTabOrder(m_find, m_clear);
+    setTabOrder(m_clear, m_restore);
+    setTabOrder(m_restore, m_save);
+    setTabOrder(m_save, m_return);
+    setTabOrder(m_return, m_display);
+
+    // The Compile and Find/Highlight clicks: the statistics window and the
+    // Find/Highlight panel.
+    connect(m_compile, &QPushButton::clicked, this, [this] { CompileStatsClick(*this); });
+    connect(m_find, &QPushButton::clicked, this, [this] { showFindPanel(*this); });
+    connect(m_add, &QPushButton::clicked, this, &TrackerWindow::addRemoveClicked);
+    connect(m_clear, &QPushButton::clicked, this, &TrackerWindow::clearAllClicked);
+    connect(m_restore, &QPushButton::clicked, this, &TrackerWindow::restoreClicked);
+    connect(m_save, &QPushButton::clicked, this, &TrackerWindow::saveClicked);
+    connect(m_return, &QPushButton::clicked, this, [this] { unloadWindow(this); });
+}
+
+// ---- load, listing, file -------------------------------------------------------
+
+void TrackerWindow::load()
+{
+    setMainCaption(QString::fromLatin1(TrackerTexts::MainCaption));
+    const WinnerGame *game = currentWinnerGame(state(), m_family);
+    if (!game)
+        return; // no variant chosen: nothing to show
+    if (m_family == WinnerFamily::Pick5 || m_family == WinnerFamily::Pick6)
+        setWindowTitle(trackerCaption(*game));
+    // Every opening starts from what the history file holds.
+    auto &slot = state().WinnerLists[size_t(game->winnerList)];
+    slot = WinnerList{};
+    loadWinners(*game, *slot);
+    showModified(*game);
+}
+
+void TrackerWindow::loadWinners(const WinnerGame &game, WinnerList &list)
+{
+    // An unreadable file opens an empty list (the loader leaves it untouched).
+    if (const auto error = LoadWinners(game, services().historyFolder, list))
+        reportFailure(TrackerTexts::LoadFailedTitle, *error, false);
+    setListing(ShowWinners(game, list, QString(), services().clock->now().date()));
+    savedTextOf(state(), m_family) = m_display->toPlainText();
+}
+
+const WinnerGame *TrackerWindow::currentGame() const
+{
+    return currentWinnerGame(state(), m_family);
+}
+
+WinnerList *TrackerWindow::currentList() const
+{
+    const WinnerGame *game = currentGame();
+    return game ? winnerListOf(state(), *game) : nullptr;
+}
+
+void TrackerWindow::showListing()
+{
+    storeAndShow(QString());
+}
+
+void TrackerWindow::storeAndShow(const QString &pending)
+{
+    const WinnerGame *game = currentWinnerGame(state(), m_family);
+    if (!game)
+        return;
+    WinnerList *list = winnerListOf(state(), *game);
+    if (!list)
+        return;
+    setListing(ShowWinners(*game, *list, pending, services().clock->now().date()));
+}
+
+void TrackerWindow::setListing(const QString &text)
+{
+    // A new text whole: no highlight of the Find panel survives it (the
+    // document's own setPlainText keeps no earlier format). Shown from its top.
+    m_display->document()->setPlainText(text);
+    m_display->moveCursor(QTextCursor::Start);
+}
+
+void TrackerWindow::fitListingFont()
+{
+    // The listing lines its columns up by runs of blanks in the display's
+    // face. Our stand-in face is wider than the original's, so the wide
+    // listings (PowerBall, Pick 5, Pick 6) take a slightly smaller size, the
+    // largest from 8.5 points down at which a full list fits the display
+    // without scrolling.
+    const WinnerGame *sample = nullptr;
+    for (const WinnerGame &g : winnerGames())
+        if (g.family == m_family && !sample)
+            sample = &g;
+    if (!sample)
+        return;
+    WinnerList full;
+    for (int slot = 0; slot < 75; ++slot)
+        full[size_t(slot)] = QString(sample->layout->entryLength, u'0');
+    const QStringList lines = WinnersListing(*sample, full, QDate(2000, 12, 28)).split(u'\n');
+    const qreal margins = 2 * m_display->frameWidth() + 2 * m_display->document()->documentMargin() + 2;
+    const qreal roomAcross = m_display->width() - margins;
+    const qreal roomDown = m_display->height() - margins;
+    for (qreal points = 8.5; points > 6.0; points -= 0.25) {
+        const QFont font = sansFont(points);
+        const QFontMetricsF metrics(font);
+        qreal widest = 0;
+        for (const QString &line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        if (widest <= roomAcross && lines.size() * metrics.lineSpacing() <= roomDown) {
+            m_display->setFont(font);
+            return;
+        }
+    }
+    m_display->setFont(sansFont(6.0));
+}
+
+void TrackerWindow::showModified(const WinnerGame &game)
+{
+    QFileInfo info(historyFilePath(services().historyFolder, game));
+    info.refresh(); // never a cached time
+    if (!info.exists()) {
+        m_modified->clear();
+        return;
+    }
+    const QDateTime modified = info.lastModified();
+    m_modified->setText(shortDateText(modified.date()) + QLatin1Char(' ') + timeText(modified.time()));
+}
+
+bool TrackerWindow::saveWinners(const WinnerGame &game)
+{
+    WinnerList *list = winnerListOf(state(), game);
+    if (!list)
+        return false;
+    if (const auto error = SaveWinners(game, services().historyFolder, *list)) {
+        reportFailure(TrackerTexts::SaveFailedTitle, *error, true);
+        return false;
+    }
+    return true;
+}
+
+void TrackerWindow::reportFailure(const char *title, const HistoryFileError &error, bool saving)
+{
+    const QString what = saving ? QStringLiteral("The history file \"%1\" could not be saved; it keeps the "
+                                                 "draws it had.")
+                                : QStringLiteral("The history file \"%1\" could not be read; the Tracker "
+                                                 "shows no draws from it.");
+    showMessage(MessageIcon::Exclamation, QString::fromLatin1(title),
+                what.arg(error.fileName) + QStringLiteral("\n\n") + error.reason);
+}
+
+// ---- buttons -----------------------------------------------------------------------
+
+void TrackerWindow::addRemoveClicked()
+{
+    const TrackerFamily &s = spec();
+    auto *dialog = qobject_cast<WinnerEntryDialog *>(registry().window(s.entryName));
+    if (!dialog)
+        return;
+    dialog->setTracker(this);
+    const WinnerGame *game = currentGame();
+    if (game && (m_family == WinnerFamily::Pick5 || m_family == WinnerFamily::Pick6))
+        dialog->setWindowTitle(entryDialogCaption(*game));
+    // Modal: returns once the dialog has closed; its buttons did the work.
+    registry().showModal(s.entryName);
+}
+
+void TrackerWindow::clearAllClicked()
+{
+    using namespace TrackerTexts;
+    if (showMessage(MessageIcon::Exclamation, QString::fromLatin1(QuestionTitle), QString::fromLatin1(ClearAllQuestion),
+                    MessageButtons::YesNo, MessageAnswer::No)
+        != MessageAnswer::Yes)
+        return;
+    const WinnerGame *game = currentWinnerGame(state(), m_family);
+    if (!game)
+        return;
+    if (WinnerList *list = winnerListOf(state(), *game)) {
+        ClearWinners(*list);
+        showListing();
+    }
+}
+
+void TrackerWindow::restoreClicked()
+{
+    const WinnerGame *game = currentWinnerGame(state(), m_family);
+    if (!game)
+        return;
+    if (WinnerList *list = winnerListOf(state(), *game)) {
+        ClearWinners(*list);
+        loadWinners(*game, *list);
+    }
+}
+
+void TrackerWindow::saveClicked()
+{
+    const WinnerGame *game = currentWinnerGame(state(), m_family);
+    if (!game)
+        return;
+    // A failed save is reported and changes neither the panel nor the saved
+    // copy: closing still asks.
+    if (!saveWinners(*game))
+        return;
+    showModified(*game);
+    savedTextOf(state(), m_family) = m_display->toPlainText();
+}
+
+// ---- copy ----------------------------------------------------------------------------
+
+// ---- close ---------------------------------------------------------------------------
+
+void TrackerWindow::closeEvent(QCloseEvent *e)
+{
+    if (!m_unloaded) {
+        m_unloaded = true;
+        using namespace TrackerTexts;
+        QString &saved = savedTextOf(state(), m_family);
+        // Unsaved changes are told by the text alone; highlight marks never count.
+        if (m_display->toPlainText() != saved
+            && showMessage(MessageIcon::Question, QString::fromLatin1(QuestionTitle),
+                           QString::fromLatin1(ChangesQuestion), MessageButtons::YesNo, MessageAnswer::Yes)
+                == MessageAnswer::Yes) {
+            if (const WinnerGame *game = currentWinnerGame(state(), m_family))
+                saveWinners(*game); // a failure is reported; the close goes on
+        }
+        saved.clear();
+        const TrackerFamily &s = spec();
+        unloadWindow(s.statsName);
+        unloadWindow(s.highName);
+        // While the program ends no window brings up another.
+        if (!registry().shuttingDown())
+            registry().show(s.generatorName);
+        clearStatus();
+        // Closed other than through the registry: forget it now.
+        unloadWindow(this);
+    }
+    QWidget::closeEvent(e);
+}
+
+// ---- registration ------------------------------------------------------------------
+
+void registerTrackerWindows()
+{
+    WindowRegistry &r = registry();
+    const WindowOptions child{WindowKind::Child, Placement::CentredOnMain};
+    for (WinnerFamily family : {WinnerFamily::Pick3, WinnerFamily::Pick4, WinnerFamily::Power, WinnerFamily::Pick5,
+                                WinnerFamily::Pick6})
+        r.registerFactory(trackerFamily(family).windowName, child, [family] { return new TrackerWindow(family); });
+    registerWinnerEntryDialogs();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// What the shell tests share: the program started and ended inside a test
+// (ProgramRun, common/WindowTestFixture.h), small stub windows for names this
+// build does not have yet, and a mouse move onto a widget.
+
+#include "platform/Placement.h"
+#include "platform/StatusHints.h"
+#include "common/TestDoubles.h"
+#include "common/WindowTestFixture.h"
+#include "platform/WindowRegistry.h"
+#include "shell/MDIQuillaby.h"
+#include "state/ProgramState.h"
+#include "app/WindowCatalog.h"
+
+#include <QtTest>
+
+// A plain window standing in for one that is not built yet; it counts its
+// unloads in `unloads` (by name, in order).
+class StubWindow : public QWidget
+{
+public:
+    static inline QStringList unloads;
+    explicit StubWindow(const QString &name)
+    {
+        setObjectName(name);
+        setWindowTitle(name);
+        setClientSizeTwips(this, 3000, 1500);
+    }
+
+protected:
+    void closeEvent(QCloseEvent *e) override
+    {
+        unloads << objectName();
+        QWidget::closeEvent(e);
+    }
+};
+
+// Moves the mouse onto `widget` at `pos`. Qt drops a move to the place the
+// pointer already is (the same spot as in an earlier test), so it moves
+// next to it first.
+inline void hover(QWidget *widget, QPoint pos = QPoint(4, 4))
+{
+    QTest::mouseMove(widget, pos + QPoint(1, 1));
+    QTest::mouseMove(widget, pos);
+}
+
+inline void stubIfMissing(const QString &name, WindowOptions options = {})
+{
+    if (!registry().hasFactory(name))
+        registry().registerFactory(name, options, [name] { return new StubWindow(name); });
+}

@@ -1,0 +1,162 @@
+#pragma once
+
+// What the statistics-window and Find-panel tests share: the program started
+// with a temporary history folder, a tracker opened on a prepared history
+// file, and a reading of the marks a display carries.
+
+#include "common/TestPictures.h"
+#include "common/WindowTestFixture.h"
+#include "platform/WindowNames.h"
+#include "reports/StatsReports.h"
+#include "tracker/WinnerGames.h"
+#include "tracker_windows/FindPanel.h"
+#include "tracker_windows/StatsWindow.h"
+#include "tracker_windows/TrackerFamilies.h"
+#include "tracker_windows/TrackerWindow.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+
+// One run of characters that a display shows marked: coloured other than
+// black, or underlined.
+struct Mark {
+    int start;
+    int length;
+    QColor colour;
+    bool underline;
+    bool operator==(const Mark &) const = default;
+};
+
+inline char *toString(const Mark &m)
+{
+    return QTest::toString(QStringLiteral("%1+%2 %3%4")
+                               .arg(m.start)
+                               .arg(m.length)
+                               .arg(m.colour.name(), m.underline ? QStringLiteral(" underlined") : QString()));
+}
+
+struct StatsFindFixture : WindowTestFixture {
+    QTemporaryDir folder;
+
+    void start()
+    {
+        QVERIFY(folder.isValid());
+        WindowTestFixture::start(QSize(1100, 800));
+        services().historyFolder = folder.path();
+    }
+
+    // A tracker left with changes is closed without saving.
+    void stop()
+    {
+        services_->messages.answers = QList<MessageAnswer>(5, MessageAnswer::No);
+        WindowTestFixture::stop();
+    }
+
+    // A fresh run; a tracker left with changes is closed without saving.
+    void fresh()
+    {
+        services_->messages.answers = QList<MessageAnswer>(5, MessageAnswer::No);
+        WindowTestFixture::fresh();
+        // The main window is the active one again (a modal dialog may have
+        // taken that from it), so the focus tests see where the focus is.
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        services().historyFolder = folder.path();
+        services_->clock.at = QDateTime(QDate(2026, 12, 14), QTime(16, 29, 35));
+        QDir dir(folder.path());
+        for (const QString &file : dir.entryList(QDir::Files))
+            dir.remove(file);
+    }
+
+    // The game's history file holding `entries`, one a line (an empty one a gap).
+    void writeHistory(const WinnerGame &game, const QStringList &entries)
+    {
+        QFile file(QDir(folder.path()).filePath(game.fileName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (const QString &entry : entries)
+            file.write(entry.toLatin1() + "\r\n");
+    }
+
+    // Opens the game's tracker as its generator's Stat-Tracker button does.
+    static TrackerWindow *openTracker(const WinnerGame &game)
+    {
+        ProgramState &state = ProgramState::instance();
+        if (game.family == WinnerFamily::Pick5)
+            state.Pick5Game = int16_t(game.code);
+        if (game.family == WinnerFamily::Pick6)
+            state.Pick6Game = int16_t(game.code);
+        return qobject_cast<TrackerWindow *>(registry().show(trackerFamily(game.family).windowName));
+    }
+
+    TrackerWindow *openTracker(const WinnerGame &game, const QStringList &entries)
+    {
+        writeHistory(game, entries);
+        return openTracker(game);
+    }
+
+    static void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // The report the logic gives for the game's list as it stands now.
+    StatsReport expectedReport(const WinnerGame &game)
+    {
+        const WinnerList *list = winnerListOf(ProgramState::instance(), game);
+        if (!list)
+            return {};
+        return CompileStats(statsReportRowOf(game), *list, services_->clock.at,
+                            QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    static QMdiSubWindow *activeChild()
+    {
+        return registry().mdiArea() ? registry().mdiArea()->activeSubWindow() : nullptr;
+    }
+
+    // The user brings a child window to the front (a click on its title bar).
+    static void activate(QWidget *window)
+    {
+        if (QMdiSubWindow *sub = WindowRegistry::subWindowOf(window))
+            registry().mdiArea()->setActiveSubWindow(sub);
+    }
+
+    static bool isActive(QWidget *window)
+    {
+        return window && activeChild() == WindowRegistry::subWindowOf(window);
+    }
+
+    // A press of a mouse button on a text box.
+    static void press(QTextEdit *box, Qt::MouseButton button)
+    {
+        QTest::mousePress(box->viewport(), button, Qt::NoModifier, QPoint(20, 20));
+        QTest::mouseRelease(box->viewport(), button, Qt::NoModifier, QPoint(20, 20));
+    }
+
+    // The runs a display shows marked, read from its character formats.
+    static QList<Mark> marks(QTextEdit *display)
+    {
+        QList<Mark> found;
+        for (QTextBlock block = display->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const QTextCharFormat format = fragment.charFormat();
+                const QColor colour = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
+                                                                                        : QColor(Qt::black);
+                const bool underline = format.fontUnderline();
+                if (colour == QColor(Qt::black) && !underline)
+                    continue;
+                const Mark mark{fragment.position(), fragment.length(), colour, underline};
+                if (!found.isEmpty() && found.last().start + found.last().length == mark.start
+                    && found.last().colour == colour && found.last().underline == underline)
+                    found.last().length += mark.length;
+                else
+                    found << mark;
+            }
+        }
+        return found;
+    }
+};

@@ -1,0 +1,374 @@
+// The Compile Stats button and the five statistics windows, driven through
+// the real trackers inside the real main window.
+
+#include "StatsFindFixture.h"
+
+#include "platform/Placement.h"
+#include "common/ReportText.h"
+
+#include <QClipboard>
+
+namespace {
+
+const QString Whoops = QStringLiteral("Whoops");
+const QString NoEntries = QStringLiteral(
+    "You have to enter at least 1 combination in order to get the stat info. Click on \"Add/Remove\" to do so.");
+
+const WinnerGame &gameOf(int family, int code)
+{
+    if (WinnerFamily(family) == WinnerFamily::Pick5)
+        return *findPick5Game(code);
+    if (WinnerFamily(family) == WinnerFamily::Pick6)
+        return *findPick6Game(code);
+    return WinnerFamily(family) == WinnerFamily::Pick4 ? pick4Game()
+           : WinnerFamily(family) == WinnerFamily::Power ? powerGame()
+                                                         : pick3Game();
+}
+
+} // namespace
+
+class TestStatsWindows : public QObject
+{
+    Q_OBJECT
+    StatsFindFixture f;
+
+private slots:
+    void initTestCase() { f.start(); }
+    void cleanupTestCase() { f.stop(); }
+    void init() { f.fresh(); }
+
+    // Each family's window over a prepared list: the report the logic writes
+    // for that list, its caption, size, place, box and the Compile caption.
+    void reportOfEachFamily_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<bool>("horizontalBar");
+        QTest::newRow("Pick 3") << int(WinnerFamily::Pick3) << 0 << QStringList{"123", "007", "999", "120"}
+                                << "Pick 3 Stats" << "rtxtPick3PS" << false;
+        QTest::newRow("Pick 4") << int(WinnerFamily::Pick4) << 0 << QStringList{"1234", "0000", "9876"}
+                                << "Pick 4 Stats" << "rtxtPick4PS" << true;
+        QTest::newRow("PowerBall") << int(WinnerFamily::Power) << 0
+                                   << QStringList{"010203040545", "050912193307", "454443424101"}
+                                   << "PowerBall Stats" << "rtxtPowerPS" << true;
+        QTest::newRow("Pick 5/26") << int(WinnerFamily::Pick5) << 17 << QStringList{"0102030426", "2625242322"}
+                                   << "Pick 5/26 Stats" << "rtxtPick5PS" << true;
+        QTest::newRow("Pick 5/42") << int(WinnerFamily::Pick5) << 26 << QStringList{"4241403938"}
+                                   << "Pick 5/42 Stats" << "rtxtPick5PS" << true;
+        QTest::newRow("Pick 6/49") << int(WinnerFamily::Pick6) << 13
+                                   << QStringList{"010203040506", "444546474849", "121314151617"} << "Pick 6/49 Stats"
+                                   << "rtxtPick6PS" << true;
+        QTest::newRow("Pick 6/54") << int(WinnerFamily::Pick6) << 16 << QStringList{"545352515049"}
+                                   << "Pick 6/54 Stats" << "rtxtPick6PS" << true;
+    }
+
+    void reportOfEachFamily()
+    {
+        QFETCH(int, family);
+        QFETCH(int, code);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, caption);
+        QFETCH(QString, boxName);
+        QFETCH(bool, horizontalBar);
+        const WinnerGame &game = gameOf(family, code);
+        TrackerWindow *tracker = f.openTracker(game, entries);
+        QVERIFY(tracker);
+        QCOMPARE(tracker->compileButton()->text(), QStringLiteral("Compile Stats"));
+
+        f.click(tracker->compileButton());
+        auto *stats = StatsWindow::find(WinnerFamily(family));
+        QVERIFY(stats);
+        QCOMPARE(stats->objectName(), StatsWindow::nameOf(WinnerFamily(family)));
+        QCOMPARE(stats->windowTitle(), caption);
+        QCOMPARE(tracker->compileButton()->text(), QStringLiteral("Refresh Stats"));
+        QCOMPARE(f.messages().shown.size(), 0);
+
+        QTextEdit *box = stats->reportBox();
+        QCOMPARE(box->objectName(), boxName);
+        QCOMPARE(box->toPlainText(), f.expectedReport(game).text);
+        QVERIFY(box->isReadOnly());
+        QCOMPARE(box->horizontalScrollBarPolicy(), horizontalBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        QCOMPARE(box->font().pointSizeF(), 8.5);
+        QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(box->palette().color(QPalette::Text), QColor(Qt::black));
+
+        // A fixed-size child with a close box, at left 100 and halfway down.
+        QMdiSubWindow *sub = WindowRegistry::subWindowOf(stats);
+        QVERIFY(sub);
+        QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(sub->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(sub->minimumSize(), sub->maximumSize());
+        const QSize size = StatsWindow::designSize(WinnerFamily(family));
+        QCOMPARE(stats->size(), twipsToPixels(size.width(), size.height()));
+        const QSize boxSize = StatsWindow::boxSize(WinnerFamily(family));
+        QCOMPARE(box->geometry(), QRect(QPoint(twipsToPixels(60), twipsToPixels(60)),
+                                        twipsToPixels(boxSize.width(), boxSize.height())));
+        QCOMPARE(sub->pos(), placementPosition(Placement::LeftEdgeCentredDown, sub->frameGeometry().size(),
+                                               f.main->frameGeometry().size(), QSize(), twipsToPixels(100)));
+        QVERIFY(f.isActive(stats));
+        QVERIFY(box->hasFocus());
+    }
+
+    // The window against a report worked out by hand: one Pick 3 draw, 007.
+    void pick3ReportByHand()
+    {
+        TrackerWindow *tracker = f.openTracker(pick3Game(), {"007"});
+        f.click(tracker->compileButton());
+        const QStringList rows = {
+            "{5}0's{12}01{10}01{10}00{15}02{5}66.7%", "{5}1's{12}00{10}00{10}00{15}00{5}00.0%",
+            "{5}2's{12}00{10}00{10}00{15}00{5}00.0%", "{5}3's{12}00{10}00{10}00{15}00{5}00.0%",
+            "{5}4's{12}00{10}00{10}00{15}00{5}00.0%", "{5}5's{12}00{10}00{10}00{15}00{5}00.0%",
+            "{5}6's{12}00{10}00{10}00{15}00{5}00.0%", "{5}7's{12}00{10}00{10}01{15}01{5}33.3%",
+            "{5}8's{12}00{10}00{10}00{15}00{5}00.0%", "{5}9's{12}00{10}00{10}00{15}00{5}00.0%",
+        };
+        const QStringList lines = QStringList{
+                                      " Varnel 96",
+                                      " Pick 3 Statistics",
+                                      " 12/14/26{5}4:29:35 PM",
+                                      " Number of entries: 1",
+                                      "",
+                                      " Number{7}1st #{5}2nd #{5}3rd #{6} Total Occurrences",
+                                      "",
+                                  }
+                                  + rows;
+        QCOMPARE(StatsWindow::find(WinnerFamily::Pick3)->reportBox()->toPlainText(), goldenText(lines));
+    }
+
+    // No draw: "Whoops", and nothing else changes. A gap before the only draw
+    // still counts it.
+    void emptyAndGapLists()
+    {
+        TrackerWindow *tracker = f.openTracker(pick4Game(), {});
+        f.click(tracker->compileButton());
+        QCOMPARE(f.messages().shown.size(), 1);
+        QCOMPARE(f.messages().shown[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(f.messages().shown[0].title, Whoops);
+        QCOMPARE(f.messages().shown[0].text, NoEntries);
+        QVERIFY(!StatsWindow::find(WinnerFamily::Pick4));
+        QCOMPARE(tracker->compileButton()->text(), QStringLiteral("Compile Stats"));
+        unloadWindow(tracker);
+        f.settle();
+
+        f.messages().clear();
+        tracker = f.openTracker(pick4Game(), {"", "", "", "", "", "4321"});
+        QCOMPARE(winnerListOf(ProgramState::instance(), pick4Game())->at(5), QStringLiteral("4321"));
+        f.click(tracker->compileButton());
+        QCOMPARE(f.messages().shown.size(), 0);
+        auto *stats = StatsWindow::find(WinnerFamily::Pick4);
+        QVERIFY(stats);
+        QVERIFY(stats->reportBox()->toPlainText().contains(QStringLiteral(" Number of entries: 1\n")));
+        QCOMPARE(stats->reportBox()->toPlainText(), f.expectedReport(pick4Game()).text);
+    }
+
+    // Refresh: the same window, where the user left it, rewritten with the
+    // list and the time of now, and focused again.
+    void refreshRewritesTheSameWindow()
+    {
+        TrackerWindow *tracker = f.openTracker(powerGame(), {"010203040506"});
+        f.click(tracker->compileButton());
+        StatsWindow *stats = StatsWindow::find(WinnerFamily::Power);
+        QVERIFY(stats);
+        QMdiSubWindow *sub = WindowRegistry::subWindowOf(stats);
+        sub->move(sub->pos() + QPoint(30, 10));
+        const QPoint moved = sub->pos();
+        const QString before = stats->reportBox()->toPlainText();
+
+        // The tracker changes the list; the open report stays as it was.
+        tracker->storeAndShow(QStringLiteral("454443424140"));
+        QCOMPARE(stats->reportBox()->toPlainText(), before);
+        f.services_->clock.at = f.services_->clock.at.addSecs(61);
+        f.activate(tracker);
+        QVERIFY(!f.isActive(stats));
+
+        f.click(tracker->compileButton());
+        QCOMPARE(StatsWindow::find(WinnerFamily::Power), stats);
+        QCOMPARE(registry().openWindows().count(StatsWindow::nameOf(WinnerFamily::Power)), 1);
+        QCOMPARE(sub->pos(), moved);
+        QCOMPARE(stats->reportBox()->toPlainText(), f.expectedReport(powerGame()).text);
+        QVERIFY(stats->reportBox()->toPlainText().contains(QStringLiteral(" Number of entries: 2\n")));
+        QVERIFY(stats->reportBox()->toPlainText().contains(QStringLiteral("4:30:36 PM")));
+        QVERIFY(f.isActive(stats));
+        QCOMPARE(tracker->compileButton()->text(), QStringLiteral("Refresh Stats"));
+        QCOMPARE(f.messages().shown.size(), 0);
+    }
+
+    void refreshAfterClearAllKeepsTheReport()
+    {
+        TrackerWindow *tracker = f.openTracker(pick3Game(), {"123", "456"});
+        f.click(tracker->compileButton());
+        StatsWindow *stats = StatsWindow::find(WinnerFamily::Pick3);
+        const QString report = stats->reportBox()->toPlainText();
+        f.activate(tracker);
+
+        f.messages().answers = {MessageAnswer::Yes};
+        f.click(tracker->clearAllButton());
+        f.messages().clear();
+        f.click(tracker->compileButton());
+        QCOMPARE(f.messages().shown.size(), 1);
+        QCOMPARE(f.messages().shown[0].title, Whoops);
+        QCOMPARE(StatsWindow::find(WinnerFamily::Pick3), stats);
+        QCOMPARE(stats->reportBox()->toPlainText(), report);
+        QVERIFY(f.isActive(tracker));
+        QCOMPARE(tracker->compileButton()->text(), QStringLiteral("Refresh Stats"));
+    }
+
+    // The close box: caption back, status line blank, and the next click
+    // opens a new window placed again.
+    void closeBoxResetsTheCaption()
+    {
+        TrackerWindow *tracker = f.openTracker(pick3Game(), {"123"});
+        f.click(tracker->compileButton());
+        QPointer<StatsWindow> stats = StatsWindow::find(WinnerFamily::Pick3);
+        QMdiSubWindow *sub = WindowRegistry::subWindowOf(stats);
+        const QPoint placed = sub->pos();
+        sub->move(placed + QPoint(40, 40));
+        f.moveOver(stats->reportBox()->viewport());
+        QCOMPARE(statusText(), QString::fromLatin1(StatsWindow::BoxHint));
+
+        sub->close();
+        f.settle();
+        QVERIFY(!stats);
+        QVERIFY(!StatsWindow::find(WinnerFamily::Pick3));
+        QCOMPARE(tracker->compileButton()->text(), QStringLiteral("Compile Stats"));
+        QCOMPARE(statusText(), QString());
+
+        f.click(tracker->compileButton());
+        StatsWindow *again = StatsWindow::find(WinnerFamily::Pick3);
+        QVERIFY(again);
+        QCOMPARE(WindowRegistry::subWindowOf(again)->pos(), placed);
+        QCOMPARE(tracker->compileButton()->text(), QStringLiteral("Refresh Stats"));
+    }
+
+    // Return to Game closes the statistics window with the tracker, and asks
+    // nothing when nothing changed.
+    void trackerCloseClosesIt()
+    {
+        TrackerWindow *tracker = f.openTracker(pick3Game(), {"123"});
+        f.click(tracker->compileButton());
+        QPointer<StatsWindow> stats = StatsWindow::find(WinnerFamily::Pick3);
+        QVERIFY(stats);
+        f.click(tracker->returnButton());
+        f.settle();
+        QVERIFY(!stats);
+        QVERIFY(!registry().openWindows().contains(WindowNames::Pick3PrintStats));
+        QCOMPARE(f.messages().shown.size(), 0);
+        QCOMPARE(statusText(), QString());
+    }
+
+    // The program's end unloads it like its close box.
+    void shutDownUnloadsIt()
+    {
+        TrackerWindow *tracker = f.openTracker(pick4Game(), {"1234"});
+        f.click(tracker->compileButton());
+        QPointer<StatsWindow> stats = StatsWindow::find(WinnerFamily::Pick4);
+        QVERIFY(stats);
+        registry().beginShutdown();
+        registry().unloadAll();
+        f.settle();
+        QVERIFY(!stats);
+        QCOMPARE(f.messages().shown.size(), 0);
+    }
+
+    // The right button copies the whole report, whatever is selected; the
+    // other buttons copy nothing.
+    void rightButtonCopiesTheReport()
+    {
+        TrackerWindow *tracker = f.openTracker(pick5Game26(), {"0102030405", "2122232425"});
+        f.click(tracker->compileButton());
+        QTextEdit *box = StatsWindow::find(WinnerFamily::Pick5)->reportBox();
+        QTextCursor part(box->document());
+        part.setPosition(3);
+        part.setPosition(12, QTextCursor::KeepAnchor);
+        box->setTextCursor(part);
+
+        f.press(box, Qt::RightButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), f.expectedReport(pick5Game26()).text);
+        QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasHtml());
+        QCOMPARE(f.messages().shown.size(), 1);
+        QCOMPARE(f.messages().shown[0].icon, MessageIcon::Information);
+        QCOMPARE(f.messages().shown[0].title, QStringLiteral("Copy Made"));
+        QCOMPARE(f.messages().shown[0].text, QStringLiteral(" A copy of the statistics was placed on the clipboard."));
+        QCOMPARE(box->textCursor().selectedText(), part.selectedText());
+
+        f.messages().clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        f.press(box, Qt::LeftButton);
+        f.press(box, Qt::MiddleButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QCOMPARE(f.messages().shown.size(), 0);
+    }
+
+    // Pick 5 and Pick 6: the report names the variant in the caption at
+    // every click; a code outside the family does nothing at all.
+    void variantCaptions()
+    {
+        TrackerWindow *tracker = f.openTracker(*findPick6Game(2), {"010203040506"});
+        for (int click = 0; click < 2; ++click) {
+            f.click(tracker->compileButton());
+            QCOMPARE(StatsWindow::find(WinnerFamily::Pick6)->windowTitle(), QStringLiteral("Pick 6/30 Stats"));
+        }
+        const QString report = StatsWindow::find(WinnerFamily::Pick6)->reportBox()->toPlainText();
+
+        ProgramState::instance().Pick6Game = 17;
+        f.click(tracker->compileButton());
+        QCOMPARE(f.messages().shown.size(), 0);
+        QCOMPARE(StatsWindow::find(WinnerFamily::Pick6)->reportBox()->toPlainText(), report);
+    }
+
+    // Hints: the box's, the background's blank, and the Compile button's
+    // following its caption.
+    void hints()
+    {
+        TrackerWindow *tracker = f.openTracker(pick3Game(), {"123"});
+        f.moveOver(tracker->compileButton());
+        QCOMPARE(statusText(), QStringLiteral("Brings up the Stat window that displays a breakdown of the picks"));
+        f.click(tracker->compileButton());
+        f.moveOver(tracker->compileButton());
+        QCOMPARE(statusText(), QStringLiteral("Refreshes the statistical information to reflect any changes made"));
+
+        StatsWindow *stats = StatsWindow::find(WinnerFamily::Pick3);
+        f.moveOver(stats->reportBox()->viewport());
+        QCOMPARE(statusText(),
+                 QStringLiteral("Right click this part of the Stat window to copy the contents to the clipboard"));
+        f.moveOver(stats, QPoint(1, 1));
+        QCOMPARE(statusText(), QString());
+
+        WindowRegistry::subWindowOf(stats)->close();
+        f.settle();
+        f.moveOver(tracker->compileButton());
+        QCOMPARE(statusText(), QStringLiteral("Brings up the Stat window that displays a breakdown of the picks"));
+    }
+
+    // A look at every family's window over a report (saved with
+    // VARNEL_TEST_PICTURES=1).
+    void pictures()
+    {
+        const struct {
+            const WinnerGame *game;
+            QStringList entries;
+        } looks[] = {
+            {&pick3Game(), {"123", "007", "999", "120", "455"}},
+            {&pick4Game(), {"1234", "0000", "9876", "5555"}},
+            {&powerGame(), {"010203040545", "050912193307", "454443424101"}},
+            {findPick5Game(26), {"0102030426", "2625242322", "4241403938"}},
+            {findPick6Game(16), {"010203040506", "545352515049", "121314151617"}},
+        };
+        for (const auto &look : looks) {
+            f.fresh();
+            TrackerWindow *tracker = f.openTracker(*look.game, look.entries);
+            f.click(tracker->compileButton());
+            StatsWindow *stats = StatsWindow::find(look.game->family);
+            QVERIFY(stats);
+            QVERIFY(takePicture(WindowRegistry::frameOf(stats), stats->objectName()));
+        }
+    }
+
+private:
+    static const WinnerGame &pick5Game26() { return *findPick5Game(17); }
+};
+
+QTEST_MAIN(TestStatsWindows)
+#include "tst_statswindows.moc"
