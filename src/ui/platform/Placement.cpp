@@ -1,17 +1,28 @@
 #include "platform/Placement.h"
 
-#include "platform/WindowRegistry.h"
-
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
+namespace {
+QPointer<QWidget> &placementMain()
+{
+    static QPointer<QWidget> main;
+    return main;
+}
+} // namespace
+
+void setPlacementMainWindow(QWidget *main)
+{
+    placementMain() = main;
+}
+
 QScreen *programScreen()
 {
-    if (QMainWindow *main = registry().mainWindow())
+    if (QWidget *main = placementMain())
         if (QScreen *s = main->screen())
             return s;
     return QGuiApplication::primaryScreen();
@@ -84,7 +95,7 @@ void placeWindow(QWidget *frame, Placement rule)
         frame->setGeometry(screenRect.marginsRemoved(margins));
         return;
     }
-    QMainWindow *main = registry().mainWindow();
+    const QWidget *main = placementMain();
     const QSize mainSize = main ? main->frameGeometry().size() : screenRect.size();
     const QSize own = frame->frameGeometry().size();
     QPoint pos = placementPosition(rule, own, mainSize, screenRect.size(), twipsToPixels(100));

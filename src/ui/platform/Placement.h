@@ -39,6 +39,10 @@ enum class Placement {
 // window's from the screen's top-left corner. (FullScreen gives 0, 0.)
 QPoint placementPosition(Placement rule, QSize own, QSize main, QSize screen, int edge);
 
+// The program's main window, against which windows are placed; the window
+// registry sets it when the main window is made (null until then).
+void setPlacementMainWindow(QWidget *main);
+
 // The screen the program runs on (the main window's, else the primary one).
 QScreen *programScreen();
 

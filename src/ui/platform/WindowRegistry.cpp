@@ -65,6 +65,7 @@ void WindowRegistry::setMainWindow(QMainWindow *main, QMdiArea *mdiArea)
 {
     m_main = main;
     m_mdi = mdiArea;
+    setPlacementMainWindow(main);
 }
 
 int WindowRegistry::indexOf(const QWidget *window) const
