@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include "common/TestDoubles.h"
+#include "platform/ProgramEvents.h"
 #include "platform/StatusHints.h"
 #include "platform/WindowRegistry.h"
 #include "shell/MDIQuillaby.h"
@@ -75,7 +76,7 @@ struct WindowTestFixture {
         registry().reset();
         settle();
         ProgramState::reset();
-        setLuckyNumberMode(false);
+        programEvents().setLuckyNumberMode(false);
         services_->messages.clear();
         services().drawOverride = {};
         clearStatus();

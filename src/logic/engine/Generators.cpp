@@ -2,6 +2,7 @@
 
 #include "engine/Constants.h"
 #include "engine/EngineTexts.h"
+#include "engine/RandomPick.h"
 
 #include <algorithm>
 
@@ -150,6 +151,13 @@ int RedrawWhileTaken(int number, int top, const QList<int> &earlier, const DrawF
 int DrawFreePosition(int top, const QList<int> &earlier, const DrawFunction &draw)
 {
     return RedrawWhileTaken(draw(top), top, earlier, draw);
+}
+
+DrawSetting programDrawSetting(const ProgramState &state)
+{
+    const bool luckyMode = state.LuckyNumberMode;
+    const float luckyNumber = state.LuckyNumber;
+    return {RandomPickDraw(luckyMode, luckyNumber), luckyMode, luckyNumber};
 }
 
 // ---- single picks ----------------------------------------------------------

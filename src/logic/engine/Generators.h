@@ -21,6 +21,11 @@ struct DrawSetting {
     float luckyNumber = 0.0f;
 };
 
+// The program's own setting for one click: the mode and the lucky number read
+// once from the state, and RandomPick bound to exactly those two, so that what
+// is drawn and what the source line says always go together.
+DrawSetting programDrawSetting(const ProgramState &state);
+
 // One combination for the display panels: the numbers in position order,
 // never sorted (PowerBall: the five main numbers, then the PowerBall), and the
 // source line that goes under them.

@@ -8,7 +8,6 @@
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
 #include "platform/WindowRegistry.h"
-#include "shell/MDIQuillaby.h"
 #include "state/ProgramState.h"
 
 #include <QCheckBox>
@@ -142,8 +141,7 @@ frmCustom::frmCustom(QWidget *parent) : QWidget(parent)
     connect(cmdCustomReconfigure, &QPushButton::clicked, this, &frmCustom::resetClicked);
     connect(cmdCustNewGame, &QPushButton::clicked, this, &frmCustom::mainMenuClicked);
 
-    // Load: centred on the main window by the registry; the main caption.
-    setMainCaption(NumberGeneratorCaption);
+    // Load: centred on the main window by the registry.
     cmdCustNumbers->setFocus();
 }
 

@@ -84,7 +84,6 @@ namespace GeneratorTexts {
 inline constexpr const char *SingleSelection = "Single Selection";
 inline constexpr const char *MultipleSelections = "Multiple Selections";
 inline constexpr const char *CheckCaption = "Multiple Selections";
-inline constexpr const char *MainWindowCaption = "Varnel 96 (Number Generator)";
 inline constexpr const char *NumbersSingleHint = "Brings up one combination at a time in the display area";
 inline constexpr const char *NumbersMultipleHint = "Display multiple selections with each click";
 inline constexpr const char *CheckOffHint = "This will set up the game for multiple selections";

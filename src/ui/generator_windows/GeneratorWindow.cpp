@@ -13,7 +13,6 @@
 #include <QMainWindow> // before the registry header, which needs the complete types
 #include <QMdiArea>
 #include "platform/WindowRegistry.h"
-#include "shell/MDIQuillaby.h"
 #include "generator_windows/OddsWindows.h"
 #include "generator_windows/SelectionsWindow.h"
 #include "state/GameVariants.h"
@@ -180,7 +179,6 @@ void GeneratorWindow::buildControls()
 
 void GeneratorWindow::load()
 {
-    setMainCaption(QString::fromLatin1(GeneratorTexts::MainWindowCaption));
     if (constantsAreOn()) {
         m_constantsOn->setText(constantsStillOnText());
         m_constantsOn->show();

@@ -14,8 +14,6 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 
-#include <optional>
-
 namespace {
 
 struct OddsWindowRow {
@@ -63,18 +61,10 @@ QFont fittingFont(const QStringList &lines, int width)
     return font;
 }
 
-// A count handed over by showKenoOdds(), taken by the next Keno load.
-std::optional<int> pendingKenoSpots;
-
-// The spot count in force: the one handed over, else the one the open Keno
-// window shows, else the spots bar's design value of 1.
+// The spot count in force: the one the open Keno window shows, else the spots
+// bar's design value of 1.
 int kenoSpots()
 {
-    if (pendingKenoSpots) {
-        const int spots = *pendingKenoSpots;
-        pendingKenoSpots.reset();
-        return spots;
-    }
     if (auto *keno = registry().find<GeneratorWindow>(WindowNames::Keno))
         return keno->spotCount();
     return 1;
@@ -183,8 +173,8 @@ void registerOddsWindows()
 
 OddsWindow *showKenoOdds(int spots)
 {
-    pendingKenoSpots = spots;
-    QWidget *window = registry().show(OddsWindow::windowName(Game::Keno));
-    pendingKenoSpots.reset(); // an open window took nothing
+    // An open window stays as it is; a new one is made for this count.
+    QWidget *window = registry().show(OddsWindow::windowName(Game::Keno),
+                                      [spots] { return new OddsWindow(Game::Keno, spots); });
     return qobject_cast<OddsWindow *>(window);
 }

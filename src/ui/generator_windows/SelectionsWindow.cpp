@@ -8,7 +8,6 @@
 #include <QMainWindow> // before the registry header, which needs the complete types
 #include <QMdiArea>
 #include "platform/WindowRegistry.h"
-#include "shell/MDIQuillaby.h"
 
 #include <QApplication>
 #include <QCloseEvent>

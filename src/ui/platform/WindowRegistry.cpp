@@ -51,8 +51,8 @@ public:
 
 WindowRegistry &registry()
 {
-    static WindowRegistry r;
-    return r;
+    static WindowRegistry *r = new WindowRegistry; // lives for the whole run
+    return *r;
 }
 
 void WindowRegistry::registerFactory(const QString &name, WindowOptions options,
@@ -88,6 +88,11 @@ QWidget *WindowRegistry::find(const QString &name) const
 
 QWidget *WindowRegistry::window(const QString &name, Load load)
 {
+    return loadWindow(name, load, {});
+}
+
+QWidget *WindowRegistry::loadWindow(const QString &name, Load load, const WindowFactory &make)
+{
     // Drop entries whose window was deleted behind our back.
     m_open.removeIf([](const Entry &e) { return !e.window; });
     m_unloading.removeIf([](const QPointer<QWidget> &p) { return !p; });
@@ -100,7 +105,7 @@ QWidget *WindowRegistry::window(const QString &name, Load load)
     if (it == m_factories.constEnd())
         return nullptr;
     const WindowOptions options = it->first;
-    const WindowFactory factory = it->second; // the factory may register others
+    const WindowFactory factory = make ? make : it->second; // the factory may register others
     QWidget *w = factory();
     if (!w)
         return nullptr;
@@ -145,12 +150,22 @@ QWidget *WindowRegistry::window(const QString &name, Load load)
         sub->show();
         m_mdi->setActiveSubWindow(sub);
     }
+    emit windowLoaded(name);
     return w;
 }
 
 QWidget *WindowRegistry::show(const QString &name)
 {
-    QWidget *w = window(name);
+    return bringToFront(window(name));
+}
+
+QWidget *WindowRegistry::show(const QString &name, const WindowFactory &make)
+{
+    return bringToFront(loadWindow(name, Load::Normal, make));
+}
+
+QWidget *WindowRegistry::bringToFront(QWidget *w)
+{
     if (!w)
         return nullptr;
     if (QMdiSubWindow *sub = subWindowOf(w)) {

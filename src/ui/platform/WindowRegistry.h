@@ -20,7 +20,7 @@ class QWidget;
 // Windows are made by factories registered by name (one line each in
 // shell/WindowCatalog.cpp). A factory builds the window (its constructor is
 // the window's load: set captions, controls, twips size with
-// setClientSizeTwips, main caption...) and returns it; the registry does the
+// setClientSizeTwips...) and returns it; the registry does the
 // rest:
 //   - a Child is added to the main window's MDI area without a system menu,
 //     with a fixed border and no minimise/maximise/close buttons, placed by its
@@ -34,6 +34,9 @@ class QWidget;
 //                  nullptr when the name has no factory yet, and during
 //                  shut-down (a closing window never re-creates another).
 //   show(name)     window(name), then shown and brought to the front.
+//   show(name, make) the same, but a window that has to be loaded is built by
+//                  `make` (values the window needs, handed to it when it is
+//                  made); an open one is shown as it is.
 //   showModal(name) loads a top-level window, shows it modally and waits until
 //                  it has closed; it is unloaded afterwards in any case.
 //   find(name)     the open instance or nullptr; never creates.
@@ -51,6 +54,10 @@ class QWidget;
 // accepts. Nothing refuses an unload; a window that ignores it anyway (a
 // QDialog whose reject() does nothing) is hidden regardless.
 //
+// Every window loaded through the registry is announced by windowLoaded(name)
+// once it is in place (a child: shown in the MDI area); the main window follows
+// it with its caption and menu items.
+//
 // Shut-down: beginShutdown() stops all further loads; unloadAll() then unloads
 // every open window, newest first. Only the exit screen is loaded after it
 // (window(name, Load::EvenDuringShutdown)).
@@ -66,8 +73,9 @@ struct WindowOptions {
 
 using WindowFactory = std::function<QWidget *()>;
 
-class WindowRegistry
+class WindowRegistry : public QObject
 {
+    Q_OBJECT
 public:
     enum class Load { Normal, EvenDuringShutdown };
 
@@ -82,6 +90,7 @@ public:
 
     QWidget *window(const QString &name, Load load = Load::Normal);
     QWidget *show(const QString &name);
+    QWidget *show(const QString &name, const WindowFactory &make);
     void showModal(const QString &name);
     QWidget *find(const QString &name) const;
     template<class W> W *find(const QString &name) const { return qobject_cast<W *>(find(name)); }
@@ -107,6 +116,9 @@ public:
     // Forgets every window and the shut-down state (tests); factories stay.
     void reset();
 
+signals:
+    void windowLoaded(const QString &name);
+
 private:
     struct Entry {
         QString name;
@@ -115,6 +127,8 @@ private:
         WindowOptions options;
     };
     friend class RegistryWatcher;
+    QWidget *loadWindow(const QString &name, Load load, const WindowFactory &make);
+    QWidget *bringToFront(QWidget *window);
     void forget(QWidget *window, bool destroy);
     int indexOf(const QWidget *window) const;
 

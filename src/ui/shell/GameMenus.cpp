@@ -1,12 +1,12 @@
 #include "shell/GameMenus.h"
 
 #include "platform/Placement.h"
+#include "platform/ProgramEvents.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
 #include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
 #include "state/GameVariants.h"
-#include "shell/MDIQuillaby.h"
 #include "state/ProgramState.h"
 
 #include <QPointer>
@@ -105,14 +105,11 @@ frmOpeningChoices::frmOpeningChoices(QWidget *parent) : QWidget(parent)
     cmdChoiceQuit = button(this, QStringLiteral("cmdChoiceQuit"), QStringLiteral("Exit"), 300,
                            2760, 1095, 435);
     setHint(cmdChoiceQuit, ExitHint);
-    connect(cmdChoiceQuit, &QPushButton::clicked, this, [] { unloadMainWindow(); });
+    connect(cmdChoiceQuit, &QPushButton::clicked, this, [] { programEvents().requestExit(); });
 
     setHintClears(this);
-
-    // Load: centred by the registry; the caption; the menu items that start
-    // disabled become usable.
-    setMainCaption(MenuCaption);
-    enableMainMenuItems();
+    // Load: centred by the registry. The main window puts its caption back and
+    // makes the menu items that start disabled usable when it hears of the load.
 }
 
 void frmOpeningChoices::choose(const QString &target)
@@ -182,12 +179,10 @@ GameSubMenu::GameSubMenu(Game game, QWidget *parent) : QWidget(parent), m_game(g
     setHint(m_mainMenu, MainMenuHint);
     setHint(m_quit, ExitHint);
     connect(m_mainMenu, &QPushButton::clicked, this, [this] { toMainMenu(); });
-    connect(m_quit, &QPushButton::clicked, this, [] { unloadMainWindow(); });
+    connect(m_quit, &QPushButton::clicked, this, [] { programEvents().requestExit(); });
 
     setHintClears(this);
-
-    // Load: centred by the registry; the caption.
-    setMainCaption(MenuCaption);
+    // Load: centred by the registry; the main window puts its caption back.
 }
 
 void GameSubMenu::optionChosen(int code)

@@ -4,6 +4,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/MessageService.h"
 #include "platform/Placement.h"
+#include "platform/ProgramEvents.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
 #include "platform/WindowNames.h"
@@ -17,20 +18,40 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
-#include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
+
+namespace {
 
 const QString MenuCaption = QStringLiteral("Varnel 96");
 const QString NumberGeneratorCaption = QStringLiteral("Varnel 96 (Number Generator)");
 const QString StatisticTrackerCaption = QStringLiteral("Varnel 96 (Statistic-Tracker)");
 
-namespace {
-// The one main window (nullptr when none exists: logic tests).
-QPointer<MDIQuillaby> theMainWindow;
-} // namespace
-
-namespace {
+// What the load of a window does to the main window: its caption, and (the
+// Main Menu) the menu items that start disabled become usable for good.
+// Windows not listed leave both alone.
+struct LoadRow {
+    const QString *window;
+    const QString *caption;
+    bool enablesMenus = false;
+};
+const LoadRow LoadRows[] = {
+    {.window = &WindowNames::OpeningChoices, .caption = &MenuCaption, .enablesMenus = true},
+    {.window = &WindowNames::Pick5Menu, .caption = &MenuCaption},
+    {.window = &WindowNames::Pick6Menu, .caption = &MenuCaption},
+    {.window = &WindowNames::Pick3, .caption = &NumberGeneratorCaption},
+    {.window = &WindowNames::Pick4, .caption = &NumberGeneratorCaption},
+    {.window = &WindowNames::Pick5, .caption = &NumberGeneratorCaption},
+    {.window = &WindowNames::Pick6, .caption = &NumberGeneratorCaption},
+    {.window = &WindowNames::Power, .caption = &NumberGeneratorCaption},
+    {.window = &WindowNames::Keno, .caption = &NumberGeneratorCaption},
+    {.window = &WindowNames::Custom, .caption = &NumberGeneratorCaption},
+    {.window = &WindowNames::Pick3Tracker, .caption = &StatisticTrackerCaption},
+    {.window = &WindowNames::Pick4Tracker, .caption = &StatisticTrackerCaption},
+    {.window = &WindowNames::Pick5Tracker, .caption = &StatisticTrackerCaption},
+    {.window = &WindowNames::Pick6Tracker, .caption = &StatisticTrackerCaption},
+    {.window = &WindowNames::PowerTracker, .caption = &StatisticTrackerCaption},
+};
 
 // Leaves the main window's menu shortcuts to the menu also while a text box
 // has the focus: a QLineEdit or QTextEdit would otherwise take Ctrl+C, Ctrl+X,
@@ -62,31 +83,11 @@ private:
     MDIQuillaby *m_main;
 };
 
-QAction *addItem(QMenu *menu, const char *name, const QString &caption, const QKeySequence &key,
-                 bool enabled)
-{
-    QAction *a = menu->addAction(caption);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setShortcut(key);
-    a->setShortcutContext(Qt::WindowShortcut);
-    a->setEnabled(enabled);
-    return a;
-}
-
-QAction *addSeparator(QMenu *menu, const char *name)
-{
-    QAction *a = menu->addSeparator();
-    a->setObjectName(QString::fromLatin1(name));
-    return a;
-}
-
 } // namespace
 
-MDIQuillaby::MDIQuillaby(QWidget *parent) : QMainWindow(parent)
+MDIQuillaby::MDIQuillaby(QWidget *parent) : QMainWindow(parent), m_caption(MenuCaption)
 {
-    theMainWindow = this;
     setObjectName(WindowNames::MainWindow);
-    setWindowTitle(MenuCaption);
     qApp->setQuitOnLastWindowClosed(false); // the exit screen outlives the main window
 
     m_mdi = new QMdiArea(this);
@@ -103,55 +104,81 @@ MDIQuillaby::MDIQuillaby(QWidget *parent) : QMainWindow(parent)
     qApp->installEventFilter(m_shortcutFilter);
 
     registry().setMainWindow(this, m_mdi);
+    connect(&registry(), &WindowRegistry::windowLoaded, this, &MDIQuillaby::windowLoaded);
+    connect(&programEvents(), &ProgramEvents::luckyNumberModeChanged, this,
+            &MDIQuillaby::luckyNumberModeChanged);
+    connect(&programEvents(), &ProgramEvents::exitRequested, this, [this] { close(); });
+    updateMenus();
 }
 
 // Every menu and item of the main window, and what each does.
 void MDIQuillaby::createMenus()
 {
     QMenuBar *bar = menuBar();
-    mnuFile = bar->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileExit = addItem(mnuFile, "mnuFileExit", QStringLiteral("E&xit"), Qt::CTRL | Qt::Key_X, true);
+    auto addMenu = [bar](const char *name, const QString &caption) {
+        QMenu *menu = bar->addMenu(caption);
+        menu->setObjectName(QString::fromLatin1(name));
+        return menu;
+    };
+    mnuFile = addMenu("mnuFile", QStringLiteral("&File"));
+    mnuConfig = addMenu("mnuConfig", QStringLiteral("&Configure"));
+    mnuOptionStatus = addMenu("mnuOptionStatus", QStringLiteral("&Status Bar"));
+    mnuAccessories = addMenu("mnuAccessories", QStringLiteral("&Accessories"));
+    mnuHelp = addMenu("mnuHelp", QStringLiteral("&Help"));
 
-    mnuConfig = bar->addMenu(QStringLiteral("&Configure"));
-    mnuConfig->setObjectName(QStringLiteral("mnuConfig"));
-    mnuConfigNormal = addItem(mnuConfig, "mnuConfigNormal", QStringLiteral("&Random Numbers"),
-                              Qt::CTRL | Qt::Key_R, false);
-    mnuConfigNumber = addItem(mnuConfig, "mnuConfigNumber", QStringLiteral("&Lucky Number"),
-                              Qt::CTRL | Qt::Key_L, false);
-    mnuConfigNormal->setCheckable(true);
-    mnuConfigNumber->setCheckable(true);
-
-    mnuOptionStatus = bar->addMenu(QStringLiteral("&Status Bar"));
-    mnuOptionStatus->setObjectName(QStringLiteral("mnuOptionStatus"));
-    mnuOptionStatusEnabled = addItem(mnuOptionStatus, "mnuOptionStatusEnabled",
-                                     QStringLiteral("&Enabled"), Qt::CTRL | Qt::Key_E, false);
-    mnuOptionStatusDisabled = addItem(mnuOptionStatus, "mnuOptionStatusDisabled",
-                                      QStringLiteral("&Disabled"), Qt::CTRL | Qt::Key_D, false);
-    mnuOptionStatusEnabled->setCheckable(true);
-    mnuOptionStatusDisabled->setCheckable(true);
-    mnuOptionStatusEnabled->setChecked(true);
-
-    mnuAccessories = bar->addMenu(QStringLiteral("&Accessories"));
-    mnuAccessories->setObjectName(QStringLiteral("mnuAccessories"));
-    mnuOptionCalc = addItem(mnuAccessories, "mnuOptionCalc", QStringLiteral("&Calculator"),
-                            Qt::CTRL | Qt::Key_C, false);
-    mnuOptionSep2 = addSeparator(mnuAccessories, "mnuOptionSep2");
-    mnuOptionsClock = addItem(mnuAccessories, "mnuOptionsClock", QStringLiteral("C&lock"),
-                              Qt::CTRL | Qt::Key_T, false);
-    mnuOptionSep3 = addSeparator(mnuAccessories, "mnuOptionSep3");
-    mnuOptionsWordPad = addItem(mnuAccessories, "mnuOptionsWordPad", QStringLiteral("&WordPad"),
-                                Qt::CTRL | Qt::Key_W, false);
-
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpContents = addItem(mnuHelp, "mnuHelpContents", QStringLiteral("&Contents"),
-                              Qt::Key_F1, true);
-    mnuHelpDisclaimer = addItem(mnuHelp, "mnuHelpDisclaimer", QStringLiteral("&Disclaimer"),
-                                QKeySequence(), true);
-    mnuHelpSep1 = addSeparator(mnuHelp, "mnuHelpSep1");
-    mnuHelpAbout = addItem(mnuHelp, "mnuHelpAbout", QStringLiteral("&About Varnel..."),
-                           Qt::CTRL | Qt::Key_A, false);
+    // The items in menu order; a row without a caption is a separator.
+    struct Row {
+        QMenu *menu;
+        QAction **item;
+        const char *name;
+        const char *caption = nullptr;
+        QKeySequence key = {};
+        Use use = Use::Always;
+        Mark mark = Mark::None;
+    };
+    const Row rows[] = {
+        {.menu = mnuFile, .item = &mnuFileExit, .name = "mnuFileExit", .caption = "E&xit",
+         .key = Qt::CTRL | Qt::Key_X},
+        {.menu = mnuConfig, .item = &mnuConfigNormal, .name = "mnuConfigNormal",
+         .caption = "&Random Numbers", .key = Qt::CTRL | Qt::Key_R, .use = Use::AfterMainMenu,
+         .mark = Mark::RandomMode},
+        {.menu = mnuConfig, .item = &mnuConfigNumber, .name = "mnuConfigNumber",
+         .caption = "&Lucky Number", .key = Qt::CTRL | Qt::Key_L, .use = Use::AfterMainMenu,
+         .mark = Mark::LuckyMode},
+        {.menu = mnuOptionStatus, .item = &mnuOptionStatusEnabled, .name = "mnuOptionStatusEnabled",
+         .caption = "&Enabled", .key = Qt::CTRL | Qt::Key_E, .use = Use::AfterMainMenu,
+         .mark = Mark::StatusShown},
+        {.menu = mnuOptionStatus, .item = &mnuOptionStatusDisabled, .name = "mnuOptionStatusDisabled",
+         .caption = "&Disabled", .key = Qt::CTRL | Qt::Key_D, .use = Use::AfterMainMenu,
+         .mark = Mark::StatusHidden},
+        {.menu = mnuAccessories, .item = &mnuOptionCalc, .name = "mnuOptionCalc",
+         .caption = "&Calculator", .key = Qt::CTRL | Qt::Key_C, .use = Use::AfterMainMenu},
+        {.menu = mnuAccessories, .item = &mnuOptionSep2, .name = "mnuOptionSep2"},
+        {.menu = mnuAccessories, .item = &mnuOptionsClock, .name = "mnuOptionsClock",
+         .caption = "C&lock", .key = Qt::CTRL | Qt::Key_T, .use = Use::AfterMainMenu},
+        {.menu = mnuAccessories, .item = &mnuOptionSep3, .name = "mnuOptionSep3"},
+        {.menu = mnuAccessories, .item = &mnuOptionsWordPad, .name = "mnuOptionsWordPad",
+         .caption = "&WordPad", .key = Qt::CTRL | Qt::Key_W, .use = Use::AfterMainMenu},
+        {.menu = mnuHelp, .item = &mnuHelpContents, .name = "mnuHelpContents",
+         .caption = "&Contents", .key = Qt::Key_F1},
+        {.menu = mnuHelp, .item = &mnuHelpDisclaimer, .name = "mnuHelpDisclaimer",
+         .caption = "&Disclaimer"},
+        {.menu = mnuHelp, .item = &mnuHelpSep1, .name = "mnuHelpSep1"},
+        {.menu = mnuHelp, .item = &mnuHelpAbout, .name = "mnuHelpAbout",
+         .caption = "&About Varnel...", .key = Qt::CTRL | Qt::Key_A, .use = Use::AfterMainMenu},
+    };
+    for (const Row &row : rows) {
+        QAction *a = row.caption ? row.menu->addAction(QString::fromLatin1(row.caption))
+                                 : row.menu->addSeparator();
+        a->setObjectName(QString::fromLatin1(row.name));
+        *row.item = a;
+        if (!row.caption)
+            continue;
+        a->setShortcut(row.key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        a->setCheckable(row.mark != Mark::None);
+        m_items.append({a, row.use, row.mark});
+    }
 
     connect(mnuFileExit, &QAction::triggered, this, [this] { close(); });
     connect(mnuConfigNormal, &QAction::triggered, this, [this] { mnuConfigNormal_Click(); });
@@ -199,7 +226,7 @@ void MDIQuillaby::load()
     // 1. Full screen; it opens maximised below.
     placeWindow(this, Placement::FullScreen);
     // 2. Random Numbers mode.
-    ::setLuckyNumberMode(false);
+    programEvents().setLuckyNumberMode(false);
     // 3. The welcome screen, modal: waits until its timer has closed it.
     registry().showModal(WindowNames::Welcome);
     // 4. The Main Menu.
@@ -218,24 +245,49 @@ void MDIQuillaby::load()
 
 void MDIQuillaby::enableMenuItems()
 {
-    for (QAction *a : {mnuConfigNormal, mnuConfigNumber})
-        a->setEnabled(true);
-    mnuOptionStatus->setEnabled(true);
-    for (QAction *a : {mnuOptionStatusEnabled, mnuOptionStatusDisabled, mnuOptionCalc,
-                       mnuOptionsClock, mnuOptionsWordPad, mnuHelpAbout})
-        a->setEnabled(true);
+    m_menusEnabled = true;
+    updateMenus();
 }
 
-void MDIQuillaby::showLuckyNumberMode()
+void MDIQuillaby::windowLoaded(const QString &name)
 {
-    const bool on = ProgramState::instance().LuckyNumberMode;
-    mnuConfigNumber->setChecked(on);
-    mnuConfigNormal->setChecked(!on);
+    for (const LoadRow &row : LoadRows) {
+        if (*row.window != name)
+            continue;
+        m_caption = *row.caption;
+        m_menusEnabled = m_menusEnabled || row.enablesMenus;
+        updateMenus();
+        return;
+    }
+}
+
+void MDIQuillaby::luckyNumberModeChanged()
+{
+    m_modeShown = true;
+    updateMenus();
+}
+
+void MDIQuillaby::updateMenus()
+{
+    setWindowTitle(m_caption);
+    const bool lucky = ProgramState::instance().LuckyNumberMode;
+    // Both marks of a pair are set every time: Qt toggles a checkable item
+    // by itself before its handler runs.
+    for (const Item &item : std::as_const(m_items)) {
+        item.action->setEnabled(item.use == Use::Always || m_menusEnabled);
+        switch (item.mark) {
+        case Mark::None: break;
+        case Mark::RandomMode: item.action->setChecked(m_modeShown && !lucky); break;
+        case Mark::LuckyMode: item.action->setChecked(m_modeShown && lucky); break;
+        case Mark::StatusShown: item.action->setChecked(m_statusShown); break;
+        case Mark::StatusHidden: item.action->setChecked(!m_statusShown); break;
+        }
+    }
 }
 
 void MDIQuillaby::mnuConfigNormal_Click()
 {
-    ::setLuckyNumberMode(false);
+    programEvents().setLuckyNumberMode(false);
     registry().unload(WindowNames::Lucky); // LuckyNumber keeps its value
 }
 
@@ -243,22 +295,23 @@ void MDIQuillaby::mnuConfigNumber_Click()
 {
     // Opening the window changes no mode: the marks go back to the mode in
     // force (Qt toggled the checkable item by itself).
-    showLuckyNumberMode();
+    m_modeShown = true;
+    updateMenus();
     registry().show(WindowNames::Lucky);
 }
 
 void MDIQuillaby::mnuOptionStatusEnabled_Click()
 {
-    mnuOptionStatusEnabled->setChecked(true);
+    m_statusShown = true;
     StatusBar->show();
-    mnuOptionStatusDisabled->setChecked(false);
+    updateMenus();
 }
 
 void MDIQuillaby::mnuOptionStatusDisabled_Click()
 {
-    mnuOptionStatusDisabled->setChecked(true);
+    m_statusShown = false;
     StatusBar->hide();
-    mnuOptionStatusEnabled->setChecked(false);
+    updateMenus();
 }
 
 QString MDIQuillaby::calculatorMessage()
@@ -324,29 +377,4 @@ void MDIQuillaby::closeEvent(QCloseEvent *event)
         thanks->show();
     else
         QTimer::singleShot(services().screenTimeMs, qApp, [] { endProgram(0); });
-}
-
-void setMainCaption(const QString &caption)
-{
-    if (theMainWindow)
-        theMainWindow->setWindowTitle(caption);
-}
-
-void enableMainMenuItems()
-{
-    if (theMainWindow)
-        theMainWindow->enableMenuItems();
-}
-
-void setLuckyNumberMode(bool on)
-{
-    ProgramState::instance().LuckyNumberMode = on;
-    if (theMainWindow)
-        theMainWindow->showLuckyNumberMode();
-}
-
-void unloadMainWindow()
-{
-    if (theMainWindow)
-        theMainWindow->close();
 }

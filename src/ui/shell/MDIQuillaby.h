@@ -8,22 +8,17 @@ class QMdiArea;
 class QMenu;
 class QStatusBar;
 
-// Captions of the main window: set by the loads of the menus, the generator
-// windows and the trackers.
-extern const QString MenuCaption;
-extern const QString NumberGeneratorCaption;
-extern const QString StatisticTrackerCaption;
-
 // The program's main window: the MDI area that holds the game windows, the
 // menu bar with the program-wide switches, the accessories and help, and the
 // status bar that shows the hint line (platform/StatusHints.h).
 //
-// Its menus and items are its own (private, built in createMenus()); each has
-// the program's name for it as its objectName ("mnuFileExit", ...). Other
-// windows reach the main window only through the shorthands below.
-//
-// Lucky Number mode lives in ProgramState (LuckyNumberMode): a draw reads it
-// there, and the Configure menu's check marks show it.
+// Its menus and items are its own (private, built in createMenus() from one
+// table); each has the program's name for it as its objectName ("mnuFileExit",
+// ...). No other window calls it: it listens. The registry's windowLoaded
+// gives its caption and, from the Main Menu's first load on, makes the items
+// that start disabled usable; ProgramEvents tells it of Lucky Number mode
+// (kept in ProgramState's LuckyNumberMode, which the Configure menu's check
+// marks show) and of the Exit buttons. updateMenus() draws all of it.
 class MDIQuillaby : public QMainWindow
 {
     Q_OBJECT
@@ -36,12 +31,9 @@ public:
     // opens maximised.
     void load();
 
-    // The Main Menu's load: enables the items that start disabled.
+    // What the Main Menu's load does to the menus: the items that start
+    // disabled become usable.
     void enableMenuItems();
-
-    // Puts the check marks of Random Numbers and Lucky Number on the mode
-    // ProgramState holds.
-    void showLuckyNumberMode();
 
     QMdiArea *mdiArea() const { return m_mdi; }
     QLabel *statusLabel() const { return m_statusLabel; }
@@ -57,8 +49,22 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // When an item can be used, and which check mark it shows.
+    enum class Use { Always, AfterMainMenu };
+    enum class Mark { None, RandomMode, LuckyMode, StatusShown, StatusHidden };
+    struct Item {
+        QAction *action;
+        Use use;
+        Mark mark;
+    };
+
     void createMenus();
     void createStatusBar();
+    void windowLoaded(const QString &name);
+    void luckyNumberModeChanged();
+    // The caption, the enabled items and the check marks, from what the main
+    // window has heard and from ProgramState.
+    void updateMenus();
     void mnuConfigNormal_Click();
     void mnuConfigNumber_Click();
     void mnuOptionStatusEnabled_Click();
@@ -80,17 +86,10 @@ private:
     QMdiArea *m_mdi;
     QLabel *m_statusLabel;
     QObject *m_shortcutFilter;
+    QList<Item> m_items;
+    QString m_caption;
+    bool m_menusEnabled = false; // the Main Menu has loaded
+    bool m_modeShown = false;    // the marks of the mode show once a mode is set
+    bool m_statusShown = true;
     bool m_unloaded = false;
 };
-
-// Shorthands for the other windows; each does nothing to a main window when
-// there is none (logic tests).
-void setMainCaption(const QString &caption);
-// The Main Menu's load: the main window's menu items that start disabled
-// become usable.
-void enableMainMenuItems();
-// Lucky Number mode: sets ProgramState's LuckyNumberMode and shows it in the
-// main window's menu.
-void setLuckyNumberMode(bool on);
-// Unloads the main window: the program's shut-down (Exit buttons).
-void unloadMainWindow();

@@ -4,11 +4,11 @@
 #include "engine/LuckyNumberReader.h"
 #include "platform/MessageService.h"
 #include "platform/Placement.h"
+#include "platform/ProgramEvents.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
 #include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
-#include "shell/MDIQuillaby.h"
 #include "state/ProgramState.h"
 
 #include <QApplication>
@@ -132,7 +132,7 @@ void frmLucky::cmdLuckyOK_Click()
             txtLucky->clear();
         } else {
             ProgramState::instance().LuckyNumber = float(value);
-            setLuckyNumberMode(true);
+            programEvents().setLuckyNumberMode(true);
             unloadWindow(this);
         }
     }
@@ -141,7 +141,7 @@ void frmLucky::cmdLuckyOK_Click()
 
 void frmLucky::cmdLuckyCancel_Click()
 {
-    setLuckyNumberMode(false);
+    programEvents().setLuckyNumberMode(false);
     unloadWindow(this);
     clearStatus();
 }

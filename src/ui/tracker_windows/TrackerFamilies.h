@@ -54,7 +54,6 @@ QString entryDialogCaption(const WinnerGame &game);
 
 // Texts every tracker shares.
 namespace TrackerTexts {
-inline constexpr const char *MainCaption = "Varnel 96 (Statistic-Tracker)";
 inline constexpr const char *CompileStats = "Compile Stats";
 
 inline constexpr const char *ClearAllQuestion =

@@ -11,7 +11,6 @@
 #include <QMainWindow> // before the registry header, which needs the complete types
 #include <QMdiArea>
 #include "platform/WindowRegistry.h"
-#include "shell/MDIQuillaby.h"
 #include "state/ProgramState.h"
 #include "tracker/WinnerEdits.h"
 #include "tracker/WinnerHistory.h"
@@ -143,7 +142,6 @@ void TrackerWindow::buildControls()
 
 void TrackerWindow::load()
 {
-    setMainCaption(QString::fromLatin1(TrackerTexts::MainCaption));
     const WinnerGame *game = currentWinnerGame(state(), m_family);
     if (!game)
         return; // no variant chosen: nothing to show

@@ -55,7 +55,7 @@ void TestCustomWindow::singlePickInLuckyNumberMode()
 {
     frmCustom *c = CustomFixture::acceptSetup(1, 9, true, 1, true);
     QVERIFY(c);
-    setLuckyNumberMode(true);
+    programEvents().setLuckyNumberMode(true);
     ProgramState::instance().LuckyNumber = 7.0f;
     // Position 1; the pass keeps it and draws the nine hidden positions again
     // while they are 0; the extra number is drawn again while 0.
@@ -150,7 +150,7 @@ void TestCustomWindow::batchWithoutExtraNumberInLuckyMode()
 {
     frmCustom *c = CustomFixture::acceptSetup(0, 9, false, 3, false);
     QVERIFY(c);
-    setLuckyNumberMode(true);
+    programEvents().setLuckyNumberMode(true);
     ProgramState::instance().LuckyNumber = 7.0f;
     CustomFixture::click(c->chkCustMultiple);
     // Selection 1: position 1 is 4; the pass keeps the 0 of position 2 (it

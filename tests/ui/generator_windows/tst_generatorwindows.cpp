@@ -5,8 +5,11 @@
 #include "common/TestPictures.h"
 #include "common/MainWindowMenus.h"
 
+#include "engine/RandomPick.h"
 #include "platform/Placement.h"
+#include "shell/frmLucky.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -160,7 +163,7 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(QString, source);
         const auto g = Game(game);
-        setLuckyNumberMode(lucky);
+        programEvents().setLuckyNumberMode(lucky);
         ProgramState::instance().LuckyNumber = 123;
         GeneratorWindow *w = openGame(g);
         f.script(draws);
@@ -170,6 +173,59 @@ private slots:
             QCOMPARE(f.panelText(w, panels[i]), shown[i]);
         QCOMPARE(f.panelText(w, generatorGameSpec(g).basedName), source);
         QVERIFY(!f.open(generatorGameSpec(g).selectionsName));
+    }
+
+    // The program's own draw, no stand-in: the number typed into the
+    // lucky-number window seeds every draw of the Numbers button, and the line
+    // under the panels names that number. A copy of the program's random
+    // source taken just before each click, drawn by hand with the same seed,
+    // gives the digits on view. Back in Random Numbers mode the digits no
+    // longer come from the lucky number.
+    void luckyNumberSeedsTheProgramsOwnDraw()
+    {
+        registry().show(QStringLiteral("frmOpeningChoices"));
+        QTest::mouseClick(f.child<QRadioButton>(f.open("frmOpeningChoices"), "optChoicePick3"),
+                          Qt::LeftButton);
+        GeneratorFixture::settle();
+        auto *w = f.open<GeneratorWindow>("frmPick3");
+        QVERIFY(w);
+        const QStringList panels = displayNames(Game::Pick3);
+        const QString based = QString::fromLatin1(generatorGameSpec(Game::Pick3).basedName);
+
+        QAction *luckyItem = menuItem(f.main, "mnuConfigNumber");
+        QVERIFY(luckyItem->isEnabled());
+        luckyItem->trigger();
+        auto *lucky = f.open<frmLucky>("frmLucky");
+        QVERIFY(lucky);
+        QTest::keyClicks(lucky->txtLucky, "123");
+        QTest::mouseClick(lucky->cmdLuckyOK, Qt::LeftButton);
+        GeneratorFixture::settle();
+        QVERIFY(!f.open("frmLucky"));
+        QVERIFY(luckyItem->isChecked());
+
+        for (int click = 0; click < 4; ++click) {
+            RandomSource byHand = programRandomSource();
+            QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
+            for (const QString &panel : panels)
+                QCOMPARE(f.panelText(w, panel), QString::number(byHand.pick(9, 123.0)));
+            QCOMPARE(f.panelText(w, based),
+                     QStringLiteral("The above is a random computer pick based on the number 123"));
+        }
+
+        QAction *randomItem = menuItem(f.main, "mnuConfigNormal");
+        QVERIFY(randomItem->isEnabled());
+        randomItem->trigger();
+        int sameAsLucky = 0;
+        for (int click = 0; click < 4; ++click) {
+            RandomSource byHand = programRandomSource();
+            QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
+            bool same = true;
+            for (const QString &panel : panels)
+                same = f.panelText(w, panel) == QString::number(byHand.pick(9, 123.0)) && same;
+            sameAsLucky += same;
+            QCOMPARE(f.panelText(w, based), RandomLine);
+        }
+        QVERIFY(sameAsLucky < 4);
     }
 
     void batch_data()
@@ -217,7 +273,7 @@ private slots:
         QFETCH(QString, report);
         const auto g = Game(game);
         const GeneratorGameSpec &s = generatorGameSpec(g);
-        setLuckyNumberMode(lucky);
+        programEvents().setLuckyNumberMode(lucky);
         ProgramState::instance().LuckyNumber = 1.5f;
         GeneratorWindow *w = openGame(g);
         // A single pick first: the batch leaves the display panels alone.

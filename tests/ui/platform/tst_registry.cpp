@@ -134,6 +134,41 @@ private slots:
         QCOMPARE(registry().openWindows(), QStringList{"tstA"});
     }
 
+    // Every load is announced once, with the window already in place; asking
+    // for an open window again announces nothing. A window shown with a maker
+    // of its own is built by it only when none is open, with the options
+    // registered for its name.
+    void loadsAreAnnouncedAndAMakerBuildsOnlyANewWindow()
+    {
+        QStringList loaded;
+        bool inPlace = true;
+        const QMetaObject::Connection announced = connect(
+            &registry(), &WindowRegistry::windowLoaded, this, [&](const QString &name) {
+                loaded << name;
+                QWidget *w = registry().find(name);
+                inPlace = inPlace && w && w->isVisible() && WindowRegistry::subWindowOf(w);
+            });
+        QWidget *a = registry().show("tstA");
+        registry().show("tstA");
+        registry().window("tstA");
+        QCOMPARE(loaded, QStringList{"tstA"});
+
+        QWidget *made = registry().show("tstB", [] { return new Probe("tstB made"); });
+        QVERIFY(made);
+        QCOMPARE(made->objectName(), QString("tstB made"));
+        QVERIFY(WindowRegistry::subWindowOf(made));
+        QCOMPARE(registry().show("tstB", [] { return new Probe("tstB again"); }), made);
+        QVERIFY(!registry().show("frmNotBuiltYet", [] { return new Probe("frmNotBuiltYet"); }));
+        QCOMPARE(g_loads, 2);
+        QCOMPARE(loaded, (QStringList{"tstA", "tstB"}));
+
+        registry().unload(a);
+        registry().show("tstA");
+        QCOMPARE(loaded, (QStringList{"tstA", "tstB", "tstA"}));
+        QVERIFY(inPlace);
+        disconnect(announced);
+    }
+
     void unknownNameGivesNothing()
     {
         QVERIFY(!registry().window("frmNotBuiltYet"));

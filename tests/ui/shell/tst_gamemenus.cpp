@@ -308,7 +308,7 @@ private slots:
         QFETCH(QRect, mainMenuButton);
         QFETCH(QRect, exitButton);
         ProgramRun run;
-        setMainCaption(NumberGeneratorCaption);
+        run.main->setWindowTitle(QStringLiteral("Varnel 96 (Number Generator)"));
         QTest::mouseClick(five ? mainMenu()->optChoicePick5 : mainMenu()->optChoiceCash,
                           Qt::LeftButton, {}, QPoint(6, 6));
         auto *sub = registry().find<GameSubMenu>(five ? "frmPick5Menu" : "frmPick6Menu");
@@ -379,7 +379,7 @@ private slots:
     void returningToTheMainMenuKeepsTheMarks()
     {
         ProgramRun run;
-        setLuckyNumberMode(true);
+        programEvents().setLuckyNumberMode(true);
         menuItem(run.main, "mnuOptionStatusDisabled")->trigger();
         for (int round = 0; round < 2; ++round) {
             QTest::mouseClick(mainMenu()->optChoiceCash, Qt::LeftButton, {}, QPoint(6, 6));

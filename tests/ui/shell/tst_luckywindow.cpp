@@ -54,7 +54,7 @@ private slots:
         f.start(QSize(1000, 700));
         QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
         f.main->enableMenuItems();
-        setLuckyNumberMode(false);
+        programEvents().setLuckyNumberMode(false);
     }
     void cleanup() { f.stop(); }
 
@@ -217,7 +217,7 @@ private slots:
     void refusalInLuckyModeKeepsNumberAndMode()
     {
         ProgramState::instance().LuckyNumber = 42.0f;
-        setLuckyNumberMode(true);
+        programEvents().setLuckyNumberMode(true);
         frmLucky *w = open();
         QCOMPARE(w->txtLucky->text(), QString("42"));
         QTest::mouseClick(w->cmdLuckyDelete, Qt::LeftButton);
@@ -270,7 +270,7 @@ private slots:
     void cancelAlwaysLeavesRandomNumbers()
     {
         ProgramState::instance().LuckyNumber = 1234.0f;
-        setLuckyNumberMode(true);
+        programEvents().setLuckyNumberMode(true);
         frmLucky *w = open();
         pressDigits(w, "99"); // typed but never confirmed
         setStatusText("a hint");

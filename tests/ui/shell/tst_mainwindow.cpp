@@ -6,7 +6,7 @@
 #include "common/ScriptedDraw.h"
 
 #include "shell/GameMenus.h"
-#include "shell/ProgramDraw.h"
+#include "platform/ProgramDraw.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(menuItem(m, "mnuConfigNormal")->isChecked());
         QVERIFY(!menuItem(m, "mnuConfigNumber")->isChecked());
         // In Lucky Number mode (the window's OK), Lucky Number keeps the mode.
-        setLuckyNumberMode(true);
+        programEvents().setLuckyNumberMode(true);
         QVERIFY(ProgramState::instance().LuckyNumberMode);
         QVERIFY(!menuItem(m, "mnuConfigNormal")->isChecked());
         menuItem(m, "mnuConfigNumber")->trigger();
@@ -241,11 +241,11 @@ private slots:
     {
         ProgramRun run;
         services().drawOverride = ScriptedDraw{5, 6};
-        DrawFunction draw = programDraw();
+        DrawFunction draw = currentDrawSetting().draw;
         QCOMPARE(draw(9), 5);
         QCOMPARE(draw(9), 6);
         services().drawOverride = nullptr;
-        DrawFunction real = programDraw();
+        DrawFunction real = currentDrawSetting().draw;
         for (int i = 0; i < 50; ++i) {
             const int v = real(9);
             QVERIFY(v >= 0 && v <= 9);
