@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -15,6 +16,7 @@ class TestAccessibleNames : public QObject
 {
     Q_OBJECT
     WindowTestFixture f;
+    QTemporaryDir m_folder; // the trackers' history files
 
     static QString accessibleName(QWidget *w)
     {
@@ -37,7 +39,12 @@ class TestAccessibleNames : public QObject
     }
 
 private slots:
-    void initTestCase() { f.start(QSize(1280, 960)); }
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        f.start(QSize(1280, 960));
+        services().historyFolder = m_folder.path();
+    }
     void cleanupTestCase() { f.stop(); }
     void cleanup() { f.fresh(); }
 
