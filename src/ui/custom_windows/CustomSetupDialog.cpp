@@ -56,6 +56,7 @@ std::pair<QLabel *, QScrollBar *> barWithPanel(QGroupBox *frame, const char *pan
                                Kit::bold(8.25));
     QScrollBar *bar = Kit::bar(frame, QString::fromLatin1(barName), QRect(840, 405, 1110, 255), min, max,
                                pageStep);
+    bar->setAccessibleName(frame->title());
     // On every change of value and while the thumb is dragged.
     auto follow = [panel](int value) { panel->setText(QString::number(value)); };
     QObject::connect(bar, &QScrollBar::valueChanged, panel, follow);

@@ -137,6 +137,7 @@ void GeneratorWindow::buildControls()
         m_spotsBar = Kit::bar(barPanel, QString::fromLatin1(KenoSpotsBar), QRect(60, 60, 1050, 240), 1, 10);
         // The spots follow the bar's value only: nothing changes while the thumb is dragged.
         m_spotsBar->setTracking(false);
+        m_spotsBar->setAccessibleName(spots->title());
         connect(m_spotsBar, &QScrollBar::valueChanged, this, &GeneratorWindow::spotsChanged);
     }
 

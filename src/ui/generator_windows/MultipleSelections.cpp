@@ -40,6 +40,7 @@ MultipleSelections::MultipleSelections(QWidget *window, const MultipleSelections
 {
     if (layout.fitCaption)
         fitCaption(check);
+    bar->setAccessibleName(check->text()); // the bar sets the count of the multiple selections
     countPanel->hide();
     barPanel->hide();
     bar->hide();

@@ -67,6 +67,7 @@ SelectionsWindow::SelectionsWindow(const QString &name, const QString &boxName, 
     m_box->setLineWrapMode(QTextEdit::NoWrap);
     m_box->setContextMenuPolicy(Qt::NoContextMenu);
     m_box->setTabChangesFocus(true);
+    Kit::nameAfterCaption(m_box, this, QStringLiteral("Multiple Selections"));
     placeTwips(m_box, QRect(60, 60, sizeTwips.width() - 120, sizeTwips.height() - 120));
     setHint(m_box, QString::fromLatin1(CopyHint)); // on its viewport
     Kit::copyOnRightButton(m_box, QString::fromLatin1(CopyMessage));
@@ -89,7 +90,7 @@ SelectionsWindow *SelectionsWindow::openByName(const QString &name, SelectionsOw
         // A small title bar whose only button is the close box.
         if (QMdiSubWindow *sub = WindowRegistry::subWindowOf(w)) {
             sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                                | Qt::WindowCloseButtonHint);
             sub->show();
         }
     }

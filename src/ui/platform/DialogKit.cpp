@@ -161,6 +161,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
     b->setFont(qfont(font));
     b->setAutoDefault(false);
     b->setDefault(false);
+    pressOnEnter(b);
     placeTwips(b, twips);
     return b;
 }
@@ -183,6 +184,7 @@ QScrollBar *bar(QWidget *parent, const QString &name, const QRect &twips, int mi
     b->setValue(min);
     b->setSingleStep(1);
     b->setPageStep(pageStep);
+    keyBar(b);
     placeTwips(b, twips);
     return b;
 }
@@ -215,6 +217,91 @@ QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, co
     t->setFont(qfont(font));
     placeTwips(t, twips);
     return t;
+}
+
+namespace {
+
+class EnterPresses : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (!button || button->autoDefault() || button->isDefault())
+            return false; // Qt presses it itself
+        event->accept();
+        if (button->isEnabled())
+            button->click();
+        return true; // once: the window never sees this Enter
+    }
+};
+
+class KeyBar : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *bar = qobject_cast<QScrollBar *>(watched);
+        if (!bar)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+        switch (key->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up: action = QAbstractSlider::SliderSingleStepSub; break;
+        case Qt::Key_Right:
+        case Qt::Key_Down: action = QAbstractSlider::SliderSingleStepAdd; break;
+        case Qt::Key_PageUp: action = QAbstractSlider::SliderPageStepSub; break;
+        case Qt::Key_PageDown: action = QAbstractSlider::SliderPageStepAdd; break;
+        case Qt::Key_Home: action = QAbstractSlider::SliderToMinimum; break;
+        case Qt::Key_End: action = QAbstractSlider::SliderToMaximum; break;
+        default: return false;
+        }
+        event->accept();
+        if (bar->isEnabled())
+            bar->triggerAction(action); // one valueChanged, also with tracking off
+        return true;
+    }
+};
+
+} // namespace
+
+void pressOnEnter(QPushButton *button)
+{
+    button->installEventFilter(new EnterPresses(button));
+}
+
+void keyBar(QScrollBar *bar)
+{
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->installEventFilter(new KeyBar(bar));
+}
+
+void nameAfterCaption(QWidget *control, QWidget *window, const QString &untitled)
+{
+    auto name = [control, window, untitled] {
+        const QString caption = window->windowTitle();
+        control->setAccessibleName(caption.isEmpty() ? untitled : caption);
+    };
+    name();
+    QObject::connect(window, &QWidget::windowTitleChanged, control, name);
 }
 
 void border(QWidget *window)

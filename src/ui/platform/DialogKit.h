@@ -115,6 +115,7 @@ QLabel *label(QWidget *parent, const QString &name, const QString &caption, cons
               Font font, Qt::Alignment alignment = {});
 
 // A push button; never an auto-default button (see ButtonsOnlyDialog).
+// Enter and keypad Enter click it while it has the focus (pressOnEnter).
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
                     Font font = regular(8.25));
 
@@ -123,7 +124,7 @@ QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, c
                  Font font);
 
 // A horizontal scroll bar from min to max, at min; arrows step 1, the track
-// steps `pageStep`.
+// steps `pageStep`. It is in the Tab order and takes the keys (keyBar).
 QScrollBar *bar(QWidget *parent, const QString &name, const QRect &twips, int min, int max,
                 int pageStep = 1);
 
@@ -138,6 +139,23 @@ QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption
 // A one-line text box holding `text`.
 QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, const QRect &twips,
                    Font font);
+
+// Enter and keypad Enter on the focused button click it, once, in any
+// window: outside a dialog Qt presses a focused button only with Space. A
+// button that Qt already presses on Enter (an auto-default or default one)
+// is left to Qt.
+void pressOnEnter(QPushButton *button);
+
+// A scroll bar in reach of the keyboard: in the Tab order, and the keys act
+// as on a scroll bar of the desktop the program was made for: Left and Up one
+// step down, Right and Down one step up, Page Up and Page Down a large step
+// down and up, Home and End to its ends. Each key is one change of value
+// (valueChanged once), as a click on an arrow or the track is.
+void keyBar(QScrollBar *bar);
+
+// A control without a label of its own is named for a screen reader after
+// `window`'s caption, and follows it; `untitled` while the caption is empty.
+void nameAfterCaption(QWidget *control, QWidget *window, const QString &untitled);
 
 // The border of a window without a title bar: a raised dialog frame around
 // the whole client area, behind the controls. Call it after the window's size

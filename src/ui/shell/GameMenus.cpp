@@ -1,5 +1,6 @@
 #include "shell/GameMenus.h"
 
+#include "platform/DialogKit.h"
 #include "platform/Placement.h"
 #include "platform/ProgramEvents.h"
 #include "platform/Services.h"
@@ -34,6 +35,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setAutoDefault(false);
+    Kit::pressOnEnter(b);
     setGeometryTwips(b, left, top, width, height);
     return b;
 }

@@ -126,6 +126,7 @@ frmSplash::frmSplash(QWidget *parent)
     txtSplash = new QTextEdit(this);
     txtSplash->setObjectName(QStringLiteral("txtSplash"));
     txtSplash->setReadOnly(true);
+    Kit::nameAfterCaption(txtSplash, this, QStringLiteral("Varnel 96"));
     txtSplash->setFont(dialogFont(8.25));
     txtSplash->setLineWrapMode(QTextEdit::WidgetWidth);
     setGeometryTwips(txtSplash, 60, 60, 5655, 1815);

@@ -3,6 +3,7 @@
 #include "engine/EngineTexts.h"
 #include "engine/LuckyNumberReader.h"
 #include "platform/MessageService.h"
+#include "platform/DialogKit.h"
 #include "platform/Placement.h"
 #include "platform/ProgramEvents.h"
 #include "platform/Services.h"
@@ -33,6 +34,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setAutoDefault(false);
+    Kit::pressOnEnter(b);
     setGeometryTwips(b, left, top, width, height);
     return b;
 }

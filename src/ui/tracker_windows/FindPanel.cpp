@@ -177,6 +177,7 @@ FindPanel::FindPanel(WinnerFamily family, QWidget *parent)
     const QRect findBoxPlace = row.wideFindBox ? QRect(960, 60, 2235, 375) : QRect(1560, 60, 1035, 375);
     m_findBox = Kit::textBox(this, QString::fromLatin1(row.findBoxName), QString(), findBoxPlace, FindBoxFont);
     m_findBox->setMaxLength(row.findBoxLength);
+    m_findBox->setAccessibleName(QString::fromLatin1(row.caption)); // it has no label of its own
 
     m_placeFrame = Kit::frame(this, QStringLiteral("SSFrame2"), QStringLiteral("Look In"), QRect(60, 480, 1215, 1035),
                               ControlFont);
@@ -368,6 +369,11 @@ void FindPanel::autoFind()
             if (searched) {
                 activateChild(searched);
                 target->setFocus(); // the last match stands selected
+            } else if (registry().isOpen(this)) {
+                // The window searched went while the message was up: back to
+                // the find box.
+                activateChild(this);
+                m_findBox->setFocus();
             }
             return;
         }

@@ -98,6 +98,7 @@ StatsWindow::StatsWindow(WinnerFamily family, QWidget *parent)
     setHintClears(this);
 
     m_box = new QTextEdit(this);
+    Kit::nameAfterCaption(m_box, this, QStringLiteral("Stats"));
     m_box->setObjectName(QString::fromLatin1(row.boxName));
     m_box->setFont(sansFont(ReportPoints));
     m_box->setReadOnly(true);
@@ -221,7 +222,7 @@ void giveCloseBox(QWidget *child)
 {
     // A small title bar whose only button is the close box.
     if (QMdiSubWindow *sub = WindowRegistry::subWindowOf(child)) {
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                             | Qt::WindowCloseButtonHint);
         sub->show();
     }

@@ -75,6 +75,7 @@ void TrackerWindow::buildControls()
     // The listing: plain text in the face whose blanks line its columns up,
     // black on white whatever the desktop's colours; only the listing writes it.
     m_display = new QTextEdit(this);
+    Kit::nameAfterCaption(m_display, this, QStringLiteral("Statistic-Tracker"));
     m_display->setObjectName(s.displayName);
     m_display->setReadOnly(true);
     m_display->setAcceptRichText(false);

@@ -110,6 +110,7 @@ WinnerEntryDialog::WinnerEntryDialog(WinnerFamily family, QWidget *parent)
     m_box = Kit::textBox(this, QStringLiteral("msk") + prefix + QStringLiteral("Entry"), QString(), s.box,
                          Kit::regular(9.75));
     m_box->setMaxLength(s.length);
+    Kit::nameAfterCaption(m_box, this, QStringLiteral("Winner Add/Remove"));
     {
         // Room for a whole draw: the digits, the box's inner margins, frame and cursor.
         QStyleOptionFrame option;
@@ -181,9 +182,11 @@ void WinnerEntryDialog::add()
         refuse(QString::fromLatin1(EntryErrorTitle), QString::fromLatin1(s.wrongLength));
         return;
     case EntryCheck::NotDigits:
+        // The message first, while the box still shows what was refused.
+        showMessage(MessageIcon::Exclamation, QString::fromLatin1(EntryErrorTitle),
+                    QString::fromLatin1(DigitsMessage) + QString::fromLatin1(s.example));
         m_box->clear();
-        refuse(QString::fromLatin1(EntryErrorTitle),
-               QString::fromLatin1(DigitsMessage) + QString::fromLatin1(s.example));
+        m_box->setFocus();
         return;
     case EntryCheck::Ok:
         break;

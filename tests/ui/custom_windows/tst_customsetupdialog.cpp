@@ -21,6 +21,7 @@ private slots:
     void constantsSurviveNewUpperLimit_data();
     void constantsSurviveNewUpperLimit();
     void barsAndDefault();
+    void barsByKeyboard();
     void hints();
     void resetReopensSetupWithCurrentValues();
     void setupMainMenuLeavesStateAndConstants();
@@ -469,4 +470,58 @@ void TestCustomSetupDialog::customMainMenuClearsConstants()
 }
 
 QTEST_MAIN(TestCustomSetupDialog)
+// A keyboard user: Tab from OK goes through the frames as they stand, each
+// bar after the options above or beside it; arrows step 1, Page Up/Down by
+// the bar's large step, Home/End to its ends, and the value panel follows.
+void TestCustomSetupDialog::barsByKeyboard()
+{
+    frmCustomEnter *d = CustomFixture::loadSetup();
+    QVERIFY(d);
+    d->activateWindow();
+    d->cmdCustomOK->setFocus();
+    QStringList order;
+    for (int i = 0; i < 12 && !order.contains(QStringLiteral("hsbCustomNumofPicks")); ++i) {
+        QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+        order << d->focusWidget()->objectName();
+    }
+    const auto at = [&order](const char *name) { return order.indexOf(QString::fromLatin1(name)); };
+    QVERIFY2(at("hsbCustomUpperLimit") > at("optCustomLower1") && at("optCustomLower1") > 0, qPrintable(order.join(' ')));
+    QVERIFY2(at("optCustomRepeatNo") > at("hsbCustomUpperLimit"), qPrintable(order.join(' ')));
+    QVERIFY2(at("hsbCustomNumofPicks") > at("optCustomExtraNo"), qPrintable(order.join(' ')));
+
+    const struct {
+        QScrollBar *bar;
+        QLabel *panel;
+        Qt::Key key;
+        int value;
+    } steps[] = {
+        {d->hsbCustomUpperLimit, d->pnlCustomDisplay, Qt::Key_Right, 51},
+        {d->hsbCustomUpperLimit, d->pnlCustomDisplay, Qt::Key_PageDown, 61},
+        {d->hsbCustomUpperLimit, d->pnlCustomDisplay, Qt::Key_PageUp, 51},
+        {d->hsbCustomUpperLimit, d->pnlCustomDisplay, Qt::Key_Left, 50},
+        {d->hsbCustomUpperLimit, d->pnlCustomDisplay, Qt::Key_End, 500},
+        {d->hsbCustomUpperLimit, d->pnlCustomDisplay, Qt::Key_Home, 9},
+        {d->hsbCustomNumofPicks, d->pnlCustomNumofPicks, Qt::Key_PageDown, 6},
+        {d->hsbCustomNumofPicks, d->pnlCustomNumofPicks, Qt::Key_End, 10},
+        {d->hsbCustomNumofPicks, d->pnlCustomNumofPicks, Qt::Key_Up, 9},
+        {d->hsbCustomNumofPicks, d->pnlCustomNumofPicks, Qt::Key_Home, 1},
+    };
+    for (const auto &step : steps) {
+        step.bar->setFocus();
+        QSignalSpy changes(step.bar, &QScrollBar::valueChanged);
+        QTest::keyClick(step.bar, step.key);
+        QCOMPARE(step.bar->value(), step.value);
+        QCOMPARE(step.panel->text(), QString::number(step.value));
+        QCOMPARE(changes.size(), 1);
+    }
+
+    // OK takes what the keys chose.
+    d->cmdCustomOK->setFocus();
+    QTest::keyClick(d->cmdCustomOK, Qt::Key_Return);
+    CustomFixture::settle();
+    QCOMPARE(int(ProgramState::instance().CustomUpperLimit), 9);
+    QCOMPARE(int(ProgramState::instance().CustomNumOfPicks), 1);
+    QVERIFY(!registry().find(WindowNames::CustomEnter));
+}
+
 #include "tst_customsetupdialog.moc"

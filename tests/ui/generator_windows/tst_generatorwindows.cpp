@@ -7,7 +7,11 @@
 
 #include "engine/RandomPick.h"
 #include "platform/Placement.h"
+<<<<<<< HEAD:tests/ui/generator_windows/tst_generatorwindows.cpp
 #include "shell/frmLucky.h"
+=======
+#include "platform/WindowNames.h"
+>>>>>>> i25k:tests/generator_windows/tst_generatorwindows.cpp
 
 #include <QAction>
 #include <QClipboard>
@@ -362,6 +366,7 @@ private slots:
         auto *sel = f.open<SelectionsWindow>("frmPowerMultiple");
         QMdiSubWindow *sub = WindowRegistry::subWindowOf(sel);
         QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint); // its only button
+        QVERIFY(!(sub->windowFlags() & Qt::WindowSystemMenuHint)); // no window icon beside it
         // Left edge (100 twips), centred down.
         QCOMPARE(sub->pos(), placementPosition(Placement::LeftEdgeCentredDown, sub->frameGeometry().size(),
                                                f.main->frameGeometry().size(), QSize(), twipsToPixels(100)));
@@ -602,6 +607,99 @@ private slots:
         w = openGame(Game::Pick3);
         QTest::mouseClick(f.child<QPushButton>(w, "cmdPick3ShowOdds"), Qt::LeftButton);
         QVERIFY(f.open("frmPick3odds"));
+    }
+
+    // A keyboard user: Space ticks the check box, Tab goes on to the count
+    // bar, the keys move it (each a change the count panel shows, once), and
+    // Enter on the focused numbers button writes a batch of that count.
+    void countBarByKeyboard_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("caption"); // of the selections window after End and Enter
+        QTest::newRow("Pick 3") << int(Game::Pick3) << "25 selections";
+        QTest::newRow("Pick 4") << int(Game::Pick4) << "25 Selections";
+        QTest::newRow("Pick 5") << int(Game::Pick5) << "25 Selections";
+        QTest::newRow("Pick 6") << int(Game::Pick6) << "25 Selections";
+        QTest::newRow("PowerBall") << int(Game::Power) << "25 Selections";
+        QTest::newRow("Keno") << int(Game::Keno) << "25 Selections  ( 1 Spot )";
+    }
+
+    void countBarByKeyboard()
+    {
+        QFETCH(int, game);
+        QFETCH(QString, caption);
+        const auto g = Game(game);
+        const GeneratorGameSpec &s = generatorGameSpec(g);
+        GeneratorWindow *w = openGame(g);
+        w->multipleCheck()->setFocus();
+        QTest::keyClick(w->multipleCheck(), Qt::Key_Space);
+        QVERIFY(w->multipleCheck()->isChecked());
+        auto *sel = f.open<SelectionsWindow>(s.selectionsName);
+        QVERIFY(sel);
+        activateChild(w);
+        w->multipleCheck()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QScrollBar *bar = w->countBar();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(bar));
+
+        QSignalSpy changes(bar, &QScrollBar::valueChanged);
+        const struct {
+            Qt::Key key;
+            int value;
+        } steps[] = {{Qt::Key_Right, 3},   {Qt::Key_Down, 4},     {Qt::Key_Left, 3},
+                     {Qt::Key_Up, 2},      {Qt::Key_Left, 2},     {Qt::Key_PageDown, 3},
+                     {Qt::Key_End, 25},    {Qt::Key_Right, 25},   {Qt::Key_PageUp, 24},
+                     {Qt::Key_Home, 2},    {Qt::Key_End, 25}};
+        int changed = 0;
+        for (const auto &step : steps) {
+            const int before = bar->value();
+            QTest::keyClick(bar, step.key);
+            QCOMPARE(bar->value(), step.value);
+            QCOMPARE(f.panelText(w, s.countPanelName), QString::number(step.value));
+            changed += step.value != before;
+            QCOMPARE(changes.size(), changed); // once per change, never for a key at an end
+        }
+
+        w->numbersButton()->setFocus();
+        QTest::keyClick(w->numbersButton(), Qt::Key_Return);
+        QCOMPARE(sel->windowTitle(), caption);
+        QVERIFY(!sel->box()->toPlainText().isEmpty());
+    }
+
+    // Keno's spots bar: Tab reaches it from the check box; each key runs the
+    // spots' handling once (panel, display panels, odds button).
+    void kenoSpotsByKeyboard()
+    {
+        GeneratorWindow *w = openGame(Game::Keno);
+        w->multipleCheck()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QScrollBar *spots = w->spotsBar();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(spots));
+        QSignalSpy changes(spots, &QScrollBar::valueChanged);
+        auto *odds = f.child<QPushButton>(w, "cmdKenoShowOdds");
+
+        QTest::keyClick(spots, Qt::Key_Right);
+        QCOMPARE(f.panelText(w, "PnlKenoQuanity"), QStringLiteral("2"));
+        QCOMPARE(odds->text(), QStringLiteral("Odds for 2 Spots"));
+        QVERIFY(f.child<QLabel>(w, "pnlKenoDisplay2")->isVisible());
+        QTest::keyClick(spots, Qt::Key_End);
+        QCOMPARE(f.panelText(w, "PnlKenoQuanity"), QStringLiteral("10"));
+        QVERIFY(f.child<QLabel>(w, "pnlNumberOrder10")->isVisible());
+        QTest::keyClick(spots, Qt::Key_PageUp);
+        QCOMPARE(odds->text(), QStringLiteral("Odds for 9 Spots"));
+        QTest::keyClick(spots, Qt::Key_Home);
+        QCOMPARE(f.panelText(w, "PnlKenoQuanity"), QStringLiteral("1"));
+        QCOMPARE(odds->text(), QStringLiteral("Odds for 1 Spot"));
+        QVERIFY(!f.child<QLabel>(w, "pnlKenoDisplay2")->isVisible());
+        QTest::keyClick(spots, Qt::Key_Left); // at its end: no change
+        QCOMPARE(changes.size(), 4);
+
+        // Enter (keypad too) on a focused button clicks it once.
+        odds->setFocus();
+        QSignalSpy clicks(odds, &QPushButton::clicked);
+        QTest::keyClick(odds, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(clicks.size(), 1);
+        QVERIFY(registry().find(WindowNames::KenoOdds));
     }
 
     void kenoSpotsFrameHint()

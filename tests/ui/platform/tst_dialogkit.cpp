@@ -137,6 +137,43 @@ private slots:
         }
     }
 
+    // Outside a dialog (an MDI child), Enter and keypad Enter on a focused
+    // button click it once; so they do on a button that Qt itself presses
+    // on Enter (auto-default), and never on a disabled one.
+    void enterClicksTheFocusedButtonInAnMdiWindow()
+    {
+        QMainWindow main;
+        auto *area = new QMdiArea;
+        main.setCentralWidget(area);
+        auto *child = new QWidget;
+        child->resize(400, 200);
+        QPushButton *plain = Kit::button(child, "cmdPlain", "Plain", QRect(60, 60, 1095, 435));
+        QPushButton *automatic = Kit::button(child, "cmdAuto", "Auto", QRect(1200, 60, 1095, 435));
+        automatic->setAutoDefault(true);
+        QPushButton *off = Kit::button(child, "cmdOff", "Off", QRect(2400, 60, 1095, 435));
+        off->setEnabled(false);
+        area->addSubWindow(child);
+        main.resize(800, 600);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        for (QPushButton *b : {plain, automatic}) {
+            QSignalSpy clicks(b, &QPushButton::clicked);
+            b->setFocus();
+            QVERIFY(b->hasFocus());
+            QTest::keyClick(b, Qt::Key_Return);
+            QCOMPARE(clicks.size(), 1);
+            QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier);
+            QCOMPARE(clicks.size(), 2);
+        }
+        QSignalSpy plainClicks(plain, &QPushButton::clicked);
+        plain->setFocus();
+        QTest::keyClick(plain, Qt::Key_Return, Qt::ControlModifier); // not Enter alone
+        QCOMPARE(plainClicks.size(), 0);
+        QSignalSpy none(off, &QPushButton::clicked);
+        QTest::keyClick(off, Qt::Key_Return);
+        QCOMPARE(none.size(), 0);
+    }
+
     // In the registry: its modal loop ends through the buttons; the registry's
     // unload closes it (the close is accepted) and runs its unload once.
     void inTheRegistry()

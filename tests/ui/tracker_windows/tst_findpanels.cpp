@@ -179,6 +179,7 @@ private slots:
         // A child with a close box, at top 100, centred across the main window.
         QMdiSubWindow *sub = WindowRegistry::subWindowOf(panel);
         QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(sub->windowFlags() & Qt::WindowSystemMenuHint)); // no window icon beside it
         QCOMPARE(sub->minimumSize(), sub->maximumSize());
         QCOMPARE(panel->size(), twipsToPixels(4170, 2115));
         QCOMPARE(sub->pos(), placementPosition(Placement::TopEdgeCentredAcross, sub->frameGeometry().size(),

@@ -99,6 +99,7 @@ private slots:
         QMdiSubWindow *sub = WindowRegistry::subWindowOf(stats);
         QVERIFY(sub);
         QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(sub->windowFlags() & Qt::WindowSystemMenuHint)); // no window icon beside it
         QVERIFY(!(sub->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(sub->minimumSize(), sub->maximumSize());
         const QSize size = StatsWindow::designSize(WinnerFamily(family));

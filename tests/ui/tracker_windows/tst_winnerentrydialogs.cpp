@@ -187,10 +187,13 @@ private slots:
         QVERIFY(t);
         const QStringList before = stored(t);
         const QString display = t->display()->toPlainText();
+        QStringList boxWhileMessageUp; // what the box shows while each message is on view
         withDialog(t, [&](WinnerEntryDialog *d) {
             type(d->entryBox(), typed);
             QCOMPARE(d->entryBox()->text(), typed);
+            f.messages().onShow = [&](const ShownMessage &) { boxWhileMessageUp << d->entryBox()->text(); };
             QTest::mouseClick(d->addButton(), Qt::LeftButton);
+            f.messages().onShow = {};
             QCOMPARE(d->entryBox()->text(), boxAfter);
             QVERIFY(boxHasFocus(d));
         });
@@ -205,6 +208,8 @@ private slots:
             QCOMPARE(m.buttons, MessageButtons::Ok);
             QCOMPARE(m.title, title);
             QCOMPARE(m.text, message);
+            // The refused text stays in view until the message has been read.
+            QCOMPARE(boxWhileMessageUp, QStringList{typed});
             QCOMPARE(stored(t), before);
             QCOMPARE(t->display()->toPlainText(), display);
         }

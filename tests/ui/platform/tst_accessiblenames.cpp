@@ -1,0 +1,86 @@
+// What a screen reader hears: every text box and every scroll bar of every
+// window the program can open has a name, taken from its label or caption.
+
+#include "common/WindowTestFixture.h"
+#include "platform/WindowNames.h"
+
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+class TestAccessibleNames : public QObject
+{
+    Q_OBJECT
+    WindowTestFixture f;
+    QTemporaryDir m_folder; // the trackers' history files
+
+    static QString accessibleName(QWidget *w)
+    {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+        return face ? face->text(QAccessible::Name) : QString();
+    }
+
+    // The controls a user reads or changes: text boxes and the scroll bars
+    // that stand alone (not the ones a text box scrolls with).
+    static QList<QWidget *> namedControls(QWidget *window)
+    {
+        QList<QWidget *> controls;
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            if (qobject_cast<QLineEdit *>(w) || qobject_cast<QTextEdit *>(w))
+                controls << w;
+            else if (qobject_cast<QScrollBar *>(w) && !qobject_cast<QAbstractScrollArea *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+                controls << w;
+        }
+        return controls;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        f.start(QSize(1280, 960));
+        services().historyFolder = m_folder.path();
+    }
+    void cleanupTestCase() { f.stop(); }
+    void cleanup() { f.fresh(); }
+
+    void everyBoxAndBarIsNamed_data()
+    {
+        using namespace WindowNames;
+        QTest::addColumn<QString>("name");
+        for (const QString *name :
+             {&OpeningChoices, &Pick5Menu, &Pick6Menu, &Lucky, &About, &Pick3, &Pick4, &Power, &Pick5, &Pick6,
+              &Keno, &Pick3Multiple, &Pick4Multiple, &PowerMultiple, &Pick5Multiple, &Pick6Multiple,
+              &KenoMultiple, &Pick3Constant, &Pick4Constant, &PowerConstant, &Pick5Constant, &Pick6Constant,
+              &KenoConstant, &Pick3Odds, &Pick4Odds, &PowerOdds, &Pick5Odds, &Pick6Odds, &KenoOdds, &CustomEnter,
+              &Custom, &CustomMultiple, &Custom1Constant, &Custom2Constant, &Custom3Constant, &Pick3Tracker,
+              &Pick4Tracker, &PowerTracker, &Pick5Tracker, &Pick6Tracker, &Pick3StatEntry, &Pick4StatEntry,
+              &PowerStatEntry, &Pick5StatEntry, &Pick6StatEntry, &Pick3PrintStats, &Pick4PrintStats,
+              &PowerPrintStats, &Pick5PrintStats, &Pick6PrintStats, &Pick3High, &Pick4High, &PowerHigh,
+              &Pick5High, &Pick6High, &Welcome, &Splash, &Thanks})
+            QTest::newRow(qPrintable(*name)) << *name;
+    }
+
+    void everyBoxAndBarIsNamed()
+    {
+        QFETCH(QString, name);
+        QVERIFY(registry().hasFactory(name));
+        QWidget *window = registry().window(name);
+        QVERIFY(window);
+        QStringList unnamed;
+        for (QWidget *control : namedControls(window))
+            if (accessibleName(control).trimmed().isEmpty())
+                unnamed << control->objectName() + QLatin1Char(' ') + QString::fromLatin1(control->metaObject()->className());
+        // Still to come: the masked boxes of the constants dialogs.
+        if (name.contains(QLatin1String("Constant")))
+            QEXPECT_FAIL("", "the constants dialogs' boxes have no names yet", Continue);
+        QCOMPARE(unnamed, QStringList());
+    }
+};
+
+QTEST_MAIN(TestAccessibleNames)
+#include "tst_accessiblenames.moc"
