@@ -564,6 +564,7 @@ private slots:
     // for: common/TestPictures.h).
     void screenshots()
     {
+        PICTURES_ONLY();
         ProgramState::instance().Pick3Constants[0] = QStringLiteral("1");
         for (Game g : allGeneratorGames()) {
             GeneratorWindow *w = openGame(g);
