@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -26,6 +27,14 @@ inline QString folder()
 }
 
 } // namespace TestPictures
+
+// Opens a test that only takes pictures to look at (it asserts nothing about
+// what they show): it runs only when pictures are asked for.
+#define PICTURES_ONLY()                                                                                     \
+    do {                                                                                                     \
+        if (!TestPictures::wanted())                                                                         \
+            QSKIP("pictures only: run with VARNEL_TEST_PICTURES=1 to take them");                            \
+    } while (false)
 
 // Grabs the widget; true when the picture shows the whole widget (not empty,
 // the widget's size). When pictures are asked for, saves it as `name`.png.

@@ -92,6 +92,7 @@ void ConstantsDialogBase::buildFrame(QSize sizeTwips, const std::vector<Label> &
     const QFont regular = sansFont(8.25);
     setFont(regular);
     setClientSizeTwips(this, sizeTwips.width(), sizeTwips.height());
+    Kit::border(this); // no title bar: neither the window system nor a window manager draws an edge
     setHintClears(this);
     for (const Label &l : labels)
         Kit::label(this, QString::fromLatin1(l.name), QString::fromLatin1(l.text), l.place,

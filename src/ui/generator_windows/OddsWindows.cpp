@@ -13,6 +13,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -44,18 +48,64 @@ const OddsWindowRow &rowOf(Game game)
 // MS Sans Serif 8.25 pt.
 constexpr qreal OddsFontPoints = 8.25;
 
+// A line that ends in a figure ("1000 to 1"): what stands before the figure,
+// the run of blanks between them, and the figure. The runs were counted to
+// line the figures up in the original face; the window lines them up itself.
+struct FigureLine {
+    QString left;
+    QString run;
+    QString figure;
+};
+
+std::optional<FigureLine> splitFigureLine(const QString &line)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(.*\\S)( +)(\\S+ to 1)$"));
+    const QRegularExpressionMatch match = pattern.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return FigureLine{match.captured(1), match.captured(2), match.captured(3)};
+}
+
+// The left edge of the figure column: the widest left part and the run of
+// blanks that follows it.
+int figureColumn(const QStringList &lines, const QFontMetrics &metrics)
+{
+    int widest = -1, column = 0;
+    for (const QString &line : lines) {
+        if (const std::optional<FigureLine> parts = splitFigureLine(line)) {
+            const int left = metrics.horizontalAdvance(parts->left);
+            if (left > widest) {
+                widest = left;
+                column = left + metrics.horizontalAdvance(parts->run);
+            }
+        }
+    }
+    return column;
+}
+
+// The widest extent of the lines as painted: the figures in their column.
+int paintedWidth(const QStringList &lines, const QFontMetrics &metrics)
+{
+    const int column = figureColumn(lines, metrics);
+    int widest = 0;
+    for (const QString &line : lines) {
+        const std::optional<FigureLine> parts = splitFigureLine(line);
+        widest = std::max(widest, parts ? column + metrics.horizontalAdvance(parts->figure)
+                                        : metrics.horizontalAdvance(line));
+    }
+    return widest;
+}
+
 // The stand-in runs a little wider than the font the blank runs were counted
-// for: narrow it, a step at a time, until the longest line fits the window.
+// for: narrow it, a step at a time, until the lines as painted fit the window
+// with a blank's width to spare on the right (each line starts with a blank).
 QFont fittingFont(const QStringList &lines, int width)
 {
     QFont font = dialogFont(OddsFontPoints);
     for (int stretch = 100; stretch >= 80; stretch -= 1) {
         font.setStretch(stretch);
         const QFontMetrics metrics(font);
-        bool fits = true;
-        for (const QString &line : lines)
-            fits = fits && metrics.horizontalAdvance(line) <= width;
-        if (fits)
+        if (paintedWidth(lines, metrics) <= width - metrics.horizontalAdvance(QLatin1Char(' ')))
             break;
     }
     return font;
@@ -121,10 +171,15 @@ void OddsWindow::paintEvent(QPaintEvent *)
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics(font());
+    const int column = figureColumn(m_lines, metrics);
     int baseline = metrics.ascent();
     for (const QString &line : m_lines) {
-        if (!line.isEmpty())
+        if (const std::optional<FigureLine> parts = splitFigureLine(line)) {
+            painter.drawText(QPoint(0, baseline), parts->left);
+            painter.drawText(QPoint(column, baseline), parts->figure);
+        } else if (!line.isEmpty()) {
             painter.drawText(QPoint(0, baseline), line);
+        }
         baseline += metrics.height();
     }
 }

@@ -13,9 +13,11 @@ class QMdiSubWindow;
 // oddsText().
 //
 // The window prints its lines on its own surface (and prints them again
-// whenever it is uncovered), writes its hint when the mouse moves over it, and
-// unloads itself as soon as it loses the focus. Open one through the window
-// registry: registry().show(WindowNames::Pick3Odds) and so on.
+// whenever it is uncovered), each line's figure ("1000 to 1") at one x for
+// the whole window (the widest text before a figure and the blanks after
+// it), writes its hint when the mouse moves over it, and unloads itself as
+// soon as it loses the focus. Open one through the window registry:
+// registry().show(WindowNames::Pick3Odds) and so on.
 //
 // Pick 5 and Pick 6 take the variant in force (ProgramState Pick5Game,
 // Pick6Game) when the window loads. Keno takes the spot count the Keno window
@@ -31,7 +33,8 @@ public:
     OddsWindow(Game game, int selector, QWidget *parent = nullptr);
 
     Game game() const { return m_game; }
-    // The lines the window prints, one per text line, blanks included.
+    // The lines the window prints, one per text line, blanks included: the
+    // text as it stands, whatever x its figures are painted at.
     const QStringList &printedLines() const { return m_lines; }
 
     // The registry name of a game's odds window ("frmPick3odds", ...).

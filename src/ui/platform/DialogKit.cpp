@@ -20,6 +20,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
 
 void placeTwips(QWidget *w, const QRect &twips)
 {
@@ -117,7 +121,83 @@ void ButtonsOnlyDialog::closeEvent(QCloseEvent *event)
 // Controls in twips
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// Space a caption keeps free on each side, clear of its control's edge.
+constexpr int CaptionMargin = 2;
+// How far a caption's face may be narrowed, in percent of its width.
+constexpr int NarrowestStretch = 80;
+
+QStyleOptionButton buttonOption(const QAbstractButton *b)
+{
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = b->text();
+    option.icon = b->icon();
+    option.iconSize = b->iconSize();
+    return option;
+}
+
+// A control's caption and the width it may take; no caption gives an empty text.
+std::pair<QString, int> captionAndRoom(const QWidget *w)
+{
+    if (auto *label = qobject_cast<const QLabel *>(w)) {
+        if (label->wordWrap())
+            return {};
+        int room = label->contentsRect().width() - 2 * label->margin();
+        if (label->frameWidth() > 0)
+            room -= 2 * CaptionMargin;
+        return {label->text(), room};
+    }
+    if (auto *button = qobject_cast<const QPushButton *>(w)) {
+        const QStyleOptionButton option = buttonOption(button);
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        return {button->text(), contents.width() - 2 * CaptionMargin};
+    }
+    if (auto *check = qobject_cast<const QCheckBox *>(w)) {
+        const QStyleOptionButton option = buttonOption(check);
+        return {check->text(), check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).width()};
+    }
+    if (auto *radio = qobject_cast<const QRadioButton *>(w)) {
+        const QStyleOptionButton option = buttonOption(radio);
+        return {radio->text(),
+                radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio).width()};
+    }
+    if (auto *frame = qobject_cast<const QGroupBox *>(w)) {
+        // The title stands on the frame's top edge, clear of its rounded corners.
+        return {frame->title(), frame->width() - 2 * (CaptionMargin + 4)};
+    }
+    return {};
+}
+
+int widestLine(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(QString(line).remove(QLatin1Char('&'))));
+    return widest;
+}
+
+} // namespace
+
 namespace Kit {
+
+void fitCaption(QWidget *control)
+{
+    const auto [caption, room] = captionAndRoom(control);
+    if (caption.isEmpty())
+        return;
+    QFont font = control->font();
+    if (widestLine(font, caption) <= room)
+        return;
+    for (int stretch = 99; stretch >= NarrowestStretch; --stretch) {
+        font.setStretch(stretch);
+        if (widestLine(font, caption) <= room)
+            break;
+    }
+    control->setFont(font);
+}
 
 QFont qfont(Font font)
 {
@@ -138,6 +218,7 @@ QLabel *panel(QWidget *parent, const QString &name, const QString &caption, cons
     }
     p->setLineWidth(1);
     placeTwips(p, twips);
+    fitCaption(p);
     return p;
 }
 
@@ -150,6 +231,7 @@ QLabel *label(QWidget *parent, const QString &name, const QString &caption, cons
     if (alignment)
         l->setAlignment(alignment);
     placeTwips(l, twips);
+    fitCaption(l);
     return l;
 }
 
@@ -163,6 +245,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
     b->setDefault(false);
     pressOnEnter(b);
     placeTwips(b, twips);
+    fitCaption(b);
     return b;
 }
 
@@ -173,6 +256,7 @@ QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, c
     f->setObjectName(name);
     f->setFont(qfont(font));
     placeTwips(f, twips);
+    fitCaption(f);
     return f;
 }
 
@@ -196,6 +280,7 @@ QRadioButton *option(QWidget *parent, const QString &name, const QString &captio
     o->setObjectName(name);
     o->setFont(qfont(font));
     placeTwips(o, twips);
+    fitCaption(o);
     return o;
 }
 
@@ -206,6 +291,7 @@ QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption
     c->setObjectName(name);
     c->setFont(qfont(font));
     placeTwips(c, twips);
+    fitCaption(c);
     return c;
 }
 
@@ -309,6 +395,8 @@ void border(QWidget *window)
     auto *frame = new QFrame(window);
     frame->setObjectName(QStringLiteral("border"));
     frame->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+    // Only drawn: the mouse over it is the mouse over the window's background.
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     frame->setGeometry(window->rect());
     frame->lower();
 }

@@ -157,6 +157,13 @@ void keyBar(QScrollBar *bar);
 // `window`'s caption, and follows it; `untitled` while the caption is empty.
 void nameAfterCaption(QWidget *control, QWidget *window, const QString &untitled);
 
+// Narrows the face of a label's, panel's, button's, check box's, option's or
+// frame's caption, a step at a time (down to 80 % of its width), until the
+// caption fits its control with a margin to spare on each side. A caption
+// that fits already keeps its face. The builders above call it; call it
+// again after changing a caption or a size.
+void fitCaption(QWidget *control);
+
 // The border of a window without a title bar: a raised dialog frame around
 // the whole client area, behind the controls. Call it after the window's size
 // is set.

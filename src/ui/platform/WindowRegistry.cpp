@@ -61,6 +61,13 @@ void WindowRegistry::registerFactory(const QString &name, WindowOptions options,
     m_factories.insert(name, {options, std::move(factory)});
 }
 
+QStringList WindowRegistry::names() const
+{
+    QStringList all = m_factories.keys();
+    all.sort();
+    return all;
+}
+
 void WindowRegistry::setMainWindow(QMainWindow *main, QMdiArea *mdiArea)
 {
     m_main = main;

@@ -81,6 +81,8 @@ public:
 
     void registerFactory(const QString &name, WindowOptions options, WindowFactory factory);
     bool hasFactory(const QString &name) const { return m_factories.contains(name); }
+    // Every name a window can be loaded by, sorted.
+    QStringList names() const;
     void unregisterFactory(const QString &name) { m_factories.remove(name); }
 
     // Where children live and what "main" means for placement.

@@ -2,6 +2,7 @@
 
 #include "engine/EngineTexts.h"
 #include "engine/LuckyNumberReader.h"
+#include "platform/DialogKit.h"
 #include "platform/MessageService.h"
 #include "platform/DialogKit.h"
 #include "platform/Placement.h"
@@ -33,6 +34,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(name);
+    b->setFont(dialogFont(8.25));
     b->setAutoDefault(false);
     Kit::pressOnEnter(b);
     setGeometryTwips(b, left, top, width, height);
@@ -52,9 +54,11 @@ frmLucky::frmLucky(QWidget *parent) : QFrame(parent)
     Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
     Frame3D1->setAlignment(Qt::AlignHCenter);
     setGeometryTwips(Frame3D1, 60, 60, 2055, 2475);
+    Kit::fitCaption(Frame3D1); // the prompt all but fills the frame's width
 
     txtLucky = new QLineEdit(Frame3D1);
     txtLucky->setObjectName(QStringLiteral("txtLucky"));
+    txtLucky->setFont(dialogFont(8.25));
     txtLucky->setMaxLength(MaxChars);
     txtLucky->setAlignment(Qt::AlignCenter);
     setGeometryTwips(txtLucky, 690, 300, 735, 315);

@@ -65,6 +65,9 @@ constexpr qreal ReportPoints = 8.5;
 // is narrowed, a step at a time down to this stretch, until its widest line
 // fits the box. Its columns stay in line: blanks and digits narrow alike.
 constexpr int NarrowestStretch = 80;
+// Pixels the widest line (the right-hand column headings) leaves free before
+// the box's right edge, so that no heading touches it.
+constexpr int RightMargin = 4;
 
 // The report's font for a box of `room` pixels (the width its lines may take)
 // and `height` pixels (the height they may take before a scroll bar comes).
@@ -165,7 +168,7 @@ void StatsWindow::setReport(const StatsReport &report)
     // The widest line fits the box where the stand-in allows it.
     const int margins = 2 * int(std::ceil(m_box->document()->documentMargin()));
     const QRect room = m_box->contentsRect();
-    m_box->setFont(reportFont(report.text.split(QLatin1Char('\n')), room.width() - margins - 1,
+    m_box->setFont(reportFont(report.text.split(QLatin1Char('\n')), room.width() - margins - RightMargin,
                               room.height() - margins, m_box->verticalScrollBar()->sizeHint().width()));
     // document()->setPlainText: the new text keeps no format of an earlier mark.
     m_box->document()->setPlainText(report.text);

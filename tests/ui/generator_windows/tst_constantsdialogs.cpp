@@ -446,6 +446,7 @@ private slots:
     // common/TestPictures.h).
     void screenshots()
     {
+        PICTURES_ONLY();
         ProgramState::instance().Pick5Game = 17;
         ProgramState::instance().Pick6Game = 1;
         for (Game g : allGeneratorGames()) {

@@ -7,11 +7,8 @@
 
 #include "engine/RandomPick.h"
 #include "platform/Placement.h"
-<<<<<<< HEAD:tests/ui/generator_windows/tst_generatorwindows.cpp
-#include "shell/frmLucky.h"
-=======
 #include "platform/WindowNames.h"
->>>>>>> i25k:tests/generator_windows/tst_generatorwindows.cpp
+#include "shell/frmLucky.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -718,6 +715,7 @@ private slots:
     // for: common/TestPictures.h).
     void screenshots()
     {
+        PICTURES_ONLY();
         ProgramState::instance().Pick3Constants[0] = QStringLiteral("1");
         for (Game g : allGeneratorGames()) {
             GeneratorWindow *w = openGame(g);

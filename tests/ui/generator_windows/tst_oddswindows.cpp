@@ -24,8 +24,11 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 using namespace ExpectedOdds;
@@ -48,6 +51,22 @@ protected:
         QTimer::singleShot(0, this, &QDialog::accept);
     }
 };
+
+// The first and last columns that carry ink in rows [top, bottom) of a
+// picture (faint edge pixels of the smoothing left out), or {-1, -1}.
+std::pair<int, int> inkColumns(const QImage &image, const QColor &background, int top, int bottom)
+{
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = std::max(top, 0); y < bottom && y < image.height(); ++y)
+            if (std::abs(image.pixelColor(x, y).lightness() - background.lightness()) > 64) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
 
 const char *const OddsNames[] = {"frmPick3odds", "frmPick4Odds", "frmPick5Odds",
                                  "frmPick6Odds", "frmPowerOdds", "frmKenoOdds"};
@@ -199,11 +218,30 @@ private slots:
         QCOMPARE(frame->pos().y(), twipsToPixels(100));
         QCOMPARE(frame->pos().x(), (m_main->frameGeometry().width() - frame->frameGeometry().width()) / 2);
 
-        // Every printed line fits the window's width and the lines its height.
+        // As painted: every line ends clear of the window's right edge, the
+        // lines fit its height, and the figures ("1000 to 1") of all lines
+        // start at one x. Every figure ends in "1": where its ink ends, less
+        // its width, is where it starts.
         const QFontMetrics metrics(odds->font());
-        for (const QString &line : odds->printedLines())
-            QVERIFY2(metrics.horizontalAdvance(line) <= odds->width(), qPrintable(line));
         QVERIFY(metrics.height() * lines.size() <= odds->height());
+        const QImage picture = odds->grab().toImage();
+        const QColor background = odds->palette().color(QPalette::Window);
+        static const QRegularExpression figureLine(QStringLiteral("^.*\\S +(\\S+ to 1)$"));
+        QList<qreal> figureStarts;
+        for (int i = 0; i < lines.size(); ++i) {
+            const auto [first, last] = inkColumns(picture, background, i * metrics.height(),
+                                                  (i + 1) * metrics.height());
+            QCOMPARE(first < 0, lines[i].trimmed().isEmpty());
+            QVERIFY2(last <= odds->width() - 3, qPrintable(lines[i]));
+            const QRegularExpressionMatch figure = figureLine.match(lines[i]);
+            if (figure.hasMatch())
+                figureStarts << last + 1 - QFontMetricsF(odds->font()).horizontalAdvance(figure.captured(1));
+        }
+        if (!figureStarts.isEmpty()) {
+            const auto [lowest, highest] = std::minmax_element(figureStarts.cbegin(), figureStarts.cend());
+            QVERIFY2(*highest - *lowest <= 2.0,
+                     qPrintable(QStringLiteral("figures start between x %1 and %2").arg(*lowest).arg(*highest)));
+        }
     }
 
     // At 96 dpi, 15 twips make a pixel.
@@ -485,6 +523,7 @@ private slots:
     // saved when asked for: common/TestPictures.h).
     void grabWindows()
     {
+        PICTURES_ONLY();
         ProgramState::instance().Pick6Game = 16;
         QVERIFY(takePicture(open("frmPick6Odds"), QStringLiteral("odds-pick654")));
         QVERIFY(takePicture(open("frmPowerOdds"), QStringLiteral("odds-power")));

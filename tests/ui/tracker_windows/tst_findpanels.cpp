@@ -517,6 +517,7 @@ private slots:
     // (saved with VARNEL_TEST_PICTURES=1).
     void pictures()
     {
+        PICTURES_ONLY();
         for (const WinnerGame *game : {&pick3Game(), &pick4Game(), &powerGame(), findPick5Game(17), findPick6Game(1)}) {
             f.fresh();
             TrackerWindow *tracker = f.openTracker(*game, {});

@@ -347,6 +347,7 @@ private slots:
     // VARNEL_TEST_PICTURES=1).
     void pictures()
     {
+        PICTURES_ONLY();
         const struct {
             const WinnerGame *game;
             QStringList entries;
