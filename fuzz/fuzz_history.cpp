@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // The reader on the bytes alone, and the load of the same bytes from the file.
     WinnerList read;
-    ReadWinnerItems(bytes, read);
+    const bool moreThanAList = ReadWinnerItems(bytes, read);
     {
         QFile file(historyFilePath(folder->path(), game));
         FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered));
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     WinnerList loaded;
     const auto loadError = LoadWinners(game, folder->path(), loaded);
-    if (bytes.size() > HistoryFileSizeLimit) {
+    if (bytes.size() > HistoryFileSizeLimit || moreThanAList) {
         FUZZ_CHECK(loadError.has_value());
         return 0;
     }

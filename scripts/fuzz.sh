@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
 if ! command -v clang >/dev/null || ! command -v clang++ >/dev/null; then
-  echo "fuzz: clang and clang++ are needed (scripts/install-deps.sh installs them)" >&2
+  echo "fuzz: clang and clang++ are needed (scripts/install-deps.sh test installs them)" >&2
   exit 1
 fi
 

@@ -3,6 +3,7 @@
 #include "shell/MDIQuillaby.h"
 #include "shell/ProgramIcon.h"
 #include "app/WindowCatalog.h"
+#include "tracker/WinnerHistory.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -50,6 +51,8 @@ private:
 
 int main(int argc, char *argv[])
 {
+    // A file-size limit fails a save, which says so, instead of ending the program.
+    ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnel 96"));
     QApplication::setFont(dialogFont(8));

@@ -8,8 +8,11 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <ctime>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,7 +24,7 @@
 
 namespace {
 
-constexpr int StoredSlots = 75; // slots 0..74; slot 75 stays empty
+constexpr int StoredSlots = HistoryFileEntryLimit; // slots 0..74; slot 75 stays empty
 
 QString systemText(int error)
 {
@@ -146,6 +149,12 @@ FoundFile findHistoryFile(const QString &path)
     }
     ::close(fd);
     found.bytes.truncate(got);
+    // The list holds 75 entries: a file with more would lose the rest at the next save.
+    WinnerList scratch;
+    if (ReadWinnerItems(found.bytes, scratch))
+        return refused(QStringLiteral("It holds more than %1 entries, and the Tracker keeps "
+                                      "at most %1: the entries after the %1th would be lost.")
+                           .arg(HistoryFileEntryLimit));
     return found;
 }
 
@@ -170,24 +179,53 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-// The temporary copy beside the file: "Pick3.vrn.saving-k3x9qa". Created new (never an
-// existing file or a link), so it is always the save's own file.
-int createTemporary(const QByteArray &finalPath, mode_t mode, QByteArray &tempPath)
+constexpr char CopyInfix[] = ".saving-";
+constexpr int CopyNameLetters = 6;
+
+// A fresh name for the copy beside the file: "Pick3.vrn.saving-k3x9qa".
+QByteArray copyName(const QByteArray &finalPath)
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = finalPath + CopyInfix;
+    for (int i = 0; i < CopyNameLetters; ++i)
+        name += letters[QRandomGenerator::system()->bounded(int(sizeof letters - 1))];
+    return name;
+}
+
+// The named copy beside the file, created new (never an existing file or a link), so
+// it is always the save's own file.
+int createNamedCopy(const QByteArray &finalPath, mode_t mode, QByteArray &copyPath)
+{
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray name = finalPath + ".saving-";
-        for (int i = 0; i < 6; ++i)
-            name += letters[QRandomGenerator::system()->bounded(int(sizeof letters - 1))];
+        const QByteArray name = copyName(finalPath);
         const int fd = ::open(name.constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) {
-            tempPath = name;
+            copyPath = name;
             return fd;
         }
     }
     errno = EEXIST;
     return -1;
+}
+
+// Gives the complete copy without a name its name beside the file. Root may link the
+// descriptor itself; anyone may link it through /proc.
+bool nameUnnamedCopy(int fd, const QByteArray &finalPath, QByteArray &copyPath)
+{
+    const QByteArray procPath = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray name = copyName(finalPath);
+        if (::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0
+            || ::linkat(AT_FDCWD, procPath.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            copyPath = name;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    errno = EEXIST;
+    return false;
 }
 
 // The folder part of a path ("." for a bare name), for its sync after the rename.
@@ -201,27 +239,43 @@ QByteArray folderOf(const QByteArray &path)
     return path.left(slash);
 }
 
-// Replaces the file at `finalPath` by `bytes`: a new temporary file beside it is
-// written, synced to disk and closed, then renamed over the file, and the folder is
-// synced. Every failure before the rename removes the temporary file and leaves the
-// old file as it was. `existing` is the old file's status, or null for a new file.
-std::optional<QString> replaceFile(const QByteArray &finalPath, const QByteArray &bytes,
-                                   const struct stat *existing)
+QByteArray bareNameOf(const QByteArray &path)
 {
-    QByteArray tempPath;
-    // A new file gets the usual permissions (the umask applies); a replacement the old
-    // file's, set before any byte is written.
-    const int fd = createTemporary(finalPath, existing ? 0600 : 0666, tempPath);
-    if (fd < 0)
-        return QStringLiteral("It could not be written: %1.").arg(systemText(errno));
+    return path.mid(path.lastIndexOf('/') + 1);
+}
 
-    auto fail = [&](int error) -> std::optional<QString> {
-        ::unlink(tempPath.constData());
-        return QStringLiteral("It could not be written: %1. The file on the disk is "
-                              "unchanged.")
-            .arg(systemText(error));
-    };
+// Removes the copies of the file at `finalPath` that crashed saves left beside it,
+// once they are older than a minute: a younger one may belong to a save that another
+// copy of the program is making right now. Only regular files named exactly like the
+// copies are touched; a failure here is no failure of the save.
+void removeOldCopies(const QByteArray &finalPath)
+{
+    const QByteArray folder = folderOf(finalPath);
+    const QByteArray prefix = bareNameOf(finalPath) + CopyInfix;
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    const time_t oldest = ::time(nullptr) - 60;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith(prefix) || name.size() != prefix.size() + CopyNameLetters)
+            continue;
+        bool ours = true;
+        for (qsizetype i = prefix.size(); i < name.size(); ++i)
+            ours = ours && ((name[i] >= 'a' && name[i] <= 'z') || (name[i] >= '0' && name[i] <= '9'));
+        struct stat st {};
+        if (!ours || ::fstatat(::dirfd(dir), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(st.st_mode) || st.st_mtime >= oldest)
+            continue;
+        ::unlinkat(::dirfd(dir), name.constData(), 0);
+    }
+    ::closedir(dir);
+}
 
+// Writes `bytes` to the open copy `fd` with the old file's owner and permissions,
+// and syncs it. Returns 0 or the error.
+int fillCopy(int fd, const QByteArray &bytes, const struct stat *existing)
+{
     if (existing) {
         if (existing->st_uid != ::geteuid() || existing->st_gid != ::getegid()) {
             // Keeps the owner when root saves another user's file; when that is not
@@ -230,21 +284,71 @@ std::optional<QString> replaceFile(const QByteArray &finalPath, const QByteArray
                 // not an error
             }
         }
-        if (::fchmod(fd, existing->st_mode & 07777) != 0) {
-            const int error = errno;
+        if (::fchmod(fd, existing->st_mode & 07777) != 0)
+            return errno;
+    }
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
+        return errno;
+    return 0;
+}
+
+// Replaces the file at `finalPath` by `bytes`. The new bytes go to a file without a
+// name in the same folder (O_TMPFILE), which is synced, then named beside the file;
+// where the file system has no such files, to a named copy beside it. The copy is
+// then renamed over the file and the folder is synced. Every failure before the
+// rename removes the copy and leaves the old file as it was; `replaced` tells whether
+// the rename was made. `existing` is the old file's status, or null for a new file.
+std::optional<QString> replaceFile(const QByteArray &finalPath, const QByteArray &bytes,
+                                   const struct stat *existing, bool &replaced)
+{
+    replaced = false;
+    // A new file gets the usual permissions (the umask applies); a replacement the old
+    // file's, set before any byte is written.
+    const mode_t mode = existing ? 0600 : 0666;
+    auto failed = [](int error) {
+        return QStringLiteral("It could not be written: %1. The file on the disk is "
+                              "unchanged.")
+            .arg(systemText(error));
+    };
+
+    QByteArray copyPath;
+    int fd = ::open(folderOf(finalPath).constData(), O_TMPFILE | O_WRONLY | O_NOCTTY | O_CLOEXEC, mode);
+    if (fd >= 0) {
+        if (const int error = fillCopy(fd, bytes, existing)) {
             ::close(fd);
-            return fail(error);
+            return failed(error);
+        }
+        if (!nameUnnamedCopy(fd, finalPath, copyPath)) {
+            // No way to name it here (no /proc): write a named copy as below.
+            ::close(fd);
+            fd = -1;
+        } else if (::close(fd) != 0) {
+            const int error = errno;
+            ::unlink(copyPath.constData());
+            return failed(error);
         }
     }
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return fail(error);
+    if (fd < 0) {
+        fd = createNamedCopy(finalPath, mode, copyPath);
+        if (fd < 0)
+            return QStringLiteral("It could not be written: %1.").arg(systemText(errno));
+        if (const int error = fillCopy(fd, bytes, existing)) {
+            ::close(fd);
+            ::unlink(copyPath.constData());
+            return failed(error);
+        }
+        if (::close(fd) != 0) {
+            const int error = errno;
+            ::unlink(copyPath.constData());
+            return failed(error);
+        }
     }
-    if (::close(fd) != 0)
-        return fail(errno);
-    if (::rename(tempPath.constData(), finalPath.constData()) != 0)
-        return fail(errno);
+    if (::rename(copyPath.constData(), finalPath.constData()) != 0) {
+        const int error = errno;
+        ::unlink(copyPath.constData());
+        return failed(error);
+    }
+    replaced = true;
 
     // The new file is in place; the folder's sync makes the rename survive a power cut.
     const int dirFd = ::open(folderOf(finalPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -259,6 +363,7 @@ std::optional<QString> replaceFile(const QByteArray &finalPath, const QByteArray
         return QStringLiteral("It was written, but the folder could not be synced to the "
                               "disk: %1. Save again to be sure.")
             .arg(systemText(error));
+    removeOldCopies(finalPath);
     return std::nullopt;
 }
 
@@ -269,7 +374,7 @@ QString historyFilePath(const QString &folder, const WinnerGame &game)
     return QDir(folder).filePath(game.fileName);
 }
 
-void ReadWinnerItems(QByteArrayView bytes, WinnerList &list)
+bool ReadWinnerItems(QByteArrayView bytes, WinnerList &list)
 {
     // An item ends at a comma or a line end (CR LF, LF or a lone CR, taken with it);
     // double quotes are dropped and a comma between them belongs to the item; a line
@@ -278,7 +383,7 @@ void ReadWinnerItems(QByteArrayView bytes, WinnerList &list)
     const qsizetype size = bytes.size();
     qsizetype pos = 0;
     QByteArray item;
-    for (int slot = 0; slot < StoredSlots && pos < size; ++slot) {
+    auto nextItem = [&] {
         item.clear();
         bool quoted = false;
         while (pos < size) {
@@ -303,8 +408,18 @@ void ReadWinnerItems(QByteArrayView bytes, WinnerList &list)
                 break;
             item.append(c);
         }
+    };
+    for (int slot = 0; slot < StoredSlots && pos < size; ++slot) {
+        nextItem();
         list[size_t(slot)] = QString::fromLatin1(item);
     }
+    // Whatever follows would be lost at the next save; empty lines lose nothing.
+    while (pos < size) {
+        nextItem();
+        if (!item.isEmpty())
+            return true;
+    }
+    return false;
 }
 
 std::optional<QString> WinnerFileBytes(const WinnerList &list, QByteArray &bytes)
@@ -350,8 +465,12 @@ std::optional<QString> WinnerFileBytes(const WinnerList &list, QByteArray &bytes
 }
 
 std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const QString &folder,
-                                            WinnerList &list)
+                                            WinnerList &list, HistoryFileSeen *seen)
 {
+    HistoryFileSeen unused;
+    if (!seen)
+        seen = &unused;
+    *seen = HistoryFileSeen{};
     const QString path = historyFilePath(folder, game);
     // Twice at most: a file that appears between the look and the creation is read.
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -360,6 +479,7 @@ std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const QStrin
             return HistoryFileError{game.fileName, found.reason};
         if (found.kind == FoundFile::Read) {
             ReadWinnerItems(found.bytes, list);
+            *seen = HistoryFileSeen{true, found.bytes};
             return std::nullopt;
         }
         // A missing history file is created empty (never through a link: the path was
@@ -372,6 +492,7 @@ std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const QStrin
                                         QStringLiteral("It was missing and could not be "
                                                        "created: %1.")
                                             .arg(systemText(errno))};
+            *seen = HistoryFileSeen{true, QByteArray()};
             return std::nullopt;
         }
         if (errno != EEXIST)
@@ -384,7 +505,8 @@ std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const QStrin
 }
 
 std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const QString &folder,
-                                            const WinnerList &list)
+                                            const WinnerList &list, HistoryFileSeen *seen,
+                                            WhenChanged whenChanged)
 {
     QByteArray bytes;
     if (auto refusal = WinnerFileBytes(list, bytes))
@@ -402,10 +524,25 @@ std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const QStrin
         return HistoryFileError{game.fileName,
                                 QStringLiteral("It is read-only. Allow writing to it to save "
                                                "the draws.")};
+    // Someone else's draws in the file are never overwritten unasked. A file that
+    // already holds the new bytes loses nothing.
+    if (seen && whenChanged == WhenChanged::Refuse && found.kind == FoundFile::Read
+        && found.bytes != bytes && (!seen->known || found.bytes != seen->bytes))
+        return HistoryFileError{game.fileName,
+                                QStringLiteral("It was changed since it was last read or saved."),
+                                true};
+    bool replaced = false;
     const std::optional<QString> failure =
-        found.kind == FoundFile::Missing ? replaceFile(QFile::encodeName(path), bytes, nullptr)
-                                         : replaceFile(found.realPath, bytes, &found.status);
+        found.kind == FoundFile::Missing ? replaceFile(QFile::encodeName(path), bytes, nullptr, replaced)
+                                         : replaceFile(found.realPath, bytes, &found.status, replaced);
+    if (seen && replaced)
+        *seen = HistoryFileSeen{true, bytes};
     if (failure)
         return HistoryFileError{game.fileName, *failure};
     return std::nullopt;
+}
+
+void ignoreFileSizeSignal()
+{
+    ::signal(SIGXFSZ, SIG_IGN);
 }

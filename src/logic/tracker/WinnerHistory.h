@@ -14,7 +14,25 @@ struct WinnerGame;
 struct HistoryFileError {
     QString fileName; // the bare name, "Pick3.vrn"
     QString reason;   // one or two sentences, ready for a message box
+    // Only this: the file on the disk is not the one the save was told of (see
+    // SaveWinners); nothing was written.
+    bool changedOnDisk = false;
 };
+
+// A history file as a tracker last read or wrote it, to tell before a save whether
+// someone else has changed it since. Bytes are compared: a history file holds at most
+// HistoryFileSizeLimit bytes, so keeping and comparing them is cheap, and no change
+// can hide behind an equal size or time.
+struct HistoryFileSeen {
+    bool known = false; // false: nothing was read (the load failed or never ran)
+    QByteArray bytes;   // known: the whole file (empty for a file just created)
+};
+
+// What a save does with a file that was changed since it was last seen.
+enum class WhenChanged { Refuse, Replace };
+
+// The most entries a history file may hold (slots 0..74 of a list).
+constexpr int HistoryFileEntryLimit = 75;
 
 // A history file of 75 draws is about 1 KB. Anything larger than this is not a
 // history file: it is neither read nor written.
@@ -30,10 +48,12 @@ QString historyFilePath(const QString &folder, const WinnerGame &game);
 // Returns nothing when the file was read (or created empty). Otherwise it returns the
 // file's name and the reason, and the list is left untouched: the path is a folder, a
 // pipe, a socket, a device or a link to nothing; the file cannot be read; it is larger
-// than HistoryFileSizeLimit; a missing file cannot be created. Nothing at the path
-// is ever opened in a way that can block, and nothing is created behind a link.
+// than HistoryFileSizeLimit; it holds entries past the 75th (they would be lost at the
+// next save); a missing file cannot be created. Nothing at the path is ever opened in
+// a way that can block, and nothing is created behind a link.
+// `seen`, when given, is set to the bytes read (known) or to nothing known (failure).
 std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const QString &folder,
-                                            WinnerList &list);
+                                            WinnerList &list, HistoryFileSeen *seen = nullptr);
 
 // Writes every non-empty slot 0..74 of `list` (WinnerFileBytes) to the game's history
 // file in `folder`, replacing it whole or not at all, and reports success only once
@@ -43,12 +63,25 @@ std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const QStrin
 // than HistoryFileSizeLimit; an existing file that LoadWinners could not read (so no
 // draws behind a read error are overwritten unseen, until the file is removed or fixed
 // by hand); an existing file whose owner write permission is off (also for root).
+// With `seen` given and `whenChanged` Refuse, also an existing file whose bytes are
+// neither `seen`'s nor the new ones (changedOnDisk is then set); a missing file is
+// never counted as changed. After a successful save `seen` holds the bytes written.
 // Returns the failure, if any; the file on disk is then byte for byte the one it was
-// before. A save cut short by a crash leaves the old file or the new one, never a mix;
-// it may leave its temporary copy "<file name>.saving-XXXXXX" beside it, which nothing
-// reads or removes.
+// before. A save cut short by a crash leaves the old file or the new one, never a mix.
+// The new bytes are written to a file without a name where the file system allows
+// (O_TMPFILE), named "<file name>.saving-XXXXXX" beside the file only once complete
+// and synced, then renamed over it: a crash leaves nothing or that complete copy.
+// Elsewhere the copy has its name from the start, and a crash may leave it empty or
+// cut short. A successful save removes such copies of the same file older than a
+// minute (younger ones may be another save's, in progress).
 std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const QString &folder,
-                                            const WinnerList &list);
+                                            const WinnerList &list, HistoryFileSeen *seen = nullptr,
+                                            WhenChanged whenChanged = WhenChanged::Refuse);
+
+// Makes a write past the process's file-size limit (ulimit -f) fail with EFBIG, so
+// that the save reports it, instead of ending the program by SIGXFSZ. main() calls
+// it once at start-up.
+void ignoreFileSizeSignal();
 
 // ---- The file's bytes, without the file (also used by the fuzz targets) ----
 
@@ -56,7 +89,8 @@ std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const QStrin
 // ending at a comma or a line end (CR LF, LF or CR), an empty line an empty item,
 // double quotes taken off ("" inside quotes is one quote); bytes are Latin-1. Slots
 // past the last item are left as they are.
-void ReadWinnerItems(QByteArrayView bytes, WinnerList &list);
+// Returns true when items past the 75th hold anything (empty ones do not count).
+bool ReadWinnerItems(QByteArrayView bytes, WinnerList &list);
 
 // The bytes of the history file of `list`: every non-empty slot 0..74, in order, each
 // followed by CR LF. An entry holding a comma or a double quote is written in quotes

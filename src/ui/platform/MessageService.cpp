@@ -3,8 +3,44 @@
 #include "platform/Services.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+
+namespace {
+
+// The program's message box. A Yes/No question must be answered: Esc and the
+// window's close do nothing there. (Told that it has no escape button, QMessageBox
+// still makes the No button one when the box is shown, so that Esc would answer No.)
+class ProgramMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+    bool mustBeAnswered = false;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (mustBeAnswered && e->matches(QKeySequence::Cancel)) {
+            e->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent *e) override
+    {
+        // Only a click of Yes or No ends a question (its own close after the click
+        // sends this box no close event).
+        if (mustBeAnswered) {
+            e->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(e);
+    }
+};
+
+} // namespace
 
 MessageAnswer showMessage(MessageIcon icon, const QString &title, const QString &text,
                           MessageButtons buttons)
@@ -28,7 +64,7 @@ void beep()
 MessageAnswer QtMessageService::show(MessageIcon icon, const QString &title, const QString &text,
                                      MessageButtons buttons, MessageAnswer defaultButton)
 {
-    QMessageBox box(QApplication::activeWindow());
+    ProgramMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
@@ -48,6 +84,7 @@ MessageAnswer QtMessageService::show(MessageIcon icon, const QString &title, con
     box.setDefaultButton(defaultButton == MessageAnswer::No ? QMessageBox::No : QMessageBox::Yes);
     // Without a Cancel button Esc does nothing: the question must be answered.
     box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
+    box.mustBeAnswered = true;
     const int answer = box.exec();
     return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }

@@ -60,6 +60,11 @@ inline constexpr const char *ClearAllQuestion =
     "This will delete all the UNSAVED entries. Do you want to continue?";
 inline constexpr const char *ChangesQuestion = "There have been changes made. Do you want to save them?";
 inline constexpr const char *QuestionTitle = "Just Checking";
+// %1: the history file's name.
+inline constexpr const char *ChangedOnDiskQuestion =
+    "The history file \"%1\" has been changed by another program, or another copy of "
+    "Varnel 96, since the Tracker last read or saved it. Saving now replaces it with the "
+    "Tracker's draws, and the changes made to it are lost. Do you want to save anyway?";
 inline constexpr const char *CopyMessage = " A copy of the Tracker's contents was placed on the clipboard.";
 inline constexpr const char *SaveFailedTitle = "Save Failed";
 inline constexpr const char *LoadFailedTitle = "Load Failed";

@@ -158,7 +158,8 @@ void TrackerWindow::load()
 void TrackerWindow::loadWinners(const WinnerGame &game, WinnerList &list)
 {
     // An unreadable file opens an empty list (the loader leaves it untouched).
-    if (const auto error = LoadWinners(game, services().historyFolder, list))
+    m_seenFile = game.fileName;
+    if (const auto error = LoadWinners(game, services().historyFolder, list, &m_seen))
         reportFailure(TrackerTexts::LoadFailedTitle, *error, false);
     setListing(ShowWinners(game, list, QString(), services().clock->now().date()));
     savedTextOf(state(), m_family) = m_display->toPlainText();
@@ -250,7 +251,22 @@ bool TrackerWindow::saveWinners(const WinnerGame &game)
     WinnerList *list = winnerListOf(state(), game);
     if (!list)
         return false;
-    if (const auto error = SaveWinners(game, services().historyFolder, *list)) {
+    if (m_seenFile != game.fileName) { // another variant's file: nothing of it was read
+        m_seenFile = game.fileName;
+        m_seen = HistoryFileSeen{};
+    }
+    auto error = SaveWinners(game, services().historyFolder, *list, &m_seen);
+    if (error && error->changedOnDisk) {
+        // Someone else's draws are in the file: replaced only when the user says so.
+        using namespace TrackerTexts;
+        if (showMessage(MessageIcon::Exclamation, QString::fromLatin1(QuestionTitle),
+                        QString::fromLatin1(ChangedOnDiskQuestion).arg(game.fileName), MessageButtons::YesNo,
+                        MessageAnswer::No)
+            != MessageAnswer::Yes)
+            return false;
+        error = SaveWinners(game, services().historyFolder, *list, &m_seen, WhenChanged::Replace);
+    }
+    if (error) {
         reportFailure(TrackerTexts::SaveFailedTitle, *error, true);
         return false;
     }

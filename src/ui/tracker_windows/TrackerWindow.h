@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tracker/WinnerGames.h"
+#include "tracker/WinnerHistory.h"
 
 #include <QWidget>
 
@@ -8,7 +9,6 @@ class QLabel;
 class QPushButton;
 class QTextEdit;
 struct TrackerFamily;
-struct HistoryFileError;
 
 // A tracker window (frmPick3Analyzer, frmPick4Stats, frmPowerStats,
 // frmPick5Stats, frmPick6Stats): an MDI child that shows its game's winner list
@@ -90,6 +90,10 @@ private:
     QPushButton *m_return = nullptr;
     QLabel *m_modified = nullptr;
     bool m_unloaded = false;
+    // The history file as this window last read or wrote it: a save asks before it
+    // replaces a file that someone else has changed since.
+    QString m_seenFile;
+    HistoryFileSeen m_seen;
 };
 
 // Registers the five trackers (and their Add/Remove dialogs) with the window

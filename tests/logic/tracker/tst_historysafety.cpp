@@ -10,6 +10,9 @@
 
 #include <csignal>
 #include <cstring>
+#include <ctime>
+
+#include <fcntl.h>
 
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -79,6 +82,23 @@ class TestHistorySafety : public QObject
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString pick3Path() const { return path(pick3Game().fileName); }
 
+    // Sets the last-modified time of the entry `name` (not of what a link names) back.
+    bool backdate(const QString &name, int seconds) const
+    {
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - seconds, 0}};
+        return ::utimensat(AT_FDCWD, QFile::encodeName(path(name)).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+    }
+
+    // Whether the folder's file system makes files without a name (O_TMPFILE).
+    bool unnamedFilesWork() const
+    {
+        const int fd = ::open(QFile::encodeName(folder()).constData(), O_TMPFILE | O_WRONLY, 0600);
+        if (fd < 0)
+            return false;
+        ::close(fd);
+        return true;
+    }
+
     // Everything in the folder but the names given: leftovers of a save.
     QStringList othersThan(const QStringList &names) const
     {
@@ -135,6 +155,31 @@ private slots:
         QVERIFY2(said.contains(qt_error_string(EFBIG)), qPrintable(said));
         QCOMPARE(readBytes(pick3Path()), old);
         QCOMPARE(othersThan({"Pick3.vrn"}), QStringList());
+    }
+
+    void fileSizeLimitFailsTheSaveInsteadOfEndingTheProgram()
+    {
+        // Started under "ulimit -f 1" with the signal's default handling: the program's
+        // start-up lets the 1,050-byte save fail (EFBIG) and say so; the process lives on.
+        const QByteArray old = "010203040506\r\n";
+        writeBytes(path(powerGame().fileName), old);
+        WinnerList list;
+        for (int i = 0; i < 75; ++i)
+            list[size_t(i)] = QString::number(100000000000LL + i);
+        const int code = inChild([&] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit limit{1024, 1024};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return 3;
+            ignoreFileSizeSignal();
+            const auto error = SaveWinners(powerGame(), folder(), list);
+            if (!error)
+                return 1;
+            return error->reason.contains(qt_error_string(EFBIG)) ? 0 : 2;
+        });
+        QCOMPARE(code, 0); // -SIGXFSZ: the save ended the program
+        QCOMPARE(readBytes(path(powerGame().fileName)), old);
+        QCOMPARE(othersThan({"Power.vrn"}), QStringList());
     }
 
     void readOnlyFileIsNotReplaced()
@@ -237,6 +282,150 @@ private slots:
         QCOMPARE(othersThan({"Pick3.vrn", "elsewhere"}), QStringList());
     }
 
+    void moreThan75EntriesAreNeverCut_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("taken");
+        QByteArray lines75;
+        for (int i = 0; i < 75; ++i)
+            lines75 += QByteArray::number(100 + i) + "\r\n";
+        QTest::newRow("76 lines") << lines75 + "999\r\n" << false;
+        QByteArray lines200;
+        for (int i = 0; i < 200; ++i)
+            lines200 += QByteArray::number(100 + i) + "\r\n";
+        QTest::newRow("200 lines") << lines200 << false;
+        QTest::newRow("76th after empty lines, no line end") << lines75 + "\r\n\n999" << false;
+        QTest::newRow("76th by a comma") << lines75.chopped(2) + ",999\r\n" << false;
+        QTest::newRow("75 lines, then empty lines") << lines75 + "\r\n\r\n\n" << true;
+    }
+
+    void moreThan75EntriesAreNeverCut()
+    {
+        // The newest draws are at the end: a load of the first 75 and a save would drop
+        // them unseen. Such a file is reported and kept until it is fixed by hand.
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, taken);
+        writeBytes(pick3Path(), bytes);
+        WinnerList list;
+        HistoryFileSeen seen;
+        auto error = LoadWinners(pick3Game(), folder(), list, &seen);
+        if (taken) {
+            QVERIFY(!error);
+            QCOMPARE(list[74], QString("174"));
+            QVERIFY(seen.known);
+            return;
+        }
+        QVERIFY(error.has_value());
+        QCOMPARE(error->fileName, QString("Pick3.vrn"));
+        QCOMPARE(error->reason, QString("It holds more than 75 entries, and the Tracker keeps at most 75: "
+                                        "the entries after the 75th would be lost."));
+        QCOMPARE(list, WinnerList{});
+        QVERIFY(!seen.known);
+
+        error = SaveWinners(pick3Game(), folder(), listOf(75, 100));
+        QVERIFY(error.has_value());
+        QVERIFY2(error->reason.contains("more than 75 entries"), qPrintable(error->reason));
+        QVERIFY2(error->reason.contains("repaired by hand"), qPrintable(error->reason));
+        QCOMPARE(readBytes(pick3Path()), bytes);
+        QCOMPARE(othersThan({"Pick3.vrn"}), QStringList());
+    }
+
+    void fileChangedSinceItWasReadIsNotReplacedUnasked_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("another tracker saved") << "second tracker" << true;
+        QTest::newRow("another program appended") << "append" << true;
+        QTest::newRow("rewritten with the same bytes") << "same bytes" << false;
+        QTest::newRow("already holds the new draws") << "new bytes" << false;
+        QTest::newRow("removed") << "remove" << false;
+        QTest::newRow("was missing, now written") << "created" << true;
+    }
+
+    void fileChangedSinceItWasReadIsNotReplacedUnasked()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, refused);
+        if (meanwhile != "created")
+            writeBytes(pick3Path(), "111\r\n");
+        // Two trackers (two copies of the program in one folder) read the file.
+        WinnerList first, second;
+        HistoryFileSeen firstSeen, secondSeen;
+        QVERIFY(!LoadWinners(pick3Game(), folder(), first, &firstSeen));
+        QVERIFY(!LoadWinners(pick3Game(), folder(), second, &secondSeen));
+        first[1] = "222";
+        second[1] = "333";
+        QByteArray mine;
+        QVERIFY(!WinnerFileBytes(second, mine));
+
+        if (meanwhile == "second tracker" || meanwhile == "created") {
+            QVERIFY(!SaveWinners(pick3Game(), folder(), first, &firstSeen));
+            QCOMPARE(firstSeen.bytes, readBytes(pick3Path()));
+        } else if (meanwhile == "append") {
+            QFile f(pick3Path());
+            QVERIFY(f.open(QIODevice::Append));
+            f.write("444\r\n");
+        } else if (meanwhile == "same bytes") {
+            writeBytes(pick3Path(), "111\r\n");
+        } else if (meanwhile == "new bytes") {
+            writeBytes(pick3Path(), mine);
+        } else if (meanwhile == "remove") {
+            QVERIFY(QFile::remove(pick3Path()));
+        }
+        const QByteArray before = readBytes(pick3Path());
+
+        auto error = SaveWinners(pick3Game(), folder(), second, &secondSeen);
+        QCOMPARE(error.has_value(), refused);
+        if (refused) {
+            QVERIFY(error->changedOnDisk);
+            QCOMPARE(error->fileName, QString("Pick3.vrn"));
+            QCOMPARE(readBytes(pick3Path()), before);
+            QCOMPARE(othersThan({"Pick3.vrn"}), QStringList());
+            // Told to, the save replaces it.
+            error = SaveWinners(pick3Game(), folder(), second, &secondSeen, WhenChanged::Replace);
+            QVERIFY(!error);
+        }
+        QCOMPARE(readBytes(pick3Path()), mine);
+        QCOMPARE(secondSeen.bytes, mine);
+        // What it wrote is what it knows now: the next save goes through.
+        second[2] = "555";
+        QVERIFY(!SaveWinners(pick3Game(), folder(), second, &secondSeen));
+    }
+
+    void successfulSaveRemovesOldCopiesOfItsFile()
+    {
+        // Copies crashed saves left: only the same file's, older than a minute, go.
+        const QStringList oldOnes = {"Pick3.vrn.saving-abc123", "Pick3.vrn.saving-zz00zz"};
+        const QStringList kept = {"Pick3.vrn.saving-new123",  // younger: maybe a save under way
+                                  "Pick4.vrn.saving-abc123",  // another file's
+                                  "Pick3.vrn.saving-abc",     // not such a copy
+                                  "Pick3.vrn.saving-ABC123",  // not such a copy
+                                  "Pick3.vrn.saving-abc1234", // not such a copy
+                                  "notes.txt"};
+        for (const QString &name : oldOnes + kept)
+            writeBytes(path(name), "123\r\n");
+        QVERIFY(QDir(folder()).mkdir("Pick3.vrn.saving-dir000"));
+        QVERIFY(QFile::link("notes.txt", path("Pick3.vrn.saving-lnk000")));
+        for (const QString &name : oldOnes + kept + QStringList{"Pick3.vrn.saving-dir000", "Pick3.vrn.saving-lnk000"})
+            if (name != "Pick3.vrn.saving-new123")
+                QVERIFY(backdate(name, 120));
+
+        // A failed save removes nothing.
+        QCOMPARE(::chmod(QFile::encodeName(folder()).constData(), 0500), 0);
+        if (::geteuid() != 0)
+            QVERIFY(SaveWinners(pick3Game(), folder(), listOf(3, 100)).has_value());
+        QCOMPARE(::chmod(QFile::encodeName(folder()).constData(), 0700), 0);
+        QVERIFY(QFileInfo::exists(path(oldOnes[0])));
+
+        QVERIFY(!SaveWinners(pick3Game(), folder(), listOf(3, 100)));
+        QCOMPARE(readBytes(pick3Path()), QByteArray("100\r\n101\r\n102\r\n"));
+        QStringList left = othersThan({"Pick3.vrn"});
+        left.sort();
+        QStringList expected = kept + QStringList{"Pick3.vrn.saving-dir000", "Pick3.vrn.saving-lnk000"};
+        expected.sort();
+        QCOMPARE(left, expected);
+    }
+
     void linkedFileIsReadAndReplacedBehindTheLink()
     {
         // A user may keep the file elsewhere and link to it: the link stays, the file
@@ -310,10 +499,30 @@ private slots:
             last = now;
         }
         QVERIFY(changes > 0);
-        // A save killed before its rename leaves its temporary copy, recognisable by name.
-        for (const QString &name : othersThan({"Pick3.vrn"}))
+        // A save killed before its rename may leave its copy, recognisable by name;
+        // where the file system has files without a name, only a complete one.
+        const QStringList left = othersThan({"Pick3.vrn"});
+        for (const QString &name : left) {
             QVERIFY2(QRegularExpression("^Pick3\\.vrn\\.saving-[a-z0-9]{6}$").match(name).hasMatch(),
                      qPrintable(name));
+            if (unnamedFilesWork()) {
+                const QByteArray copy = readBytes(path(name));
+                QVERIFY2(copy == bytes[0] || copy == bytes[1],
+                         qPrintable(QString("%1 of %2 copies left (seed %3): %4 holds %5 bytes")
+                                        .arg(left.indexOf(name) + 1)
+                                        .arg(left.size())
+                                        .arg(seed)
+                                        .arg(name)
+                                        .arg(copy.size())));
+            }
+        }
+        qInfo("%lld copies left by %d killed saves", qlonglong(left.size()), 60);
+
+        // Once they are older than a minute, the next save removes them all.
+        for (const QString &name : left)
+            QVERIFY(backdate(name, 61));
+        QVERIFY(!SaveWinners(pick3Game(), folder(), lists[0]));
+        QCOMPARE(othersThan({"Pick3.vrn"}), QStringList());
     }
 
     void longQuotedEntrySavesAndComesBack()

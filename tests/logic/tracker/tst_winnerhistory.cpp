@@ -96,9 +96,11 @@ private slots:
 
     void loadTakesAtMost75Items()
     {
+        // Empty lines after the 75th item lose nothing (more items: tst_historysafety).
         QByteArray bytes;
-        for (int i = 0; i < 80; ++i)
+        for (int i = 0; i < 75; ++i)
             bytes += QByteArray::number(100 + i) + "\r\n";
+        bytes += "\r\n\r\n\r\n\r\n\r\n";
         writeBytes(path("Pick3.vrn"), bytes);
         WinnerList list;
         QVERIFY(!LoadWinners(pick3Game(), folder(), list));

@@ -200,6 +200,66 @@ private slots:
         QVERIFY(seenDefault.contains("No"));
     }
 
+    void realQuestionMustBeAnswered_data()
+    {
+        QTest::addColumn<int>("defaultButton");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("default Yes, answered No") << int(MessageAnswer::Yes) << int(MessageAnswer::No);
+        QTest::newRow("default Yes, answered Yes") << int(MessageAnswer::Yes) << int(MessageAnswer::Yes);
+        QTest::newRow("default No, answered Yes") << int(MessageAnswer::No) << int(MessageAnswer::Yes);
+    }
+
+    void realQuestionMustBeAnswered()
+    {
+        // Esc (to the focused button, as a user's key goes) and the window's close do
+        // not end a Yes/No question of the real box: only Yes or No does.
+        QFETCH(int, defaultButton);
+        QFETCH(int, answer);
+        resetServices();
+        bool openAfterEsc = false;
+        bool openAfterClose = false;
+        QTimer::singleShot(50, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+            QTest::keyClick(focus, Qt::Key_Escape);
+            QTest::keyClick(box, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            openAfterEsc = box->isVisible();
+            if (openAfterEsc) {
+                box->close();
+                QCoreApplication::processEvents();
+                openAfterClose = box->isVisible();
+            }
+            if (box->isVisible())
+                QTest::mouseClick(box->button(answer == int(MessageAnswer::Yes) ? QMessageBox::Yes
+                                                                               : QMessageBox::No),
+                                  Qt::LeftButton);
+        });
+        const MessageAnswer a = showMessage(MessageIcon::Question, "Just Checking",
+                                            "There have been changes made. Do you want to save them?",
+                                            MessageButtons::YesNo, MessageAnswer(defaultButton));
+        QVERIFY(openAfterEsc);
+        QVERIFY(openAfterClose);
+        QCOMPARE(int(a), answer);
+
+        // An OK box is still closed by Esc.
+        bool okClosedByEsc = false;
+        QTimer::singleShot(50, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            QTest::keyClick(box, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            okClosedByEsc = !box->isVisible();
+            if (box->isVisible())
+                box->button(QMessageBox::Ok)->click();
+        });
+        QCOMPARE(int(showMessage(MessageIcon::Information, "Copy Made", "Copied.")), int(MessageAnswer::Ok));
+        QVERIFY(okClosedByEsc);
+    }
+
     void helpViewerOpensContentsOrSaysItIsMissing()
     {
         TestServices t;

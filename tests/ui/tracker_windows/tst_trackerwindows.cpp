@@ -16,6 +16,10 @@ Q_DECLARE_METATYPE(MessageAnswer)
 namespace {
 
 const QString Question = QStringLiteral("There have been changes made. Do you want to save them?");
+const QString ChangedQuestion = QStringLiteral(
+    "The history file \"Pick3.vrn\" has been changed by another program, or another copy of "
+    "Varnel 96, since the Tracker last read or saved it. Saving now replaces it with the "
+    "Tracker's draws, and the changes made to it are lost. Do you want to save anyway?");
 
 } // namespace
 
@@ -168,6 +172,83 @@ private slots:
         QCOMPARE(f.messages().shown[1].title, QStringLiteral("Save Failed"));
         QVERIFY(!TrackerWindow::find(WinnerFamily::Power));
         QVERIFY(registry().find(WindowNames::Power));
+    }
+
+    void longFileIsReportedAndKept()
+    {
+        // 76 draws: the Tracker would keep 75 and drop the newest at the next save.
+        QByteArray bytes;
+        for (int i = 0; i < 76; ++i)
+            bytes += QByteArray::number(100 + i) + "\r\n";
+        f.writeFile("Pick3.vrn", bytes);
+        TrackerWindow *t = f.openTracker(WinnerFamily::Pick3);
+        QVERIFY(t);
+        QCOMPARE(f.messages().shown.size(), 1);
+        QCOMPARE(f.messages().shown[0].title, QStringLiteral("Load Failed"));
+        QCOMPARE(f.messages().shown[0].text,
+                 QStringLiteral("The history file \"Pick3.vrn\" could not be read; the Tracker shows no draws "
+                                "from it.\n\nIt holds more than 75 entries, and the Tracker keeps at most 75: "
+                                "the entries after the 75th would be lost."));
+        QCOMPARE(t->display()->toPlainText(), f.listingOf(pick3Game(), {}));
+        f.messages().clear();
+        QTest::mouseClick(t->saveButton(), Qt::LeftButton);
+        QCOMPARE(f.messages().shown.size(), 1);
+        QCOMPARE(f.messages().shown[0].title, QStringLiteral("Save Failed"));
+        QCOMPARE(f.readFile("Pick3.vrn"), bytes);
+    }
+
+    void fileChangedElsewhereAsksBeforeItIsReplaced_data()
+    {
+        QTest::addColumn<bool>("byClose");
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::newRow("Save, No") << false << MessageAnswer::No;
+        QTest::newRow("Save, Yes") << false << MessageAnswer::Yes;
+        QTest::newRow("close, No") << true << MessageAnswer::No;
+        QTest::newRow("close, Yes") << true << MessageAnswer::Yes;
+    }
+
+    void fileChangedElsewhereAsksBeforeItIsReplaced()
+    {
+        QFETCH(bool, byClose);
+        QFETCH(MessageAnswer, answer);
+        f.writeFile("Pick3.vrn", "111\r\n");
+        TrackerWindow *t = f.openTracker(WinnerFamily::Pick3);
+        QVERIFY(t);
+        const QString panel = t->modifiedPanel()->text();
+        clearAll(t, MessageAnswer::Yes);
+        // Meanwhile another program (or a second copy of this one) adds a draw.
+        f.writeFile("Pick3.vrn", "111\r\n222\r\n");
+
+        f.messages().clear();
+        if (byClose) {
+            f.messages().answers = {MessageAnswer::Yes, answer};
+            TrackerFixture::returnToGame(t);
+            QCOMPARE(f.messages().shown.size(), 2);
+            QCOMPARE(f.messages().shown.takeFirst().text, Question);
+        } else {
+            f.messages().answers = {answer};
+            QTest::mouseClick(t->saveButton(), Qt::LeftButton);
+            QCOMPARE(f.messages().shown.size(), 1);
+        }
+        const ShownMessage m = f.messages().shown[0];
+        QCOMPARE(m.icon, MessageIcon::Exclamation);
+        QCOMPARE(m.title, QStringLiteral("Just Checking"));
+        QCOMPARE(m.text, ChangedQuestion);
+        QCOMPARE(m.buttons, MessageButtons::YesNo);
+        QCOMPARE(m.defaultButton, MessageAnswer::No);
+        QCOMPARE(f.readFile("Pick3.vrn"), answer == MessageAnswer::Yes ? QByteArray() : QByteArray("111\r\n222\r\n"));
+        if (byClose) {
+            QVERIFY(!TrackerWindow::find(WinnerFamily::Pick3));
+            return;
+        }
+        // No: still unsaved, the panel as it was; closing asks again.
+        QCOMPARE(t->modifiedPanel()->text(), answer == MessageAnswer::No ? panel : f.modifiedText("Pick3.vrn"));
+        QCOMPARE(savedTextOf(ProgramState::instance(), WinnerFamily::Pick3) == t->display()->toPlainText(),
+                 answer == MessageAnswer::Yes);
+        f.messages().clear();
+        f.messages().answers = {MessageAnswer::No};
+        TrackerFixture::returnToGame(t);
+        QCOMPARE(f.messages().shown.size(), answer == MessageAnswer::No ? 1 : 0);
     }
 
     void clearAllAsksFirst()
