@@ -7,6 +7,7 @@
 #include "reports/ReportText.h"
 
 #include <QClipboard>
+#include <QScrollBar>
 
 namespace {
 
@@ -110,6 +111,67 @@ private slots:
                                                f.main->frameGeometry().size(), QSize(), twipsToPixels(100)));
         QVERIFY(f.isActive(stats));
         QVERIFY(box->hasFocus());
+    }
+
+    // The stand-in face runs wider than the one the windows were sized for: a
+    // report of 75 draws is narrowed as far as its widest line needs and no
+    // further, and a second report of the same shape takes the same width.
+    void reportNarrowsOnlyAsFarAsItMust_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("code");
+        QTest::newRow("PowerBall") << int(WinnerFamily::Power) << 0;
+        QTest::newRow("Pick 6/54") << int(WinnerFamily::Pick6) << 16;
+        QTest::newRow("Pick 5/37") << int(WinnerFamily::Pick5) << 22;
+        QTest::newRow("Pick 4") << int(WinnerFamily::Pick4) << 0;
+    }
+    void reportNarrowsOnlyAsFarAsItMust()
+    {
+        QFETCH(int, family);
+        QFETCH(int, code);
+        const WinnerGame &game = gameOf(family, code);
+        const bool digits = game.top <= 9;
+        const int fields = digits ? game.layout->entryLength : game.layout->entryLength / 2;
+        auto draws = [&](int seed) {
+            QStringList entries;
+            for (int i = 0; i < 75; ++i) {
+                QString entry;
+                for (int k = 0; k < fields; ++k)
+                    entry += digits ? QString::number((i * seed + k * 3) % 10)
+                                    : QString::number((i * seed + k * 11) % game.top + 1).rightJustified(2, u'0');
+                entries << entry;
+            }
+            return entries;
+        };
+        TrackerWindow *tracker = f.openTracker(game, draws(7));
+        QVERIFY(tracker);
+        f.click(tracker->compileButton());
+        QTextEdit *box = StatsWindow::find(WinnerFamily(family))->reportBox();
+        QApplication::processEvents();
+        const QFont fitted = box->font();
+        QVERIFY(!fitted.kerning());
+        QCOMPARE(fitted.pointSizeF(), 8.5);
+        const int stretch = fitted.stretch() == 0 ? 100 : fitted.stretch();
+        QVERIFY2(stretch >= 80 && stretch <= 100, qPrintable(QString::number(stretch)));
+        QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+        if (stretch < 100) {
+            QFont wider = fitted;
+            wider.setStretch(stretch + 1);
+            box->setFont(wider);
+            QApplication::processEvents();
+            QVERIFY(box->horizontalScrollBar()->maximum() > 0);
+            box->setFont(fitted);
+        }
+
+        // Other draws, a report of the same shape: the same width, no bar.
+        unloadWindow(tracker);
+        f.settle();
+        tracker = f.openTracker(game, draws(13));
+        f.click(tracker->compileButton());
+        box = StatsWindow::find(WinnerFamily(family))->reportBox();
+        QApplication::processEvents();
+        QCOMPARE(box->font().stretch() == 0 ? 100 : box->font().stretch(), stretch);
+        QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
     }
 
     // The window against a report worked out by hand: one Pick 3 draw, 007.
