@@ -99,7 +99,11 @@ struct Copy {
 
 Copy copyOf(QWidget *w)
 {
-    Copy c{QString::fromLatin1(w->metaObject()->className()), w->geometry(), w->font(), w->palette(), {}};
+    Copy c;
+    c.className = QString::fromLatin1(w->metaObject()->className());
+    c.geometry = w->geometry();
+    c.font = w->font();
+    c.palette = w->palette();
     c.visible = !w->isHidden();
     if (auto *e = qobject_cast<QTextEdit *>(w)) {
         c.className = QStringLiteral("QTextEdit");
@@ -343,7 +347,7 @@ struct Bench : WindowTestFixture {
             floorPanel = panelModel.open(area());
             const auto buttons = floorPanel->findChildren<QPushButton *>();
             floorButton = buttons.value(0);
-            QObject::connect(floorButton, &QPushButton::clicked, floorButton, [=] {
+            QObject::connect(floorButton, &QPushButton::clicked, floorButton, [=, this] {
                 QTextCharFormat mark;
                 mark.setFontUnderline(true);
                 mark.setForeground(QColor(255, 0, 0));
@@ -410,6 +414,8 @@ struct Bench : WindowTestFixture {
         if (floor) {
             const FloorWindow generatorModel = FloorWindow::of(generator);
             const FloorWindow selectionsModel = FloorWindow::of(selections);
+            const QString buttonText = button->text();
+            button = nullptr;
             unloadWindow(selections);
             unloadWindow(generator);
             settle();
@@ -417,8 +423,10 @@ struct Bench : WindowTestFixture {
             floorSelections = selectionsModel.open(area());
             QTextEdit *box = floorSelections->findChild<QTextEdit *>();
             for (QPushButton *b : floorGenerator->findChildren<QPushButton *>())
-                if (b->text() == button->text())
+                if (b->text() == buttonText)
                     button = b;
+            if (!button)
+                qFatal("no button \"%s\" on the floor", qPrintable(buttonText));
             QObject::connect(button, &QPushButton::clicked, button, [=, this] {
                 floorSelections->setWindowTitle(caption);
                 area()->setActiveSubWindow(WindowRegistry::subWindowOf(floorSelections));
