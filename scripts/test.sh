@@ -9,7 +9,8 @@ scripts/install-deps.sh test
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DVARNEL_BUILD_TESTS=ON
+scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DVARNEL_BUILD_TESTS=ON \
+  -DVARNEL_BUILD_BENCHMARKS="${VARNEL_BUILD_BENCHMARKS:-OFF}"
 ctest --test-dir build --no-tests=error --output-on-failure --parallel "$jobs"
 
 scripts/build.sh build-sanitize -DVARNEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DVARNEL_BUILD_TESTS=ON -DVARNEL_BUILD_BENCHMARKS=OFF

@@ -64,17 +64,42 @@ int findWholeWord(QStringView text, QStringView word, int from)
     return -1;
 }
 
-int findInDisplay(QTextEdit *display, const QString &word, int from)
+int markAllInDisplay(QTextEdit *display, const QString &word, int from, HighlightStyle style)
 {
     // The plain text's indexes are the document's positions.
-    const int at = findWholeWord(display->toPlainText(), word, from);
-    if (at < 0)
-        return -1;
-    QTextCursor match(display->document());
-    match.setPosition(at);
-    match.setPosition(at + int(word.size()), QTextCursor::KeepAnchor);
-    display->setTextCursor(match);
-    return at;
+    const QString text = display->toPlainText();
+    QTextCharFormat mark;
+    mark.setFontUnderline(style.underline);
+    mark.setForeground(style.colour);
+    const int length = int(word.size());
+
+    QTextCursor edit(display->document());
+    edit.beginEditBlock();
+    int last = -1;
+    for (int at = findWholeWord(text, word, from); at >= 0; at = findWholeWord(text, word, at + 1)) {
+        edit.setPosition(at);
+        edit.setPosition(at + length, QTextCursor::KeepAnchor);
+        edit.mergeCharFormat(mark);
+        last = at;
+    }
+    if (last < 0) {
+        // Nothing matched: the style goes on what the user had selected.
+        const QTextCursor standing = display->textCursor();
+        if (standing.hasSelection()) {
+            edit.setPosition(standing.anchor());
+            edit.setPosition(standing.position(), QTextCursor::KeepAnchor);
+            edit.mergeCharFormat(mark);
+        }
+    }
+    edit.endEditBlock();
+
+    if (last >= 0) {
+        QTextCursor match(display->document());
+        match.setPosition(last);
+        match.setPosition(last + length, QTextCursor::KeepAnchor);
+        display->setTextCursor(match);
+    }
+    return last;
 }
 
 void applyHighlight(QTextEdit *display, HighlightStyle style)
@@ -337,46 +362,41 @@ void FindPanel::autoFind()
     }
 
     const QString titleGame = QString::fromLatin1(rowOf(m_family).titleGame);
-    while (m_findPos != -1) {
-        QTextEdit *target = nullptr;
-        QPointer<QWidget> searched;
-        QString title;
-        if (m_tracker->isChecked()) {
-            target = listing;
-            searched = m_trackerWindow.data();
-            title = titleGame + QStringLiteral(" Find (Tracker)");
-        } else if (m_stats->isChecked() && statsOpen()) {
-            target = statsDisplay();
-            searched = StatsWindow::find(m_family);
-            title = titleGame + QStringLiteral(" Find (Stats)");
-        } else {
-            showMessage(MessageIcon::Exclamation, QString::fromLatin1(Texts::CannotSearchStatsTitle),
-                        QString::fromLatin1(Texts::CannotSearchStats));
-            return;
-        }
+    QTextEdit *target = nullptr;
+    QPointer<QWidget> searched;
+    QString title;
+    if (m_tracker->isChecked()) {
+        target = listing;
+        searched = m_trackerWindow.data();
+        title = titleGame + QStringLiteral(" Find (Tracker)");
+    } else if (m_stats->isChecked() && statsOpen()) {
+        target = statsDisplay();
+        searched = StatsWindow::find(m_family);
+        title = titleGame + QStringLiteral(" Find (Stats)");
+    } else {
+        showMessage(MessageIcon::Exclamation, QString::fromLatin1(Texts::CannotSearchStatsTitle),
+                    QString::fromLatin1(Texts::CannotSearchStats));
+        return;
+    }
 
-        // Every Find starts one character after the start of the last match
-        // (the first at index 1), and the style goes on the selection then
-        // standing: each match, and once more the last one.
-        m_findStart = m_findPos + 1;
-        m_findPos = findInDisplay(target, word, m_findStart);
-        applyHighlight(target, chosenStyle());
-
-        if (m_findPos == -1) {
-            m_findPos = 0;
-            m_findStart = 0;
-            showMessage(MessageIcon::Information, title, QString::fromLatin1(Texts::Completed));
-            if (searched) {
-                activateChild(searched);
-                target->setFocus(); // the last match stands selected
-            } else if (registry().isOpen(this)) {
-                // The window searched went while the message was up: back to
-                // the find box.
-                activateChild(this);
-                m_findBox->setFocus();
-            }
-            return;
-        }
+    // Every Find starts one character after the start of the last match (the
+    // first at index 1), and the style goes on the selection then standing:
+    // each match, and once more the last one. All of it is one edit of the
+    // display, which then shows the last match selected.
+    m_findStart = m_findPos + 1;
+    markAllInDisplay(target, word, m_findStart, chosenStyle());
+    // The search has run to the end of the text.
+    m_findPos = 0;
+    m_findStart = 0;
+    showMessage(MessageIcon::Information, title, QString::fromLatin1(Texts::Completed));
+    if (searched) {
+        activateChild(searched);
+        target->setFocus(); // the last match stands selected
+    } else if (registry().isOpen(this)) {
+        // The window searched went while the message was up: back to the
+        // find box.
+        activateChild(this);
+        m_findBox->setFocus();
     }
 }
 

@@ -33,10 +33,14 @@ HighlightStyle highlightStyle(HighlightColour colour);
 // an empty word.
 int findWholeWord(QStringView text, QStringView word, int from);
 
-// Find in a display: from index `from` of its plain text, selects the first
-// whole-word, case-sensitive match and returns its index; with none, returns
-// -1 and leaves the selection as it was.
-int findInDisplay(QTextEdit *display, const QString &word, int from);
+// Auto Find's marking in a display, as one edit: from index `from` of its
+// plain text on, gives every whole-word, case-sensitive match of `word` (each
+// found from one character after the start of the one before) the style, then
+// the selection standing at the end once more: the last match, which then
+// stands selected, or, with no match, whatever was selected before. The text
+// is read once, the document laid out once and the cursor moved at most once.
+// Returns the start of the last match, or -1 when there is none.
+int markAllInDisplay(QTextEdit *display, const QString &word, int from, HighlightStyle style);
 
 // Gives the display's current selection the style: underline on or off, then
 // the colour. A selection of length 0 shows no change.

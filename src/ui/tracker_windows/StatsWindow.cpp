@@ -13,10 +13,12 @@
 #include "reports/StatsReports.h"
 #include "state/ProgramState.h"
 #include "tracker_windows/FindPanel.h"
+#include "tracker_windows/TextFit.h"
 #include "tracker_windows/TrackerWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
@@ -70,21 +72,38 @@ constexpr int NarrowestStretch = 80;
 constexpr int RightMargin = 4;
 
 // The report's font for a box of `room` pixels (the width its lines may take)
-// and `height` pixels (the height they may take before a scroll bar comes).
+// and `height` pixels (the height they may take before a scroll bar comes):
+// the widest stretch that fits. Only the lines that can be the widest are
+// measured, and the stretch is found by halving; a report whose candidate
+// lines were fitted before in this run takes the stretch found then.
 QFont reportFont(const QStringList &lines, int room, int height, int scrollBarWidth)
 {
     QFont font = sansFont(ReportPoints);
     font.setKerning(false); // "11" and "7." kern in the stand-in: the columns would not line up
-    for (int stretch = 100; stretch >= NarrowestStretch; --stretch) {
-        font.setStretch(stretch);
-        const QFontMetrics metrics(font);
-        int widest = 0;
-        for (const QString &line : lines)
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-        const bool verticalBar = int(lines.size()) * metrics.lineSpacing() > height;
-        if (widest <= room - (verticalBar ? scrollBarWidth : 0))
-            break;
+    const QStringList candidates = widestCandidates(lines, font);
+    const QString key = QStringLiteral("%1/%2/%3/%4/%5\n")
+                            .arg(font.key())
+                            .arg(room)
+                            .arg(height)
+                            .arg(scrollBarWidth)
+                            .arg(lines.size())
+                        + widthKey(candidates, font);
+    static QHash<QString, int> fitted;
+    auto it = fitted.constFind(key);
+    if (it == fitted.constEnd()) {
+        const int stretch = largestFitting(NarrowestStretch, 100, [&](int stretch) {
+            QFont tried = font;
+            tried.setStretch(stretch);
+            const QFontMetrics metrics(tried);
+            int widest = 0;
+            for (const QString &line : candidates)
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            const bool verticalBar = int(lines.size()) * metrics.lineSpacing() > height;
+            return widest <= room - (verticalBar ? scrollBarWidth : 0);
+        });
+        it = fitted.insert(key, stretch);
     }
+    font.setStretch(*it);
     return font;
 }
 

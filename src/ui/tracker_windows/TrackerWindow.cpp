@@ -16,6 +16,7 @@
 #include "tracker/WinnerHistory.h"
 #include "tracker_windows/FindPanel.h"
 #include "tracker_windows/StatsWindow.h"
+#include "tracker_windows/TextFit.h"
 #include "tracker_windows/TrackerFamilies.h"
 #include "tracker_windows/WinnerEntryDialog.h"
 
@@ -24,6 +25,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -200,13 +202,43 @@ void TrackerWindow::setListing(const QString &text)
     m_display->moveCursor(QTextCursor::Start);
 }
 
+namespace {
+
+// The listing's face at `points`: never kerned, so that its runs of blanks
+// line its columns up whatever digits stand in them.
+QFont listingFont(qreal points)
+{
+    QFont font = sansFont(points);
+    font.setKerning(false);
+    return font;
+}
+
+} // namespace
+
 void TrackerWindow::fitListingFont()
 {
     // The listing lines its columns up by runs of blanks in the display's
     // face. Our stand-in face is wider than the original's, so the wide
     // listings (PowerBall, Pick 5, Pick 6) take a slightly smaller size, the
-    // largest from 8.5 points down at which a full list fits the display
-    // without scrolling.
+    // largest in quarter points from 8.5 down to 6 at which a full list fits
+    // the display without scrolling. The answer depends only on the family,
+    // the face and the display's size: it is worked out once per run.
+    constexpr qreal Smallest = 6.0;
+    constexpr int Steps = 10; // quarter points above the smallest size
+    const qreal margins = 2 * m_display->frameWidth() + 2 * m_display->document()->documentMargin() + 2;
+    const qreal roomAcross = m_display->width() - margins;
+    const qreal roomDown = m_display->height() - margins;
+    const QString key = QStringLiteral("%1/%2/%3x%4")
+                            .arg(int(m_family))
+                            .arg(listingFont(Smallest).family())
+                            .arg(roomAcross)
+                            .arg(roomDown);
+    static QHash<QString, qreal> fitted;
+    if (const auto it = fitted.constFind(key); it != fitted.constEnd()) {
+        m_display->setFont(listingFont(*it));
+        return;
+    }
+
     const WinnerGame *sample = nullptr;
     for (const WinnerGame &g : winnerGames())
         if (g.family == m_family && !sample)
@@ -216,22 +248,20 @@ void TrackerWindow::fitListingFont()
     WinnerList full;
     for (int slot = 0; slot < 75; ++slot)
         full[size_t(slot)] = QString(sample->layout->entryLength, u'0');
-    const QStringList lines = WinnersListing(*sample, full, QDate(2000, 12, 28)).split(u'\n');
-    const qreal margins = 2 * m_display->frameWidth() + 2 * m_display->document()->documentMargin() + 2;
-    const qreal roomAcross = m_display->width() - margins;
-    const qreal roomDown = m_display->height() - margins;
-    for (qreal points = 8.5; points > 6.0; points -= 0.25) {
-        const QFont font = sansFont(points);
-        const QFontMetricsF metrics(font);
-        qreal widest = 0;
+    const QStringList all = WinnersListing(*sample, full, QDate(2000, 12, 28)).split(u'\n');
+    const QStringList lines = widestCandidates(all, listingFont(Smallest));
+    const int step = largestFitting(0, Steps, [&](int s) {
+        const QFontMetricsF metrics(listingFont(Smallest + 0.25 * s));
+        if (all.size() * metrics.lineSpacing() > roomDown)
+            return false;
         for (const QString &line : lines)
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-        if (widest <= roomAcross && lines.size() * metrics.lineSpacing() <= roomDown) {
-            m_display->setFont(font);
-            return;
-        }
-    }
-    m_display->setFont(sansFont(6.0));
+            if (metrics.horizontalAdvance(line) > roomAcross)
+                return false;
+        return true;
+    });
+    const qreal points = Smallest + 0.25 * step;
+    fitted.insert(key, points);
+    m_display->setFont(listingFont(points));
 }
 
 void TrackerWindow::showModified(const WinnerGame &game)

@@ -3,6 +3,8 @@
 
 #include "StatsFindFixture.h"
 
+#include <QSignalSpy>
+
 #include "platform/Placement.h"
 #include "tracker_windows/WinnerEntryDialog.h"
 
@@ -259,9 +261,15 @@ private slots:
             f.click(panel->statsOption());
         QCOMPARE(panel->statsOption()->isChecked(), inStats);
 
+        // All the marks are one edit of the display, and its cursor moves once,
+        // to the last match (not at all when nothing matched).
+        QSignalSpy edits(target->document(), &QTextDocument::contentsChange);
+        QSignalSpy moves(target, &QTextEdit::cursorPositionChanged);
         search(panel, find, HighlightColour(colour));
         QCOMPARE(f.marks(target), expectedMarks(target, expected, HighlightColour(colour)));
         QCOMPARE(target->toPlainText(), textBefore);
+        QCOMPARE(edits.size(), expected.isEmpty() ? 0 : 1);
+        QCOMPARE(moves.size(), expected.isEmpty() ? 0 : 1);
 
         // One "Search Completed!" under the panel's title for the place, and
         // the focus in the window searched.

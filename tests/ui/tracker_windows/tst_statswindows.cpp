@@ -7,6 +7,10 @@
 #include "common/ReportText.h"
 
 #include <QClipboard>
+#include <QFontMetricsF>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -111,6 +115,71 @@ private slots:
                                                f.main->frameGeometry().size(), QSize(), twipsToPixels(100)));
         QVERIFY(f.isActive(stats));
         QVERIFY(box->hasFocus());
+    }
+
+    // The stand-in face runs wider than the one the windows were sized for: a
+    // report of 75 draws is narrowed as far as its widest line needs and no
+    // further, and a second report of the same shape takes the same width.
+    void reportNarrowsOnlyAsFarAsItMust_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("code");
+        QTest::newRow("PowerBall") << int(WinnerFamily::Power) << 0;
+        QTest::newRow("Pick 6/54") << int(WinnerFamily::Pick6) << 16;
+        QTest::newRow("Pick 5/37") << int(WinnerFamily::Pick5) << 22;
+        QTest::newRow("Pick 4") << int(WinnerFamily::Pick4) << 0;
+    }
+    void reportNarrowsOnlyAsFarAsItMust()
+    {
+        QFETCH(int, family);
+        QFETCH(int, code);
+        const WinnerGame &game = gameOf(family, code);
+        const bool digits = game.top <= 9;
+        const int fields = digits ? game.layout->entryLength : game.layout->entryLength / 2;
+        auto draws = [&](int seed) {
+            QStringList entries;
+            for (int i = 0; i < 75; ++i) {
+                QString entry;
+                for (int k = 0; k < fields; ++k)
+                    entry += digits ? QString::number((i * seed + k * 3) % 10)
+                                    : QString::number((i * seed + k * 11) % game.top + 1).rightJustified(2, u'0');
+                entries << entry;
+            }
+            return entries;
+        };
+        TrackerWindow *tracker = f.openTracker(game, draws(7));
+        QVERIFY(tracker);
+        f.click(tracker->compileButton());
+        QTextEdit *box = StatsWindow::find(WinnerFamily(family))->reportBox();
+        QApplication::processEvents();
+        const QFont fitted = box->font();
+        QVERIFY(!fitted.kerning());
+        QCOMPARE(fitted.pointSizeF(), 8.5);
+        const int stretch = fitted.stretch() == 0 ? 100 : fitted.stretch();
+        QVERIFY2(stretch >= 80 && stretch <= 100, qPrintable(QString::number(stretch)));
+        QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+        if (stretch < 100) {
+            // One notch wider, the widest line would no longer keep the
+            // report's 4 px free before the box's right edge.
+            QFont wider = fitted;
+            wider.setStretch(stretch + 1);
+            const QFontMetricsF metrics(wider);
+            qreal widest = 0;
+            for (const QString &line : box->toPlainText().split(QLatin1Char('\n')))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            const qreal room = box->viewport()->width() - 2 * box->document()->documentMargin() - 4;
+            QVERIFY2(widest > room, qPrintable(QStringLiteral("%1 in %2").arg(widest).arg(room)));
+        }
+
+        // Other draws, a report of the same shape: the same width, no bar.
+        unloadWindow(tracker);
+        f.settle();
+        tracker = f.openTracker(game, draws(13));
+        f.click(tracker->compileButton());
+        box = StatsWindow::find(WinnerFamily(family))->reportBox();
+        QApplication::processEvents();
+        QCOMPARE(box->font().stretch() == 0 ? 100 : box->font().stretch(), stretch);
+        QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
     }
 
     // The window against a report worked out by hand: one Pick 3 draw, 007.

@@ -9,6 +9,8 @@
 
 #include <QClipboard>
 #include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTextBlock>
 
 Q_DECLARE_METATYPE(WinnerFamily)
 Q_DECLARE_METATYPE(MessageAnswer)
@@ -112,6 +114,117 @@ private slots:
         QCOMPARE(f.main->windowTitle(), QStringLiteral("Varnel 96 (Number Generator)"));
         QCOMPARE(savedTextOf(state, family), QString());
         QCOMPARE(f.readFile(game->fileName), entries.join("\r\n").toLatin1() + "\r\n");
+    }
+
+    // The listing lines its columns up by runs of blanks, whatever digits
+    // stand in them: no two digits are kerned closer, so a row holding
+    // "02-11-13-15-29-52" starts its next column where the rows around it do.
+    void listingColumnsLineUp_data()
+    {
+        QTest::addColumn<WinnerFamily>("family");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("fields");
+        QTest::newRow("Pick 5/37") << WinnerFamily::Pick5 << 22 << 5;
+        QTest::newRow("Pick 6/49") << WinnerFamily::Pick6 << 13 << 6;
+        QTest::newRow("PowerBall") << WinnerFamily::Power << 0 << 6;
+    }
+    void listingColumnsLineUp()
+    {
+        QFETCH(WinnerFamily, family);
+        QFETCH(int, code);
+        QFETCH(int, fields);
+        // 30 draws: two columns in every row, the first one's digits differing
+        // from row to row ("11", "7", "1" pairs among them).
+        QStringList entries{QStringLiteral("021113152952").left(2 * fields)};
+        for (int i = 1; i < 30; ++i) {
+            QString entry;
+            for (int k = 0; k < fields; ++k)
+                entry += QString::number((i * 7 + k * 11) % 36 + 1).rightJustified(2, u'0');
+            entries << entry;
+        }
+        ProgramState &state = ProgramState::instance();
+        state.Pick5Game = int16_t(family == WinnerFamily::Pick5 ? code : 0);
+        state.Pick6Game = int16_t(family == WinnerFamily::Pick6 ? code : 0);
+        const WinnerGame *game = currentWinnerGame(state, family);
+        QVERIFY(game);
+        f.writeFile(game->fileName, entries.join("\r\n").toLatin1() + "\r\n");
+        TrackerWindow *t = f.openTracker(family, code);
+        QVERIFY(t);
+        QTextEdit *display = t->display();
+        QVERIFY(!display->font().kerning());
+
+        // Where each column of a row starts on screen, against the first row.
+        QList<int> first;
+        int rows = 0;
+        for (QTextBlock block = display->document()->lastBlock(); rows < 15; block = block.previous(), ++rows) {
+            const QString text = block.text();
+            QList<int> starts;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                if (text[i] == u' ' || (i > 0 && text[i - 1] != u' ') || (i > 0 && text[i] == u'('))
+                    continue;
+                QTextCursor at(block);
+                at.setPosition(block.position() + int(i));
+                starts << display->cursorRect(at).x();
+            }
+            QCOMPARE(starts.size(), 2);
+            if (first.isEmpty())
+                first = starts;
+            QCOMPARE(starts, first);
+        }
+        TrackerFixture::returnToGame(t);
+    }
+
+    // The wide listings take the largest size, in quarter points from 8.5
+    // down, at which a full list of 75 draws shows without a scroll bar; a
+    // second opening takes the same.
+    void listingSizeFitsAFullList_data()
+    {
+        QTest::addColumn<WinnerFamily>("family");
+        QTest::addColumn<int>("code");
+        QTest::newRow("Pick 3") << WinnerFamily::Pick3 << 0;
+        QTest::newRow("Pick 4") << WinnerFamily::Pick4 << 0;
+        QTest::newRow("PowerBall") << WinnerFamily::Power << 0;
+        QTest::newRow("Pick 5/37") << WinnerFamily::Pick5 << 22;
+        QTest::newRow("Pick 6/49") << WinnerFamily::Pick6 << 13;
+    }
+    void listingSizeFitsAFullList()
+    {
+        QFETCH(WinnerFamily, family);
+        QFETCH(int, code);
+        ProgramState &state = ProgramState::instance();
+        state.Pick5Game = int16_t(family == WinnerFamily::Pick5 ? code : 0);
+        state.Pick6Game = int16_t(family == WinnerFamily::Pick6 ? code : 0);
+        const WinnerGame *game = currentWinnerGame(state, family);
+        QVERIFY(game);
+        QByteArray file;
+        for (int i = 0; i < 75; ++i)
+            file += QByteArray(game->layout->entryLength, '0' + char(i % 10)) + "\r\n";
+        f.writeFile(game->fileName, file);
+
+        TrackerWindow *t = f.openTracker(family, code);
+        QVERIFY(t);
+        QTextEdit *display = t->display();
+        const qreal points = display->font().pointSizeF();
+        QVERIFY2(points >= 6.0 && points <= 8.5, qPrintable(QString::number(points)));
+        QApplication::processEvents();
+        QCOMPARE(display->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(display->verticalScrollBar()->maximum(), 0);
+        if (points < 8.5) {
+            // A quarter point larger and the listing no longer fits.
+            const QFont fitted = display->font();
+            QFont larger = fitted;
+            larger.setPointSizeF(points + 0.25);
+            display->setFont(larger);
+            QApplication::processEvents();
+            QVERIFY(display->horizontalScrollBar()->maximum() > 0 || display->verticalScrollBar()->maximum() > 0);
+            display->setFont(fitted);
+        }
+        TrackerFixture::returnToGame(t);
+
+        t = f.openTracker(family, code);
+        QVERIFY(t);
+        QCOMPARE(t->display()->font().pointSizeF(), points);
+        TrackerFixture::returnToGame(t);
     }
 
     void missingFileIsCreated()
