@@ -3,16 +3,11 @@
 
 #include "CustomFixture.h"
 
-class TestCustomSetupDialog : public QObject
+class TestCustomSetupDialog : public CustomFixture
 {
     Q_OBJECT
-    CustomFixture f;
 
 private slots:
-    void initTestCase() { f.start(); }
-    void cleanupTestCase() { f.stop(); }
-    void init() { f.fresh(); }
-
     void mainMenuOpensSetupModallyAndOkOpensCustomWindow();
     void setupFillsCustomWindow_data();
     void setupFillsCustomWindow();
@@ -79,13 +74,13 @@ void TestCustomSetupDialog::mainMenuOpensSetupModallyAndOkOpensCustomWindow()
     frmCustom *custom = CustomFixture::custom();
     QVERIFY(custom);
     QCOMPARE(custom->windowTitle(), QStringLiteral("Custom Number Generator"));
-    QCOMPARE(f.main->windowTitle(), QStringLiteral("Varnel 96 (Number Generator)"));
+    QCOMPARE(main->windowTitle(), QStringLiteral("Varnel 96 (Number Generator)"));
     QMdiSubWindow *sub = WindowRegistry::subWindowOf(custom);
     QVERIFY(sub);
     QCOMPARE(sub->pos(), placementPosition(Placement::CentredOnMain, sub->frameGeometry().size(),
-                                           f.main->frameGeometry().size(), QSize(), 0));
+                                           main->frameGeometry().size(), QSize(), 0));
     QCOMPARE(statusText(), QString());
-    QCOMPARE(f.messages().shown.size(), 0);
+    QCOMPARE(messages().shown.size(), 0);
 
     const ProgramState &s = ProgramState::instance();
     QCOMPARE(int(s.CustomUpperLimit), 50);
@@ -136,7 +131,7 @@ void TestCustomSetupDialog::setupFillsCustomWindow()
     frmCustom *c = CustomFixture::acceptSetup(lower, upper, repeat, picks, extra);
     QVERIFY(c);
     QVERIFY(!registry().find(WindowNames::CustomEnter));
-    QCOMPARE(f.messages().shown.size(), 0);
+    QCOMPARE(messages().shown.size(), 0);
 
     const ProgramState &s = ProgramState::instance();
     QCOMPARE(int(s.CustomLowerLimit), lower);
@@ -173,8 +168,8 @@ void TestCustomSetupDialog::refusedSetupStaysOpenAndJudgesConstants()
     CustomFixture::click(d->cmdCustomOK);
     CustomFixture::settle();
 
-    QCOMPARE(f.messages().shown.size(), 1);
-    const ShownMessage &m = f.messages().shown.first();
+    QCOMPARE(messages().shown.size(), 1);
+    const ShownMessage &m = messages().shown.first();
     QCOMPARE(m.beepsBefore, 1);
     QCOMPARE(m.icon, MessageIcon::Exclamation);
     QCOMPARE(m.buttons, MessageButtons::Ok);
@@ -207,7 +202,7 @@ void TestCustomSetupDialog::refusedSetupStaysOpenAndJudgesConstants()
     CustomFixture::settle();
     QVERIFY(!registry().find(WindowNames::CustomEnter));
     QCOMPARE(CustomFixture::custom(), c);
-    QCOMPARE(f.messages().shown.size(), 1);
+    QCOMPARE(messages().shown.size(), 1);
     QCOMPARE(s.Custom2Constants, QString());
     QCOMPARE(c->pnlCustNumRange->text(), QStringLiteral("Number Range: 1 - 50"));
 }
@@ -220,7 +215,7 @@ void TestCustomSetupDialog::refusedSetupKeepsOneDigitConstants()
     CustomFixture::chooseSetup(d, 1, 9, false, 10, true);
     CustomFixture::click(d->cmdCustomOK);
     CustomFixture::settle();
-    QCOMPARE(f.messages().shown.size(), 1);
+    QCOMPARE(messages().shown.size(), 1);
     QCOMPARE(s.Custom1Constants[3], QStringLiteral("3"));
     frmCustom *c = CustomFixture::custom();
     QVERIFY(c->pnlCustomConstantsOn->isVisibleTo(c));
@@ -348,7 +343,7 @@ void TestCustomSetupDialog::hints()
 void TestCustomSetupDialog::resetReopensSetupWithCurrentValues()
 {
     // The first pass draws five; the pass draws all ten afresh; the extra is its constant.
-    f.script({0, 0, 0, 0, 0, 3, 14, 15, 9, 26, 33, 44, 55, 66, 77});
+    script({0, 0, 0, 0, 0, 3, 14, 15, 9, 26, 33, 44, 55, 66, 77});
     frmCustom *c = CustomFixture::acceptSetup(0, 120, true, 5, true);
     QVERIFY(c);
     ProgramState &s = ProgramState::instance();
@@ -382,7 +377,7 @@ void TestCustomSetupDialog::resetReopensSetupWithCurrentValues()
         QCOMPARE(c->pnlCustDisplay[i]->text(), QString());
     QCOMPARE(c->pnlCustExtra->text(), QString());
     QCOMPARE(c->pnlCustomBased->text(), based);
-    QCOMPARE(f.messages().shown.size(), 0);
+    QCOMPARE(messages().shown.size(), 0);
 }
 
 void TestCustomSetupDialog::setupMainMenuLeavesStateAndConstants()
@@ -403,7 +398,7 @@ void TestCustomSetupDialog::setupMainMenuLeavesStateAndConstants()
     QVERIFY(ran);
     CustomFixture::settle();
     QCOMPARE(registry().openWindows(), QStringList{QStringLiteral("frmOpeningChoices")});
-    QCOMPARE(f.main->windowTitle(), QStringLiteral("Varnel 96"));
+    QCOMPARE(main->windowTitle(), QStringLiteral("Varnel 96"));
     QCOMPARE(statusText(), QString());
     // "Default" and "Main Menu" change nothing of the set-up or the constants.
     QCOMPARE(int(s.CustomLowerLimit), 0);
@@ -450,7 +445,7 @@ void TestCustomSetupDialog::customMainMenuClearsConstants()
     CustomFixture::settle();
     QVERIFY(!AnyCustomConstantSet(s));
     QCOMPARE(registry().openWindows(), QStringList{QStringLiteral("frmOpeningChoices")});
-    QCOMPARE(f.main->windowTitle(), QStringLiteral("Varnel 96"));
+    QCOMPARE(main->windowTitle(), QStringLiteral("Varnel 96"));
     QCOMPARE(int(s.CustomUpperLimit), 50);
     QCOMPARE(int(s.CustomNumOfPicks), 5);
 

@@ -54,7 +54,7 @@ bool toggleByAccessibility(QAbstractButton *button)
 
 } // namespace
 
-class TestGameMenus : public QObject
+class TestGameMenus : public ShellFixture
 {
     Q_OBJECT
 private slots:
@@ -380,7 +380,7 @@ private slots:
     {
         ProgramRun run;
         programEvents().setLuckyNumberMode(true);
-        menuItem(run.main, "mnuOptionStatusDisabled")->trigger();
+        choose(run.main, "mnuOptionStatusDisabled");
         for (int round = 0; round < 2; ++round) {
             QTest::mouseClick(mainMenu()->optChoiceCash, Qt::LeftButton, {}, QPoint(6, 6));
             auto *sub = registry().find<GameSubMenu>("frmPick6Menu");

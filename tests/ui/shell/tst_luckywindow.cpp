@@ -2,7 +2,7 @@
 // and check marks, what the box shows on opening, placement, hints and the
 // focus rule. Driven through the main window's menu and the window's buttons.
 
-#include "common/WindowTestFixture.h"
+#include "common/WindowTestBase.h"
 #include "common/TestPictures.h"
 #include "common/MainWindowMenus.h"
 #include "platform/Placement.h"
@@ -24,16 +24,18 @@ const QString MustEnter = QStringLiteral("You must enter a number or click Cance
 const QString Between = QStringLiteral("The number has to be between 1 and 999999");
 } // namespace
 
-class TestLuckyWindow : public QObject
+class TestLuckyWindow : public WindowTestBase
 {
     Q_OBJECT
+public:
+    TestLuckyWindow() { lifetime = Lifetime::PerTest; }
 
-    WindowTestFixture f;
-
+private:
     // Configure > Lucky Number, as the user chooses it.
     frmLucky *open()
     {
-        menuItem(f.main, "mnuConfigNumber")->trigger();
+        if (!choose("mnuConfigNumber"))
+            return nullptr;
         auto *w = registry().find<frmLucky>(QStringLiteral("frmLucky"));
         if (w)
             (void)QTest::qWaitForWindowExposed(w);
@@ -45,18 +47,17 @@ class TestLuckyWindow : public QObject
         for (QChar c : digits)
             QTest::mouseClick(w->cmdLuckyNum[c.digitValue()], Qt::LeftButton);
     }
-    bool luckyChecked() const { return menuItem(f.main, "mnuConfigNumber")->isChecked(); }
-    bool randomChecked() const { return menuItem(f.main, "mnuConfigNormal")->isChecked(); }
+    bool luckyChecked() const { return menuItem(main, "mnuConfigNumber")->isChecked(); }
+    bool randomChecked() const { return menuItem(main, "mnuConfigNormal")->isChecked(); }
 
 private slots:
-    void init()
+    void init() override
     {
-        f.start(QSize(1000, 700));
-        QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
-        f.main->enableMenuItems();
+        WindowTestBase::init();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        main->enableMenuItems();
         programEvents().setLuckyNumberMode(false);
     }
-    void cleanup() { f.stop(); }
 
     void opensEmptyWithItsControls()
     {
@@ -75,9 +76,9 @@ private slots:
         // Opening changes no check mark.
         QVERIFY(randomChecked());
         QVERIFY(!luckyChecked());
-        QVERIFY(f.services_->messages.shown.isEmpty());
+        QVERIFY(services_->messages.shown.isEmpty());
         QVERIFY(takePicture(w, QStringLiteral("frmLucky")));
-        QVERIFY(takePicture(f.main.get(), QStringLiteral("frmLuckyInMain")));
+        QVERIFY(takePicture(main.get(), QStringLiteral("frmLuckyInMain")));
     }
 
     void controlPlaces_data()
@@ -195,13 +196,13 @@ private slots:
         QCOMPARE(ProgramState::instance().LuckyNumber, lucky);
         QCOMPARE(statusText(), QString());
         if (accepted) {
-            QVERIFY(f.services_->messages.shown.isEmpty());
+            QVERIFY(services_->messages.shown.isEmpty());
             QVERIFY(luckyChecked());
             QVERIFY(!randomChecked());
             QVERIFY(!isOpen());
         } else {
-            QCOMPARE(f.services_->messages.shown.size(), 1);
-            const ShownMessage &m = f.services_->messages.shown[0];
+            QCOMPARE(services_->messages.shown.size(), 1);
+            const ShownMessage &m = services_->messages.shown[0];
             QCOMPARE(m.icon, MessageIcon::Exclamation);
             QCOMPARE(m.title, TryItAgain);
             QCOMPARE(m.text, message);
@@ -223,8 +224,8 @@ private slots:
         QTest::mouseClick(w->cmdLuckyDelete, Qt::LeftButton);
         pressDigits(w, "0");
         QTest::mouseClick(w->cmdLuckyOK, Qt::LeftButton);
-        QCOMPARE(f.services_->messages.shown.size(), 1);
-        QCOMPARE(f.services_->messages.shown[0].text, Between);
+        QCOMPARE(services_->messages.shown.size(), 1);
+        QCOMPARE(services_->messages.shown[0].text, Between);
         QCOMPARE(ProgramState::instance().LuckyNumber, 42.0f);
         QVERIFY(luckyChecked());
         QVERIFY(!randomChecked());
@@ -280,7 +281,7 @@ private slots:
         QVERIFY(!isOpen());
         QCOMPARE(ProgramState::instance().LuckyNumber, 1234.0f);
         QCOMPARE(statusText(), QString());
-        QVERIFY(f.services_->messages.shown.isEmpty());
+        QVERIFY(services_->messages.shown.isEmpty());
 
         // From Random Numbers mode too: the marks stay as they are.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -336,9 +337,9 @@ private slots:
 
         // Another child window taking the focus clears it.
         auto *other = new QLineEdit;
-        QMdiSubWindow *sub = f.main->mdiArea()->addSubWindow(other);
+        QMdiSubWindow *sub = main->mdiArea()->addSubWindow(other);
         sub->show();
-        f.main->mdiArea()->setActiveSubWindow(sub);
+        main->mdiArea()->setActiveSubWindow(sub);
         other->setFocus();
         QTRY_VERIFY(other->hasFocus());
         QCOMPARE(statusText(), QString());
