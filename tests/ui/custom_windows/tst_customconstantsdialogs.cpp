@@ -137,9 +137,7 @@ void TestCustomConstantsDialogs::oneDigitBoxesFillTheirPositions()
     typeInto(d->boxes()[2], QStringLiteral("4"));
     typeInto(d->boxes()[5], QStringLiteral("8"));
     CustomFixture::click(d->okButton());
-    CustomFixture::settle();
-
-    QVERIFY(!isOpen(CustomConstantsClass::OneDigit));
+    QTRY_VERIFY(!isOpen(CustomConstantsClass::OneDigit));
     QCOMPARE(messages().shown.size(), 0); // repeats allowed: no notice
     const ProgramState &s = ProgramState::instance();
     for (int i = 0; i < 10; ++i)
@@ -180,10 +178,8 @@ void TestCustomConstantsDialogs::oneDigitNotice()
         panelShownDuringNotice = c->pnlCustomConstantsOn->isVisibleTo(c);
     };
     CustomFixture::click(d->okButton());
-    CustomFixture::settle();
+    QTRY_COMPARE(messages().shown.size(), notice ? 1 : 0);
     messages().onShow = nullptr;
-
-    QCOMPARE(messages().shown.size(), notice ? 1 : 0);
     if (notice) {
         const ShownMessage &m = messages().shown.first();
         QCOMPARE(m.icon, MessageIcon::Information);
@@ -212,9 +208,7 @@ void TestCustomConstantsDialogs::twoDigitKeepsGapsAndStoresTypedDigits()
     QTest::keyClicks(box, QStringLiteral("12"));
     QCOMPARE(box->displayText(), QStringLiteral("07-__-12-__-__-__-__-__-__-__"));
     CustomFixture::click(d->okButton());
-    CustomFixture::settle();
-
-    QCOMPARE(messages().shown.size(), 0); // no notice in the two-digit dialog
+    QTRY_COMPARE(messages().shown.size(), 0); // no notice in the two-digit dialog
     const ProgramState &s = ProgramState::instance();
     QCOMPARE(s.Custom2Constants, QStringLiteral("07  12"));
     QCOMPARE(s.Custom2ExtraConstant, QString());
@@ -235,8 +229,7 @@ void TestCustomConstantsDialogs::threeDigitAndExtra()
     typeInto(d->boxes().first(), QStringLiteral("045"));
     typeInto(d->extraBox(), QStringLiteral("300"));
     CustomFixture::click(d->okButton());
-    CustomFixture::settle();
-    QCOMPARE(messages().shown.size(), 0);
+    QTRY_COMPARE(messages().shown.size(), 0);
     const ProgramState &s = ProgramState::instance();
     QCOMPARE(s.Custom3Constants, QStringLiteral("045"));
     QCOMPARE(s.Custom3ExtraConstant, QStringLiteral("300"));
@@ -319,8 +312,7 @@ void TestCustomConstantsDialogs::enterRunsOkOnce()
     // A digit: OK once (the one-digit dialog without repeats adds its notice).
     typeInto(box, QStringLiteral("7"));
     QTest::keyClick(box, Qt::Key_Enter);
-    CustomFixture::settle();
-    QVERIFY(!isOpen(CustomConstantsClass(cls)));
+    QTRY_VERIFY(!isOpen(CustomConstantsClass(cls)));
     QCOMPARE(messages().shown.size(), cls == 1 ? 2 : 1);
     QCOMPARE(messages().beeps, 1);
 }
@@ -336,9 +328,7 @@ void TestCustomConstantsDialogs::emptyOkIsRefusedAndEmptiesEveryClass()
     // The user empties the box and chooses OK.
     d->boxes().first()->clear();
     CustomFixture::click(d->okButton());
-    CustomFixture::settle();
-
-    QCOMPARE(messages().shown.size(), 1);
+    QTRY_COMPARE(messages().shown.size(), 1);
     const ShownMessage &m = messages().shown.first();
     QCOMPARE(m.beepsBefore, 1);
     QCOMPARE(m.icon, MessageIcon::None);
@@ -351,8 +341,7 @@ void TestCustomConstantsDialogs::emptyOkIsRefusedAndEmptiesEveryClass()
     QVERIFY(c->pnlCustomConstantsOn->isVisibleTo(c)); // keeps its state
 
     CustomFixture::click(d->cancelButton());
-    CustomFixture::settle();
-    QVERIFY(!isOpen(CustomConstantsClass::TwoDigit));
+    QTRY_VERIFY(!isOpen(CustomConstantsClass::TwoDigit));
     QVERIFY(!c->pnlCustomConstantsOn->isVisibleTo(c));
 }
 
@@ -367,8 +356,7 @@ void TestCustomConstantsDialogs::okEmptiesTheOtherClasses()
     CustomConstantsDialog *d = dialog(CustomConstantsClass::ThreeDigit);
     typeInto(d->boxes().first(), QStringLiteral("123"));
     CustomFixture::click(d->okButton());
-    CustomFixture::settle();
-    QVERIFY(!CustomClassHolds(s, CustomConstantsClass::OneDigit));
+    QTRY_VERIFY(!CustomClassHolds(s, CustomConstantsClass::OneDigit));
     QVERIFY(!CustomClassHolds(s, CustomConstantsClass::TwoDigit));
     QCOMPARE(s.Custom3Constants, QStringLiteral("123"));
     QVERIFY(c->pnlCustomConstantsOn->isVisibleTo(c));
@@ -385,8 +373,7 @@ void TestCustomConstantsDialogs::offCancelEmptiesOwnClass()
     setStatusText(QStringLiteral("a hint"));
     CustomConstantsDialog *d = dialog(CustomConstantsClass::TwoDigit);
     CustomFixture::click(d->cancelButton());
-    CustomFixture::settle();
-    QVERIFY(!isOpen(CustomConstantsClass::TwoDigit));
+    QTRY_VERIFY(!isOpen(CustomConstantsClass::TwoDigit));
     QCOMPARE(s.Custom2Constants, QString());
     QCOMPARE(s.Custom2ExtraConstant, QString());
     QCOMPARE(s.Custom3Constants, QStringLiteral("100"));

@@ -166,9 +166,7 @@ void TestCustomSetupDialog::refusedSetupStaysOpenAndJudgesConstants()
     CustomFixture::chooseSetup(d, 1, 9, false, 10, false);
     setStatusText(QStringLiteral("a hint"));
     CustomFixture::click(d->cmdCustomOK);
-    CustomFixture::settle();
-
-    QCOMPARE(messages().shown.size(), 1);
+    QTRY_COMPARE(messages().shown.size(), 1);
     const ShownMessage &m = messages().shown.first();
     QCOMPARE(m.beepsBefore, 1);
     QCOMPARE(m.icon, MessageIcon::Exclamation);
@@ -199,8 +197,7 @@ void TestCustomSetupDialog::refusedSetupStaysOpenAndJudgesConstants()
     // Fewer picks: accepted; the constants stay gone although 50 would fit them.
     d->hsbCustomUpperLimit->setValue(50);
     CustomFixture::click(d->cmdCustomOK);
-    CustomFixture::settle();
-    QVERIFY(!registry().find(WindowNames::CustomEnter));
+    QTRY_VERIFY(!registry().find(WindowNames::CustomEnter));
     QCOMPARE(CustomFixture::custom(), c);
     QCOMPARE(messages().shown.size(), 1);
     QCOMPARE(s.Custom2Constants, QString());
@@ -214,8 +211,7 @@ void TestCustomSetupDialog::refusedSetupKeepsOneDigitConstants()
     frmCustomEnter *d = CustomFixture::loadSetup();
     CustomFixture::chooseSetup(d, 1, 9, false, 10, true);
     CustomFixture::click(d->cmdCustomOK);
-    CustomFixture::settle();
-    QCOMPARE(messages().shown.size(), 1);
+    QTRY_COMPARE(messages().shown.size(), 1);
     QCOMPARE(s.Custom1Constants[3], QStringLiteral("3"));
     frmCustom *c = CustomFixture::custom();
     QVERIFY(c->pnlCustomConstantsOn->isVisibleTo(c));
@@ -396,8 +392,7 @@ void TestCustomSetupDialog::setupMainMenuLeavesStateAndConstants()
         CustomFixture::click(d->cmdCustEntryNewGame);
     });
     QVERIFY(ran);
-    CustomFixture::settle();
-    QCOMPARE(registry().openWindows(), QStringList{QStringLiteral("frmOpeningChoices")});
+    QTRY_COMPARE(registry().openWindows(), QStringList{QStringLiteral("frmOpeningChoices")});
     QCOMPARE(main->windowTitle(), QStringLiteral("Varnel 96"));
     QCOMPARE(statusText(), QString());
     // "Default" and "Main Menu" change nothing of the set-up or the constants.
@@ -442,8 +437,7 @@ void TestCustomSetupDialog::customMainMenuClearsConstants()
     QVERIFY(CustomFixture::selections());
 
     CustomFixture::click(c->cmdCustNewGame);
-    CustomFixture::settle();
-    QVERIFY(!AnyCustomConstantSet(s));
+    QTRY_VERIFY(!AnyCustomConstantSet(s));
     QCOMPARE(registry().openWindows(), QStringList{QStringLiteral("frmOpeningChoices")});
     QCOMPARE(main->windowTitle(), QStringLiteral("Varnel 96"));
     QCOMPARE(int(s.CustomUpperLimit), 50);
@@ -513,8 +507,7 @@ void TestCustomSetupDialog::barsByKeyboard()
     // OK takes what the keys chose.
     d->cmdCustomOK->setFocus();
     QTest::keyClick(d->cmdCustomOK, Qt::Key_Return);
-    CustomFixture::settle();
-    QCOMPARE(int(ProgramState::instance().CustomUpperLimit), 9);
+    QTRY_COMPARE(int(ProgramState::instance().CustomUpperLimit), 9);
     QCOMPARE(int(ProgramState::instance().CustomNumOfPicks), 1);
     QVERIFY(!registry().find(WindowNames::CustomEnter));
 }

@@ -92,8 +92,7 @@ void TestCustomWindow::multipleModeOpensAndClosesSelections()
     QVERIFY(CustomFixture::grab(c, QStringLiteral("frmCustom-multiple")));
 
     CustomFixture::click(c->chkCustMultiple);
-    CustomFixture::settle();
-    QVERIFY(!CustomFixture::selections());
+    QTRY_VERIFY(!CustomFixture::selections());
     QCOMPARE(c->cmdCustNumbers->text(), QStringLiteral("Single Selection"));
     QVERIFY(!c->hsbCustMultiple->isVisibleTo(c));
     QVERIFY(!c->pnlCustMultiple->isVisibleTo(c));
@@ -216,8 +215,7 @@ void TestCustomWindow::selectionsWidths()
 
     services().drawOverride = [](int n) { return n; }; // never 0, so the redraws end at once
     CustomFixture::click(c->cmdCustNumbers);
-    CustomFixture::settle();
-    QCOMPARE(m->width(), twipsToPixels(window));
+    QTRY_COMPARE(m->width(), twipsToPixels(window));
     QCOMPARE(m->rtxtCustomMultiple->width(), twipsToPixels(box));
     QCOMPARE(sub->width(), m->width() + frameExtra); // the frame follows
     QCOMPARE(sub->pos(), placed);
@@ -272,9 +270,8 @@ void TestCustomWindow::closingSelectionsReturnsToSingleMode()
 
     // Its close box.
     WindowRegistry::subWindowOf(m)->close();
-    CustomFixture::settle();
+    QTRY_VERIFY(!m); // gone, not hidden
     QVERIFY(!CustomFixture::selections());
-    QVERIFY(!m);
     QCOMPARE(CustomFixture::custom(), c);
     QCOMPARE(toggles.count(), 1); // back to single selection once
     QVERIFY(!c->chkCustMultiple->isChecked());
@@ -301,8 +298,7 @@ void TestCustomWindow::leavingNeverRecreatesTheWindow()
     CustomFixture::click(c->chkCustMultiple);
     QPointer<frmCustomMultiple> m = CustomFixture::selections();
     CustomFixture::click(c->cmdCustNewGame);
-    CustomFixture::settle();
-    QVERIFY(!m);
+    QTRY_VERIFY(!m);
     QCOMPARE(registry().openWindows(), QStringList{QStringLiteral("frmOpeningChoices")});
 
     // Shut-down: every window unloads, none comes back.
@@ -312,8 +308,7 @@ void TestCustomWindow::leavingNeverRecreatesTheWindow()
     QVERIFY(CustomFixture::selections());
     registry().beginShutdown();
     registry().unloadAll();
-    CustomFixture::settle();
-    QVERIFY(registry().openWindows().isEmpty());
+    QTRY_VERIFY(registry().openWindows().isEmpty());
     registry().reset();
 }
 

@@ -309,7 +309,7 @@ private slots:
         }));
         QCOMPARE(state.Pick5Constants[0], QStringLiteral("0712"));
         QTest::mouseClick(child<QPushButton>(w, "cmdPick5NewGame"), Qt::LeftButton);
-        GeneratorFixture::settle();
+        QTRY_VERIFY(!registry().find(QStringLiteral("frmPick5")));
 
         state.Pick5Game = 24; // 5/39
         w = openGame(Game::Pick5);
@@ -324,7 +324,7 @@ private slots:
         QCOMPARE(state.Pick5Constants[7], QString());
         QCOMPARE(state.Pick5Constants[0], QStringLiteral("0712"));
         QTest::mouseClick(child<QPushButton>(w, "cmdPick5NewGame"), Qt::LeftButton);
-        GeneratorFixture::settle();
+        QTRY_VERIFY(!registry().find(QStringLiteral("frmPick5")));
 
         state.Pick5Game = 17;
         w = openGame(Game::Pick5);

@@ -182,7 +182,7 @@ private slots:
         registry().show(QStringLiteral("frmOpeningChoices"));
         QTest::mouseClick(child<QRadioButton>(open("frmOpeningChoices"), "optChoicePick3"),
                           Qt::LeftButton);
-        GeneratorFixture::settle();
+        QTRY_VERIFY(open("frmPick3"));
         auto *w = open<GeneratorWindow>("frmPick3");
         QVERIFY(w);
         const QStringList panels = displayNames(Game::Pick3);
@@ -195,8 +195,7 @@ private slots:
         QVERIFY(lucky);
         QTest::keyClicks(lucky->txtLucky, "123");
         QTest::mouseClick(lucky->cmdLuckyOK, Qt::LeftButton);
-        GeneratorFixture::settle();
-        QVERIFY(!open("frmLucky"));
+        QTRY_VERIFY(!open("frmLucky"));
         QVERIFY(luckyItem->isChecked());
 
         for (int click = 0; click < 4; ++click) {
@@ -334,8 +333,7 @@ private slots:
 
         QSignalSpy toggles(w->multipleCheck(), &QCheckBox::toggled);
         QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
-        GeneratorFixture::settle();
-        QCOMPARE(toggles.size(), 1);
+        QTRY_COMPARE(toggles.size(), 1);
         QVERIFY(!w->multipleCheck()->isChecked());
         QCOMPARE(w->numbersButton()->text(), QStringLiteral("Single Selection"));
         QVERIFY(!w->countBar()->isVisible());
@@ -367,8 +365,7 @@ private slots:
 
         QSignalSpy toggles(w->multipleCheck(), &QCheckBox::toggled);
         sub->close(); // the close box
-        GeneratorFixture::settle();
-        QCOMPARE(toggles.size(), 1); // the check box's handling ran once
+        QTRY_COMPARE(toggles.size(), 1); // the check box's handling ran once
         QVERIFY(!open("frmPowerMultiple"));
         QVERIFY(!w->multipleCheck()->isChecked());
         QCOMPARE(w->numbersButton()->text(), QStringLiteral("Single Selection"));
@@ -436,8 +433,7 @@ private slots:
         GeneratorFixture::moveOver(menuButton);
         QCOMPARE(statusText(), QString::fromLatin1(s.menuHint));
         QTest::mouseClick(menuButton, Qt::LeftButton);
-        GeneratorFixture::settle();
-        QCOMPARE(registry().openWindows(), QStringList{target});
+        QTRY_COMPARE(registry().openWindows(), QStringList{target});
         QCOMPARE(statusText(), QString());
     }
 
@@ -450,7 +446,7 @@ private slots:
         QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
         w->countBar()->setValue(12);
         QTest::mouseClick(child<QPushButton>(w, "Command3D1"), Qt::LeftButton);
-        GeneratorFixture::settle();
+        QTRY_VERIFY(!registry().find(QStringLiteral("frmPick3")));
 
         w = openGame(Game::Pick3);
         QVERIFY(!w->multipleCheck()->isChecked());
@@ -550,8 +546,7 @@ private slots:
         registry().beginShutdown();
         registry().unload(QStringLiteral("frmPick4"));
         registry().unload(QStringLiteral("frmPick4Multiple"));
-        GeneratorFixture::settle();
-        QCOMPARE(registry().openWindows(), QStringList());
+        QTRY_COMPARE(registry().openWindows(), QStringList());
         QVERIFY(!registry().find(QStringLiteral("frmPick4")));
     }
 
@@ -561,8 +556,7 @@ private slots:
         QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
         registry().beginShutdown();
         registry().unloadAll();
-        GeneratorFixture::settle();
-        QCOMPARE(registry().openWindows(), QStringList());
+        QTRY_COMPARE(registry().openWindows(), QStringList());
     }
 
     void openedFromTheMenus()
@@ -570,19 +564,16 @@ private slots:
         registry().show(QStringLiteral("frmOpeningChoices"));
         setStatusText(QStringLiteral("a hint"));
         QTest::mouseClick(child<QRadioButton>(open("frmOpeningChoices"), "optChoiceKeno"), Qt::LeftButton);
-        GeneratorFixture::settle();
-        QCOMPARE(registry().openWindows(), QStringList{"frmKeno"});
+        QTRY_COMPARE(registry().openWindows(), QStringList{"frmKeno"});
         QCOMPARE(main->windowTitle(), QStringLiteral("Varnel 96 (Number Generator)"));
         QCOMPARE(statusText(), QString());
         QTest::mouseClick(child<QPushButton>(open("frmKeno"), "cmdKenoNewGame"), Qt::LeftButton);
-        GeneratorFixture::settle();
-        QCOMPARE(main->windowTitle(), QStringLiteral("Varnel 96"));
+        QTRY_COMPARE(main->windowTitle(), QStringLiteral("Varnel 96"));
 
         QTest::mouseClick(child<QRadioButton>(open("frmOpeningChoices"), "optChoicePick5"), Qt::LeftButton);
-        GeneratorFixture::settle();
+        QTRY_VERIFY(open("frmPick5Menu"));
         QTest::mouseClick(child<QRadioButton>(open("frmPick5Menu"), "optChoice539"), Qt::LeftButton);
-        GeneratorFixture::settle();
-        QCOMPARE(registry().openWindows(), QStringList{"frmPick5"});
+        QTRY_COMPARE(registry().openWindows(), QStringList{"frmPick5"});
         auto *w = open<GeneratorWindow>("frmPick5");
         QCOMPARE(w->windowTitle(), QStringLiteral("5/39 Number Generator"));
         QCOMPARE(WindowRegistry::subWindowOf(w)->windowTitle(), QStringLiteral("5/39 Number Generator"));
