@@ -188,15 +188,13 @@ private slots:
         const QStringList panels = displayNames(Game::Pick3);
         const QString based = QString::fromLatin1(generatorGameSpec(Game::Pick3).basedName);
 
-        QAction *luckyItem = menuItem(main, "mnuConfigNumber");
-        QVERIFY(luckyItem->isEnabled());
-        luckyItem->trigger();
+        QVERIFY(choose("mnuConfigNumber"));
         auto *lucky = open<frmLucky>("frmLucky");
         QVERIFY(lucky);
         QTest::keyClicks(lucky->txtLucky, "123");
         QTest::mouseClick(lucky->cmdLuckyOK, Qt::LeftButton);
         QTRY_VERIFY(!open("frmLucky"));
-        QVERIFY(luckyItem->isChecked());
+        QVERIFY(menuItem(main, "mnuConfigNumber")->isChecked());
 
         for (int click = 0; click < 4; ++click) {
             RandomSource byHand = programRandomSource();
@@ -207,9 +205,7 @@ private slots:
                      QStringLiteral("The above is a random computer pick based on the number 123"));
         }
 
-        QAction *randomItem = menuItem(main, "mnuConfigNormal");
-        QVERIFY(randomItem->isEnabled());
-        randomItem->trigger();
+        QVERIFY(choose("mnuConfigNormal"));
         int sameAsLucky = 0;
         for (int click = 0; click < 4; ++click) {
             RandomSource byHand = programRandomSource();

@@ -431,27 +431,19 @@ private slots:
     void customGoesThroughTheSetUpDialog()
     {
         ProgramRun run;
-        // A set-up dialog whose "Main Menu" button is pressed at once.
-        bool modal = false;
-        registry().registerFactory("frmCustomEnter", {WindowKind::TopLevel, Placement::CentredOnScreen}, [&] {
-            auto *d = new QDialog;
-            QTimer::singleShot(10, d, [d, &modal] {
-                modal = QApplication::activeModalWidget() == d;
-                setStatusText("a hint of the set-up");
-                unloadWindow(d);
-                registry().show("frmOpeningChoices");
-            });
-            return d;
-        });
         QPointer<frmOpeningChoices> menu = mainMenu();
         hover(menu->optChoiceCustom, QPoint(4, 4));
-        QTest::mouseClick(menu->optChoiceCustom, Qt::LeftButton, {}, QPoint(6, 6));
-        QTRY_VERIFY(modal);
+        // The set-up dialog, modal; its "Main Menu" button at once.
+        QVERIFY(whileModal(
+            "frmCustomEnter", [&] { QTest::mouseClick(menu->optChoiceCustom, Qt::LeftButton, {}, QPoint(6, 6)); },
+            [](QWidget *setUp) {
+                setStatusText("a hint of the set-up");
+                QTest::mouseClick(setUp->findChild<QPushButton *>("cmdCustEntryNewGame"), Qt::LeftButton);
+            }));
         QVERIFY(!registry().find("frmCustomEnter"));
         QVERIFY(mainMenu());
         QVERIFY(mainMenu() != menu.data() || !menu);
         QCOMPARE(statusText(), QString());
-        registerProgramWindows();
     }
 
 private:

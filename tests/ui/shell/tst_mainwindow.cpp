@@ -404,17 +404,13 @@ private slots:
         registry().show("frmPick3odds");
         registry().show("frmKenoOdds");
         registry().show("frmPick6Odds");
-        // The about box notes what is open when it loads, then closes itself.
-        registry().registerFactory("frmAbout", {WindowKind::TopLevel, Placement::CentredOnScreen},
-                                   [] {
-                                       g_openAtAbout = registry().openWindows();
-                                       auto *d = new QDialog;
-                                       QTimer::singleShot(10, d, [d] { unloadWindow(d); });
-                                       return d;
-                                   });
-        choose(run.main, "mnuHelpAbout");
+        // What is open while the about box is on view; its OK closes it.
+        QVERIFY(whileModal("frmAbout", [&] { choose(run.main, "mnuHelpAbout"); }, [](QWidget *about) {
+            g_openAtAbout = registry().openWindows();
+            QTest::mouseClick(about->findChild<QPushButton *>("cmdAboutOK"), Qt::LeftButton);
+        }));
         QCOMPARE(StubWindow::unloads, (QStringList{"frmKenoOdds", "frmPick3odds", "frmPick6Odds"}));
-        QCOMPARE(g_openAtAbout, QStringList{"frmOpeningChoices"});
+        QCOMPARE(g_openAtAbout, (QStringList{"frmOpeningChoices", "frmAbout"}));
         QVERIFY(!registry().find("frmAbout"));
         QVERIFY(registry().find("frmOpeningChoices"));
         registerProgramWindows();
@@ -426,19 +422,11 @@ private slots:
     void disclaimerIsModal()
     {
         ProgramRun run;
-        bool wasModal = false;
-        registry().registerFactory("frmSplash", {WindowKind::TopLevel, Placement::CentredOnMain}, [&] {
-            auto *d = new QDialog;
-            QTimer::singleShot(10, d, [d, &wasModal] {
-                wasModal = QApplication::activeModalWidget() == d;
-                unloadWindow(d);
-            });
-            return d;
-        });
-        choose(run.main, "mnuHelpDisclaimer");
-        QVERIFY(wasModal);
+        // whileModal acts only once the disclaimer is the active modal window.
+        QVERIFY(whileModal("frmSplash", [&] { choose(run.main, "mnuHelpDisclaimer"); }, [](QWidget *disclaimer) {
+            QTest::mouseClick(disclaimer->findChild<QPushButton *>("cmd3dOK"), Qt::LeftButton);
+        }));
         QVERIFY(!registry().find("frmSplash"));
-        registerProgramWindows();
     }
 
     void exitPaths_data()
