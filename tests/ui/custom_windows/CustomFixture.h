@@ -1,13 +1,12 @@
 #pragma once
 
-// What the Custom window tests share: the program started with the Custom
-// windows registered (see WindowTestFixture, which also has the way to act
-// inside a modal dialog's loop), a scripted draw and the set-up dialog worked
-// as a user does.
+// The base of the Custom window tests: the program started with the Custom
+// windows registered (common/WindowTestBase.h, which also has the way to act
+// inside a modal dialog's loop and a scripted draw), and the set-up dialog
+// worked as a user does.
 
-#include "common/ScriptedDraw.h"
 #include "common/TestPictures.h"
-#include "common/WindowTestFixture.h"
+#include "common/WindowTestBase.h"
 #include "custom_windows/CustomWindows.h"
 #include "platform/Placement.h"
 #include "shell/GameMenus.h"
@@ -24,15 +23,13 @@
 #include <QTextEdit>
 #include <QTimer>
 
-struct CustomFixture : WindowTestFixture {
-    void start() { WindowTestFixture::start(QSize(1100, 760), registerCustomWindows); }
-
-    // Every draw of the program comes from the script from now on.
-    ScriptedDraw script(const QList<int> &draws)
+class CustomFixture : public WindowTestBase
+{
+public:
+    CustomFixture()
     {
-        ScriptedDraw s(draws);
-        services().drawOverride = s;
-        return s;
+        windowSize = QSize(1100, 760);
+        registerMore = registerCustomWindows;
     }
 
     static frmCustom *custom() { return open<frmCustom>(WindowNames::Custom); }
@@ -78,8 +75,6 @@ struct CustomFixture : WindowTestFixture {
                    [&](QWidget *w) { click(qobject_cast<frmCustomEnter *>(w)->cmdCustomOK); });
         return custom();
     }
-
-    static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
 
     // A picture of the window with its frame (common/TestPictures.h): true
     // when it shows the whole window.

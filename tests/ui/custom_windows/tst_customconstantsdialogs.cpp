@@ -5,10 +5,9 @@
 
 #include "CustomFixture.h"
 
-class TestCustomConstantsDialogs : public QObject
+class TestCustomConstantsDialogs : public CustomFixture
 {
     Q_OBJECT
-    CustomFixture f;
 
     // The Custom window for a set-up, and the dialog of a class, loaded and
     // shown (not modal) so that the test can work it directly. With the
@@ -48,10 +47,6 @@ class TestCustomConstantsDialogs : public QObject
     }
 
 private slots:
-    void initTestCase() { f.start(); }
-    void cleanupTestCase() { f.stop(); }
-    void init() { f.fresh(); }
-
     void layoutAndFocus_data();
     void layoutAndFocus();
     void oneDigitBoxesFillTheirPositions();
@@ -142,10 +137,8 @@ void TestCustomConstantsDialogs::oneDigitBoxesFillTheirPositions()
     typeInto(d->boxes()[2], QStringLiteral("4"));
     typeInto(d->boxes()[5], QStringLiteral("8"));
     CustomFixture::click(d->okButton());
-    CustomFixture::settle();
-
-    QVERIFY(!isOpen(CustomConstantsClass::OneDigit));
-    QCOMPARE(f.messages().shown.size(), 0); // repeats allowed: no notice
+    QTRY_VERIFY(!isOpen(CustomConstantsClass::OneDigit));
+    QCOMPARE(messages().shown.size(), 0); // repeats allowed: no notice
     const ProgramState &s = ProgramState::instance();
     for (int i = 0; i < 10; ++i)
         QCOMPARE(s.Custom1Constants[size_t(i)], i == 2 ? QStringLiteral("4") : i == 5 ? QStringLiteral("8") : QString());
@@ -156,7 +149,7 @@ void TestCustomConstantsDialogs::oneDigitBoxesFillTheirPositions()
 
     // Positions 3 and 6 show 4 and 8 (from 1 to 9 with repeats, six picks):
     // six first draws, then the pass fills the hidden positions 7 to 10.
-    ScriptedDraw draws = f.script({1, 2, 3, 4, 5, 6, 7, 8, 9, 1});
+    ScriptedDraw draws = script({1, 2, 3, 4, 5, 6, 7, 8, 9, 1});
     CustomFixture::click(c->cmdCustNumbers);
     const QStringList shown{"1", "2", "4", "4", "5", "8"};
     for (int i = 0; i < 6; ++i)
@@ -181,16 +174,14 @@ void TestCustomConstantsDialogs::oneDigitNotice()
     // Only the extra box filled.
     typeInto(d->extraBox(), QStringLiteral("5"));
     bool panelShownDuringNotice = true;
-    f.messages().onShow = [&](const ShownMessage &) {
+    messages().onShow = [&](const ShownMessage &) {
         panelShownDuringNotice = c->pnlCustomConstantsOn->isVisibleTo(c);
     };
     CustomFixture::click(d->okButton());
-    CustomFixture::settle();
-    f.messages().onShow = nullptr;
-
-    QCOMPARE(f.messages().shown.size(), notice ? 1 : 0);
+    QTRY_COMPARE(messages().shown.size(), notice ? 1 : 0);
+    messages().onShow = nullptr;
     if (notice) {
-        const ShownMessage &m = f.messages().shown.first();
+        const ShownMessage &m = messages().shown.first();
         QCOMPARE(m.icon, MessageIcon::Information);
         QCOMPARE(m.title, QStringLiteral("Just To Let You Know..."));
         QCOMPARE(m.text, QStringLiteral("If you have open spaces (boxes) to the left of any constants you've entered, "
@@ -200,7 +191,7 @@ void TestCustomConstantsDialogs::oneDigitNotice()
         QCOMPARE(m.beepsBefore, 0);
         QVERIFY(!panelShownDuringNotice); // the dialog closes once the notice is read
     }
-    QCOMPARE(f.messages().beeps, 0);
+    QCOMPARE(messages().beeps, 0);
     QVERIFY(!isOpen(CustomConstantsClass::OneDigit));
     QCOMPARE(ProgramState::instance().Custom1ExtraConstant, QStringLiteral("5"));
     QVERIFY(c->pnlCustomConstantsOn->isVisibleTo(c));
@@ -217,9 +208,7 @@ void TestCustomConstantsDialogs::twoDigitKeepsGapsAndStoresTypedDigits()
     QTest::keyClicks(box, QStringLiteral("12"));
     QCOMPARE(box->displayText(), QStringLiteral("07-__-12-__-__-__-__-__-__-__"));
     CustomFixture::click(d->okButton());
-    CustomFixture::settle();
-
-    QCOMPARE(f.messages().shown.size(), 0); // no notice in the two-digit dialog
+    QTRY_COMPARE(messages().shown.size(), 0); // no notice in the two-digit dialog
     const ProgramState &s = ProgramState::instance();
     QCOMPARE(s.Custom2Constants, QStringLiteral("07  12"));
     QCOMPARE(s.Custom2ExtraConstant, QString());
@@ -240,15 +229,14 @@ void TestCustomConstantsDialogs::threeDigitAndExtra()
     typeInto(d->boxes().first(), QStringLiteral("045"));
     typeInto(d->extraBox(), QStringLiteral("300"));
     CustomFixture::click(d->okButton());
-    CustomFixture::settle();
-    QCOMPARE(f.messages().shown.size(), 0);
+    QTRY_COMPARE(messages().shown.size(), 0);
     const ProgramState &s = ProgramState::instance();
     QCOMPARE(s.Custom3Constants, QStringLiteral("045"));
     QCOMPARE(s.Custom3ExtraConstant, QStringLiteral("300"));
     QVERIFY(c->pnlCustomConstantsOn->isVisibleTo(c));
 
     // Position 1 is always 45; the rest drawn.
-    ScriptedDraw draws = f.script({0, 0, 0, 0, 0, 100, 101, 102, 103, 104, 105, 106, 107, 108});
+    ScriptedDraw draws = script({0, 0, 0, 0, 0, 100, 101, 102, 103, 104, 105, 106, 107, 108});
     CustomFixture::click(c->cmdCustNumbers);
     QCOMPARE(c->pnlCustDisplay[0]->text(), QStringLiteral("45"));
     QCOMPARE(c->pnlCustDisplay[1]->text(), QStringLiteral("100"));
@@ -316,18 +304,17 @@ void TestCustomConstantsDialogs::enterRunsOkOnce()
     // Empty: one refusal, one beep, the dialog stays.
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(f.messages().shown.size(), 1);
-    QCOMPARE(f.messages().beeps, 1);
+    QCOMPARE(messages().shown.size(), 1);
+    QCOMPARE(messages().beeps, 1);
     QVERIFY(isOpen(CustomConstantsClass(cls)));
     QCOMPARE(d->focusWidget(), static_cast<QWidget *>(d->boxes().first()));
 
     // A digit: OK once (the one-digit dialog without repeats adds its notice).
     typeInto(box, QStringLiteral("7"));
     QTest::keyClick(box, Qt::Key_Enter);
-    CustomFixture::settle();
-    QVERIFY(!isOpen(CustomConstantsClass(cls)));
-    QCOMPARE(f.messages().shown.size(), cls == 1 ? 2 : 1);
-    QCOMPARE(f.messages().beeps, 1);
+    QTRY_VERIFY(!isOpen(CustomConstantsClass(cls)));
+    QCOMPARE(messages().shown.size(), cls == 1 ? 2 : 1);
+    QCOMPARE(messages().beeps, 1);
 }
 
 void TestCustomConstantsDialogs::emptyOkIsRefusedAndEmptiesEveryClass()
@@ -341,10 +328,8 @@ void TestCustomConstantsDialogs::emptyOkIsRefusedAndEmptiesEveryClass()
     // The user empties the box and chooses OK.
     d->boxes().first()->clear();
     CustomFixture::click(d->okButton());
-    CustomFixture::settle();
-
-    QCOMPARE(f.messages().shown.size(), 1);
-    const ShownMessage &m = f.messages().shown.first();
+    QTRY_COMPARE(messages().shown.size(), 1);
+    const ShownMessage &m = messages().shown.first();
     QCOMPARE(m.beepsBefore, 1);
     QCOMPARE(m.icon, MessageIcon::None);
     QCOMPARE(m.title, QStringLiteral("Varnel 96"));
@@ -356,8 +341,7 @@ void TestCustomConstantsDialogs::emptyOkIsRefusedAndEmptiesEveryClass()
     QVERIFY(c->pnlCustomConstantsOn->isVisibleTo(c)); // keeps its state
 
     CustomFixture::click(d->cancelButton());
-    CustomFixture::settle();
-    QVERIFY(!isOpen(CustomConstantsClass::TwoDigit));
+    QTRY_VERIFY(!isOpen(CustomConstantsClass::TwoDigit));
     QVERIFY(!c->pnlCustomConstantsOn->isVisibleTo(c));
 }
 
@@ -372,8 +356,7 @@ void TestCustomConstantsDialogs::okEmptiesTheOtherClasses()
     CustomConstantsDialog *d = dialog(CustomConstantsClass::ThreeDigit);
     typeInto(d->boxes().first(), QStringLiteral("123"));
     CustomFixture::click(d->okButton());
-    CustomFixture::settle();
-    QVERIFY(!CustomClassHolds(s, CustomConstantsClass::OneDigit));
+    QTRY_VERIFY(!CustomClassHolds(s, CustomConstantsClass::OneDigit));
     QVERIFY(!CustomClassHolds(s, CustomConstantsClass::TwoDigit));
     QCOMPARE(s.Custom3Constants, QStringLiteral("123"));
     QVERIFY(c->pnlCustomConstantsOn->isVisibleTo(c));
@@ -390,19 +373,18 @@ void TestCustomConstantsDialogs::offCancelEmptiesOwnClass()
     setStatusText(QStringLiteral("a hint"));
     CustomConstantsDialog *d = dialog(CustomConstantsClass::TwoDigit);
     CustomFixture::click(d->cancelButton());
-    CustomFixture::settle();
-    QVERIFY(!isOpen(CustomConstantsClass::TwoDigit));
+    QTRY_VERIFY(!isOpen(CustomConstantsClass::TwoDigit));
     QCOMPARE(s.Custom2Constants, QString());
     QCOMPARE(s.Custom2ExtraConstant, QString());
     QCOMPARE(s.Custom3Constants, QStringLiteral("100"));
     QVERIFY(!c->pnlCustomConstantsOn->isVisibleTo(c));
-    QCOMPARE(f.messages().shown.size(), 0);
+    QCOMPARE(messages().shown.size(), 0);
     QCOMPARE(statusText(), QString());
 
     // Nothing set: still no message, the panel stays hidden.
     d = dialog(CustomConstantsClass::TwoDigit);
     CustomFixture::click(d->cancelButton());
-    QCOMPARE(f.messages().shown.size(), 0);
+    QCOMPARE(messages().shown.size(), 0);
     QVERIFY(!c->pnlCustomConstantsOn->isVisibleTo(c));
 }
 
@@ -420,8 +402,8 @@ void TestCustomConstantsDialogs::reopeningShowsStoredDigits()
     CustomFixture::click(d->okButton());
     QCOMPARE(s.Custom1Constants[1], QStringLiteral("3"));
     QCOMPARE(s.Custom1ExtraConstant, QStringLiteral("0"));
-    QCOMPARE(f.messages().shown.size(), 1);
-    QCOMPARE(f.messages().shown.first().title, QStringLiteral("Just To Let You Know..."));
+    QCOMPARE(messages().shown.size(), 1);
+    QCOMPARE(messages().shown.first().title, QStringLiteral("Just To Let You Know..."));
 
     s.Custom3Constants = QStringLiteral("045  7");
     s.Custom3ExtraConstant = QStringLiteral("300");
@@ -440,7 +422,7 @@ void TestCustomConstantsDialogs::escAndCloseDoNothing()
     CustomFixture::settle();
     QVERIFY(isOpen(CustomConstantsClass::TwoDigit));
     QVERIFY(d->isVisible());
-    QCOMPARE(f.messages().shown.size(), 0);
+    QCOMPARE(messages().shown.size(), 0);
 }
 
 void TestCustomConstantsDialogs::hints()

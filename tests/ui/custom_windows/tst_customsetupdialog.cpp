@@ -3,16 +3,11 @@
 
 #include "CustomFixture.h"
 
-class TestCustomSetupDialog : public QObject
+class TestCustomSetupDialog : public CustomFixture
 {
     Q_OBJECT
-    CustomFixture f;
 
 private slots:
-    void initTestCase() { f.start(); }
-    void cleanupTestCase() { f.stop(); }
-    void init() { f.fresh(); }
-
     void mainMenuOpensSetupModallyAndOkOpensCustomWindow();
     void setupFillsCustomWindow_data();
     void setupFillsCustomWindow();
@@ -79,13 +74,13 @@ void TestCustomSetupDialog::mainMenuOpensSetupModallyAndOkOpensCustomWindow()
     frmCustom *custom = CustomFixture::custom();
     QVERIFY(custom);
     QCOMPARE(custom->windowTitle(), QStringLiteral("Custom Number Generator"));
-    QCOMPARE(f.main->windowTitle(), QStringLiteral("Varnel 96 (Number Generator)"));
+    QCOMPARE(main->windowTitle(), QStringLiteral("Varnel 96 (Number Generator)"));
     QMdiSubWindow *sub = WindowRegistry::subWindowOf(custom);
     QVERIFY(sub);
     QCOMPARE(sub->pos(), placementPosition(Placement::CentredOnMain, sub->frameGeometry().size(),
-                                           f.main->frameGeometry().size(), QSize(), 0));
+                                           main->frameGeometry().size(), QSize(), 0));
     QCOMPARE(statusText(), QString());
-    QCOMPARE(f.messages().shown.size(), 0);
+    QCOMPARE(messages().shown.size(), 0);
 
     const ProgramState &s = ProgramState::instance();
     QCOMPARE(int(s.CustomUpperLimit), 50);
@@ -136,7 +131,7 @@ void TestCustomSetupDialog::setupFillsCustomWindow()
     frmCustom *c = CustomFixture::acceptSetup(lower, upper, repeat, picks, extra);
     QVERIFY(c);
     QVERIFY(!registry().find(WindowNames::CustomEnter));
-    QCOMPARE(f.messages().shown.size(), 0);
+    QCOMPARE(messages().shown.size(), 0);
 
     const ProgramState &s = ProgramState::instance();
     QCOMPARE(int(s.CustomLowerLimit), lower);
@@ -171,10 +166,8 @@ void TestCustomSetupDialog::refusedSetupStaysOpenAndJudgesConstants()
     CustomFixture::chooseSetup(d, 1, 9, false, 10, false);
     setStatusText(QStringLiteral("a hint"));
     CustomFixture::click(d->cmdCustomOK);
-    CustomFixture::settle();
-
-    QCOMPARE(f.messages().shown.size(), 1);
-    const ShownMessage &m = f.messages().shown.first();
+    QTRY_COMPARE(messages().shown.size(), 1);
+    const ShownMessage &m = messages().shown.first();
     QCOMPARE(m.beepsBefore, 1);
     QCOMPARE(m.icon, MessageIcon::Exclamation);
     QCOMPARE(m.buttons, MessageButtons::Ok);
@@ -204,10 +197,9 @@ void TestCustomSetupDialog::refusedSetupStaysOpenAndJudgesConstants()
     // Fewer picks: accepted; the constants stay gone although 50 would fit them.
     d->hsbCustomUpperLimit->setValue(50);
     CustomFixture::click(d->cmdCustomOK);
-    CustomFixture::settle();
-    QVERIFY(!registry().find(WindowNames::CustomEnter));
+    QTRY_VERIFY(!registry().find(WindowNames::CustomEnter));
     QCOMPARE(CustomFixture::custom(), c);
-    QCOMPARE(f.messages().shown.size(), 1);
+    QCOMPARE(messages().shown.size(), 1);
     QCOMPARE(s.Custom2Constants, QString());
     QCOMPARE(c->pnlCustNumRange->text(), QStringLiteral("Number Range: 1 - 50"));
 }
@@ -219,8 +211,7 @@ void TestCustomSetupDialog::refusedSetupKeepsOneDigitConstants()
     frmCustomEnter *d = CustomFixture::loadSetup();
     CustomFixture::chooseSetup(d, 1, 9, false, 10, true);
     CustomFixture::click(d->cmdCustomOK);
-    CustomFixture::settle();
-    QCOMPARE(f.messages().shown.size(), 1);
+    QTRY_COMPARE(messages().shown.size(), 1);
     QCOMPARE(s.Custom1Constants[3], QStringLiteral("3"));
     frmCustom *c = CustomFixture::custom();
     QVERIFY(c->pnlCustomConstantsOn->isVisibleTo(c));
@@ -348,7 +339,7 @@ void TestCustomSetupDialog::hints()
 void TestCustomSetupDialog::resetReopensSetupWithCurrentValues()
 {
     // The first pass draws five; the pass draws all ten afresh; the extra is its constant.
-    f.script({0, 0, 0, 0, 0, 3, 14, 15, 9, 26, 33, 44, 55, 66, 77});
+    script({0, 0, 0, 0, 0, 3, 14, 15, 9, 26, 33, 44, 55, 66, 77});
     frmCustom *c = CustomFixture::acceptSetup(0, 120, true, 5, true);
     QVERIFY(c);
     ProgramState &s = ProgramState::instance();
@@ -382,7 +373,7 @@ void TestCustomSetupDialog::resetReopensSetupWithCurrentValues()
         QCOMPARE(c->pnlCustDisplay[i]->text(), QString());
     QCOMPARE(c->pnlCustExtra->text(), QString());
     QCOMPARE(c->pnlCustomBased->text(), based);
-    QCOMPARE(f.messages().shown.size(), 0);
+    QCOMPARE(messages().shown.size(), 0);
 }
 
 void TestCustomSetupDialog::setupMainMenuLeavesStateAndConstants()
@@ -401,9 +392,8 @@ void TestCustomSetupDialog::setupMainMenuLeavesStateAndConstants()
         CustomFixture::click(d->cmdCustEntryNewGame);
     });
     QVERIFY(ran);
-    CustomFixture::settle();
-    QCOMPARE(registry().openWindows(), QStringList{QStringLiteral("frmOpeningChoices")});
-    QCOMPARE(f.main->windowTitle(), QStringLiteral("Varnel 96"));
+    QTRY_COMPARE(registry().openWindows(), QStringList{QStringLiteral("frmOpeningChoices")});
+    QCOMPARE(main->windowTitle(), QStringLiteral("Varnel 96"));
     QCOMPARE(statusText(), QString());
     // "Default" and "Main Menu" change nothing of the set-up or the constants.
     QCOMPARE(int(s.CustomLowerLimit), 0);
@@ -447,10 +437,9 @@ void TestCustomSetupDialog::customMainMenuClearsConstants()
     QVERIFY(CustomFixture::selections());
 
     CustomFixture::click(c->cmdCustNewGame);
-    CustomFixture::settle();
-    QVERIFY(!AnyCustomConstantSet(s));
+    QTRY_VERIFY(!AnyCustomConstantSet(s));
     QCOMPARE(registry().openWindows(), QStringList{QStringLiteral("frmOpeningChoices")});
-    QCOMPARE(f.main->windowTitle(), QStringLiteral("Varnel 96"));
+    QCOMPARE(main->windowTitle(), QStringLiteral("Varnel 96"));
     QCOMPARE(int(s.CustomUpperLimit), 50);
     QCOMPARE(int(s.CustomNumOfPicks), 5);
 
@@ -518,8 +507,7 @@ void TestCustomSetupDialog::barsByKeyboard()
     // OK takes what the keys chose.
     d->cmdCustomOK->setFocus();
     QTest::keyClick(d->cmdCustomOK, Qt::Key_Return);
-    CustomFixture::settle();
-    QCOMPARE(int(ProgramState::instance().CustomUpperLimit), 9);
+    QTRY_COMPARE(int(ProgramState::instance().CustomUpperLimit), 9);
     QCOMPARE(int(ProgramState::instance().CustomNumOfPicks), 1);
     QVERIFY(!registry().find(WindowNames::CustomEnter));
 }

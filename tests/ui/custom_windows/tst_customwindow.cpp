@@ -7,16 +7,11 @@
 
 #include <QClipboard>
 
-class TestCustomWindow : public QObject
+class TestCustomWindow : public CustomFixture
 {
     Q_OBJECT
-    CustomFixture f;
 
 private slots:
-    void initTestCase() { f.start(); }
-    void cleanupTestCase() { f.stop(); }
-    void init() { f.fresh(); }
-
     void singlePickFillsShownPanels();
     void singlePickInLuckyNumberMode();
     void multipleModeOpensAndClosesSelections();
@@ -38,7 +33,7 @@ void TestCustomWindow::singlePickFillsShownPanels()
     QVERIFY(c);
     // First pass: positions 1 to 5. The pass keeps them (different, not 0)
     // and fills the hidden positions 6 to 10, drawing again on 3 (taken).
-    ScriptedDraw draws = f.script({3, 14, 15, 9, 26, 3, 5, 35, 8, 1, 2});
+    ScriptedDraw draws = script({3, 14, 15, 9, 26, 3, 5, 35, 8, 1, 2});
     CustomFixture::click(c->cmdCustNumbers);
     QCOMPARE(draws.remaining(), 0);
     QCOMPARE(draws.tops(), QList<int>(11, 50));
@@ -59,7 +54,7 @@ void TestCustomWindow::singlePickInLuckyNumberMode()
     ProgramState::instance().LuckyNumber = 7.0f;
     // Position 1; the pass keeps it and draws the nine hidden positions again
     // while they are 0; the extra number is drawn again while 0.
-    ScriptedDraw draws = f.script({4, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 6});
+    ScriptedDraw draws = script({4, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 6});
     CustomFixture::click(c->cmdCustNumbers);
     QCOMPARE(draws.remaining(), 0);
     QCOMPARE(c->pnlCustDisplay[0]->text(), QStringLiteral("4"));
@@ -88,7 +83,7 @@ void TestCustomWindow::multipleModeOpensAndClosesSelections()
     QVERIFY(sub);
     // Left edge, centred down.
     QCOMPARE(sub->pos(), placementPosition(Placement::LeftEdgeCentredDown, sub->frameGeometry().size(),
-                                           f.main->frameGeometry().size(), QSize(), twipsToPixels(100)));
+                                           main->frameGeometry().size(), QSize(), twipsToPixels(100)));
 
     // The count panel follows the bar at once; the caption waits for the next batch.
     c->hsbCustMultiple->setValue(25);
@@ -97,8 +92,7 @@ void TestCustomWindow::multipleModeOpensAndClosesSelections()
     QVERIFY(CustomFixture::grab(c, QStringLiteral("frmCustom-multiple")));
 
     CustomFixture::click(c->chkCustMultiple);
-    CustomFixture::settle();
-    QVERIFY(!CustomFixture::selections());
+    QTRY_VERIFY(!CustomFixture::selections());
     QCOMPARE(c->cmdCustNumbers->text(), QStringLiteral("Single Selection"));
     QVERIFY(!c->hsbCustMultiple->isVisibleTo(c));
     QVERIFY(!c->pnlCustMultiple->isVisibleTo(c));
@@ -114,7 +108,7 @@ void TestCustomWindow::batchWithExtraNumber()
     // the fresh row (position 2 drawn again on 0); the extra is 3.
     // Position 2: 42; the pass keeps everything; the extra 0 is drawn again: 12.
     // Selection 2 (the row carried over): 5, extra 9; then 50, extra 1.
-    ScriptedDraw draws = f.script({7, 0, 31, 32, 33, 34, 35, 36, 37, 38, 39, 3, 42, 0, 12, 5, 9, 50, 1});
+    ScriptedDraw draws = script({7, 0, 31, 32, 33, 34, 35, 36, 37, 38, 39, 3, 42, 0, 12, 5, 9, 50, 1});
     CustomFixture::click(c->cmdCustNumbers);
     QCOMPARE(draws.remaining(), 0);
 
@@ -143,7 +137,7 @@ void TestCustomWindow::batchWithExtraNumber()
         QCOMPARE(p->text(), QString());
     QCOMPARE(c->pnlCustomBased->text(), QString());
     QVERIFY(CustomFixture::grab(m, QStringLiteral("frmCustomMultiple-extra")));
-    QVERIFY(CustomFixture::grab(f.main.get(), QStringLiteral("MDIQuillaby-custom")));
+    QVERIFY(CustomFixture::grab(main.get(), QStringLiteral("MDIQuillaby-custom")));
 }
 
 void TestCustomWindow::batchWithoutExtraNumberInLuckyMode()
@@ -159,7 +153,7 @@ void TestCustomWindow::batchWithoutExtraNumberInLuckyMode()
     // Selection 2 (row 4 0 5 6 7 8 9 1 2 3): position 1 is 9, which moves
     // position 7 (9) to 4. Position 2: 9 taken, 3; position 10 (3) moves to 0.
     // Position 3: 2; position 9 (2) moves to 5.
-    ScriptedDraw draws = f.script({4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 0, 0, 5, 9, 4, 9, 3, 0, 2, 5});
+    ScriptedDraw draws = script({4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 0, 0, 5, 9, 4, 9, 3, 0, 2, 5});
     CustomFixture::click(c->cmdCustNumbers);
     QCOMPARE(draws.remaining(), 0);
 
@@ -221,8 +215,7 @@ void TestCustomWindow::selectionsWidths()
 
     services().drawOverride = [](int n) { return n; }; // never 0, so the redraws end at once
     CustomFixture::click(c->cmdCustNumbers);
-    CustomFixture::settle();
-    QCOMPARE(m->width(), twipsToPixels(window));
+    QTRY_COMPARE(m->width(), twipsToPixels(window));
     QCOMPARE(m->rtxtCustomMultiple->width(), twipsToPixels(box));
     QCOMPARE(sub->width(), m->width() + frameExtra); // the frame follows
     QCOMPARE(sub->pos(), placed);
@@ -242,7 +235,7 @@ void TestCustomWindow::rightPressCopies()
     clipboard->setText(QStringLiteral("something else"));
     QTest::mousePress(m->rtxtCustomMultiple->viewport(), Qt::RightButton);
     QCOMPARE(clipboard->text(), QString());
-    QCOMPARE(f.messages().shown.size(), 1);
+    QCOMPARE(messages().shown.size(), 1);
 
     services().drawOverride = [](int n) { return n; };
     CustomFixture::click(c->cmdCustNumbers);
@@ -254,12 +247,12 @@ void TestCustomWindow::rightPressCopies()
     QTest::mouseClick(m->rtxtCustomMultiple->viewport(), Qt::LeftButton);
     QTest::mouseClick(m->rtxtCustomMultiple->viewport(), Qt::MiddleButton);
     QCOMPARE(clipboard->text(), QStringLiteral("kept"));
-    QCOMPARE(f.messages().shown.size(), 1);
+    QCOMPARE(messages().shown.size(), 1);
 
     QTest::mousePress(m->rtxtCustomMultiple->viewport(), Qt::RightButton);
     QCOMPARE(clipboard->text(), report);
-    QCOMPARE(f.messages().shown.size(), 2);
-    const ShownMessage &shown = f.messages().shown.last();
+    QCOMPARE(messages().shown.size(), 2);
+    const ShownMessage &shown = messages().shown.last();
     QCOMPARE(shown.icon, MessageIcon::Information);
     QCOMPARE(shown.title, QStringLiteral("Copy Made"));
     QCOMPARE(shown.text, QStringLiteral(" A copy of the multiple selections was placed on the clipboard."));
@@ -277,9 +270,8 @@ void TestCustomWindow::closingSelectionsReturnsToSingleMode()
 
     // Its close box.
     WindowRegistry::subWindowOf(m)->close();
-    CustomFixture::settle();
+    QTRY_VERIFY(!m); // gone, not hidden
     QVERIFY(!CustomFixture::selections());
-    QVERIFY(!m);
     QCOMPARE(CustomFixture::custom(), c);
     QCOMPARE(toggles.count(), 1); // back to single selection once
     QVERIFY(!c->chkCustMultiple->isChecked());
@@ -290,7 +282,7 @@ void TestCustomWindow::closingSelectionsReturnsToSingleMode()
     QCOMPARE(statusText(), QString());
 
     // The next click makes a single pick; the check box opens a fresh window.
-    ScriptedDraw draws = f.script({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    ScriptedDraw draws = script({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     CustomFixture::click(c->cmdCustNumbers);
     QCOMPARE(draws.remaining(), 0);
     QCOMPARE(c->pnlCustDisplay[4]->text(), QStringLiteral("5"));
@@ -306,8 +298,7 @@ void TestCustomWindow::leavingNeverRecreatesTheWindow()
     CustomFixture::click(c->chkCustMultiple);
     QPointer<frmCustomMultiple> m = CustomFixture::selections();
     CustomFixture::click(c->cmdCustNewGame);
-    CustomFixture::settle();
-    QVERIFY(!m);
+    QTRY_VERIFY(!m);
     QCOMPARE(registry().openWindows(), QStringList{QStringLiteral("frmOpeningChoices")});
 
     // Shut-down: every window unloads, none comes back.
@@ -317,8 +308,7 @@ void TestCustomWindow::leavingNeverRecreatesTheWindow()
     QVERIFY(CustomFixture::selections());
     registry().beginShutdown();
     registry().unloadAll();
-    CustomFixture::settle();
-    QVERIFY(registry().openWindows().isEmpty());
+    QTRY_VERIFY(registry().openWindows().isEmpty());
     registry().reset();
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
-// What the generator-window tests share: the program started with the
-// generator windows registered (see WindowTestFixture), a scripted draw, and
-// the controls of a window found by name.
+// The base of the generator-window tests: the program started with the
+// generator windows registered (common/WindowTestBase.h, which also has a
+// scripted draw), and the controls of a window found by name.
 
-#include "common/ScriptedDraw.h"
-#include "common/WindowTestFixture.h"
+#include "common/WindowTestBase.h"
 #include "generator_windows/ConstantsDialog.h"
 #include "generator_windows/GeneratorCatalog.h"
 #include "generator_windows/GeneratorWindow.h"
@@ -20,16 +19,10 @@
 #include <QTextEdit>
 #include <QTimer>
 
-struct GeneratorFixture : WindowTestFixture {
-    void start() { WindowTestFixture::start(QSize(1000, 700), registerGeneratorWindows); }
-
-    // Every draw of the program comes from the script from now on.
-    ScriptedDraw script(const QList<int> &draws)
-    {
-        ScriptedDraw s(draws);
-        services().drawOverride = s;
-        return s;
-    }
+class GeneratorFixture : public WindowTestBase
+{
+public:
+    GeneratorFixture() { registerMore = registerGeneratorWindows; }
 
     static GeneratorWindow *show(Game game)
     {

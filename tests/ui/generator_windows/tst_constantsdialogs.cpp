@@ -11,10 +11,9 @@
 
 #include <functional>
 
-class TestConstantsDialogs : public QObject
+class TestConstantsDialogs : public GeneratorFixture
 {
     Q_OBJECT
-    GeneratorFixture f;
 
     GeneratorWindow *openGame(Game game) { return GeneratorFixture::show(game); }
 
@@ -49,10 +48,6 @@ class TestConstantsDialogs : public QObject
     }
 
 private slots:
-    void initTestCase() { f.start(); }
-    void cleanupTestCase() { f.stop(); }
-    void init() { f.fresh(); }
-
     void dialogLayout_data()
     {
         QTest::addColumn<int>("game");
@@ -195,20 +190,20 @@ private slots:
         }));
         const ProgramState &state = ProgramState::instance();
         QCOMPARE(state.Pick3Constants, (std::array<QString, 3>{"", "", "5"}));
-        auto *panel = f.child<QLabel>(w, "pnlPick3ConstantsOn");
+        auto *panel = child<QLabel>(w, "pnlPick3ConstantsOn");
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->text(), QStringLiteral("Pick 3 Constants are on"));
         QCOMPARE(statusText(), QString());
 
         // The generators keep the 5 in the third place.
-        f.script({4, 0});
+        script({4, 0});
         QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
-        QCOMPARE(f.panelText(w, "PanelDisplayPick32"), QStringLiteral("5"));
-        QCOMPARE(f.panelText(w, "PanelDisplayPick30"), QStringLiteral("4"));
+        QCOMPARE(panelText(w, "PanelDisplayPick32"), QStringLiteral("5"));
+        QCOMPARE(panelText(w, "PanelDisplayPick30"), QStringLiteral("4"));
         QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
-        f.script({1, 2, 3, 4});
+        script({1, 2, 3, 4});
         QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
-        auto *sel = f.open<SelectionsWindow>("frmPick3Multiple");
+        auto *sel = open<SelectionsWindow>("frmPick3Multiple");
         QCOMPARE(sel->box()->toPlainText(),
                  QStringLiteral("Varnel 96\n12/14/26     4:29:35 PM\nConstants: On\n2 selections\n\nPick 3\n\n"
                                 "All of the below are based\non random computer picks\n\n1 - 2 - 5\n3 - 4 - 5\n"));
@@ -223,10 +218,10 @@ private slots:
         }));
         QCOMPARE(ProgramState::instance().PowerConstants, QString());
         QCOMPARE(ProgramState::instance().PowerBallConstant, QStringLiteral("07"));
-        QCOMPARE(f.panelText(w, "pnlPowerConstantsOn"), QStringLiteral("PowerBall Constants are on"));
-        f.script({1, 2, 3, 4, 5});
+        QCOMPARE(panelText(w, "pnlPowerConstantsOn"), QStringLiteral("PowerBall Constants are on"));
+        script({1, 2, 3, 4, 5});
         QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
-        QCOMPARE(f.panelText(w, "pnlPowerDisplay5"), QStringLiteral("7"));
+        QCOMPARE(panelText(w, "pnlPowerDisplay5"), QStringLiteral("7"));
     }
 
     void pick5OneDigitAndEnter()
@@ -239,12 +234,12 @@ private slots:
             QVERIFY(!d->isVisible());
         }));
         QCOMPARE(ProgramState::instance().Pick5Constants[0], QStringLiteral("7"));
-        QCOMPARE(f.panelText(w, "pnlPick5ConstantsOn"), QStringLiteral("5/26 Constants are on"));
-        QVERIFY(f.messages().shown.isEmpty());
-        f.script({1, 2, 3, 4});
+        QCOMPARE(panelText(w, "pnlPick5ConstantsOn"), QStringLiteral("5/26 Constants are on"));
+        QVERIFY(messages().shown.isEmpty());
+        script({1, 2, 3, 4});
         QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
-        QCOMPARE(f.panelText(w, "pnlPick5Display0"), QStringLiteral("7"));
-        QCOMPARE(f.panelText(w, "pnlPick5Display4"), QStringLiteral("4"));
+        QCOMPARE(panelText(w, "pnlPick5Display0"), QStringLiteral("7"));
+        QCOMPARE(panelText(w, "pnlPick5Display4"), QStringLiteral("4"));
     }
 
     void kenoAllTenAndNoMoreThanTheMask()
@@ -256,11 +251,11 @@ private slots:
             QTest::mouseClick(okButton(d), Qt::LeftButton);
         }));
         QCOMPARE(ProgramState::instance().KenoConstants, QStringLiteral("01020304050607080910"));
-        QCOMPARE(f.panelText(w, "pnlKenoConstantsOn"), QStringLiteral("Keno Constants are on"));
+        QCOMPARE(panelText(w, "pnlKenoConstantsOn"), QStringLiteral("Keno Constants are on"));
         w->spotsBar()->setValue(10);
-        f.script({80, 80, 80, 80, 80, 80, 80, 80, 80, 80}); // first pass; every spot is constant
+        script({80, 80, 80, 80, 80, 80, 80, 80, 80, 80}); // first pass; every spot is constant
         QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
-        QCOMPARE(f.panelText(w, "pnlKenoDisplay10"), QStringLiteral("10"));
+        QCOMPARE(panelText(w, "pnlKenoDisplay10"), QStringLiteral("10"));
     }
 
     void pick6DoubleZero()
@@ -272,10 +267,10 @@ private slots:
             QTest::mouseClick(okButton(d), Qt::LeftButton);
         }));
         QCOMPARE(ProgramState::instance().Pick6Constants[12], QStringLiteral("00"));
-        QCOMPARE(f.panelText(w, "pnlPick6ConstantsOn"), QStringLiteral("6/49 Constants are on"));
-        f.script({1, 2, 3, 4, 5});
+        QCOMPARE(panelText(w, "pnlPick6ConstantsOn"), QStringLiteral("6/49 Constants are on"));
+        script({1, 2, 3, 4, 5});
         QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
-        QCOMPARE(f.panelText(w, "pnlPick6Display0"), QStringLiteral("0"));
+        QCOMPARE(panelText(w, "pnlPick6Display0"), QStringLiteral("0"));
     }
 
     void offCancelWithNothingSet()
@@ -284,23 +279,23 @@ private slots:
         QVERIFY(withDialog(w, [&](ConstantsDialog *d) { QTest::mouseClick(cancelButton(d), Qt::LeftButton); }));
         for (const QString &t : ProgramState::instance().Pick4Constants)
             QCOMPARE(t, QString());
-        QVERIFY(!f.child<QLabel>(w, "pnlPick4ConstantsOn")->isVisible());
-        QVERIFY(f.messages().shown.isEmpty());
-        QCOMPARE(f.messages().beeps, 0);
+        QVERIFY(!child<QLabel>(w, "pnlPick4ConstantsOn")->isVisible());
+        QVERIFY(messages().shown.isEmpty());
+        QCOMPARE(messages().beeps, 0);
     }
 
     void offCancelClearsAndHides()
     {
         ProgramState::instance().Pick4Constants = {"1", "", "3", ""};
         GeneratorWindow *w = openGame(Game::Pick4);
-        QVERIFY(f.child<QLabel>(w, "pnlPick4ConstantsOn")->isVisible());
+        QVERIFY(child<QLabel>(w, "pnlPick4ConstantsOn")->isVisible());
         QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
             QCOMPARE(d->boxes()[0]->displayText(), QStringLiteral("1"));
             QCOMPARE(d->boxes()[2]->displayText(), QStringLiteral("3"));
             QTest::mouseClick(cancelButton(d), Qt::LeftButton);
         }));
         QCOMPARE(ProgramState::instance().Pick4Constants, (std::array<QString, 4>{"", "", "", ""}));
-        QVERIFY(!f.child<QLabel>(w, "pnlPick4ConstantsOn")->isVisible());
+        QVERIFY(!child<QLabel>(w, "pnlPick4ConstantsOn")->isVisible());
     }
 
     void eachVariantKeepsItsOwnConstants()
@@ -313,34 +308,34 @@ private slots:
             QTest::mouseClick(okButton(d), Qt::LeftButton);
         }));
         QCOMPARE(state.Pick5Constants[0], QStringLiteral("0712"));
-        QTest::mouseClick(f.child<QPushButton>(w, "cmdPick5NewGame"), Qt::LeftButton);
-        GeneratorFixture::settle();
+        QTest::mouseClick(child<QPushButton>(w, "cmdPick5NewGame"), Qt::LeftButton);
+        QTRY_VERIFY(!registry().find(QStringLiteral("frmPick5")));
 
         state.Pick5Game = 24; // 5/39
         w = openGame(Game::Pick5);
-        QVERIFY(!f.child<QLabel>(w, "pnlPick5ConstantsOn")->isVisible());
+        QVERIFY(!child<QLabel>(w, "pnlPick5ConstantsOn")->isVisible());
         QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
             QCOMPARE(d->boxes()[0]->displayText(), QStringLiteral("__-__-__-__-__"));
             typeInto(d->boxes()[0], QStringLiteral("01"));
             QTest::mouseClick(okButton(d), Qt::LeftButton);
         }));
-        QCOMPARE(f.panelText(w, "pnlPick5ConstantsOn"), QStringLiteral("5/39 Constants are on"));
+        QCOMPARE(panelText(w, "pnlPick5ConstantsOn"), QStringLiteral("5/39 Constants are on"));
         QVERIFY(withDialog(w, [&](ConstantsDialog *d) { QTest::mouseClick(cancelButton(d), Qt::LeftButton); }));
         QCOMPARE(state.Pick5Constants[7], QString());
         QCOMPARE(state.Pick5Constants[0], QStringLiteral("0712"));
-        QTest::mouseClick(f.child<QPushButton>(w, "cmdPick5NewGame"), Qt::LeftButton);
-        GeneratorFixture::settle();
+        QTest::mouseClick(child<QPushButton>(w, "cmdPick5NewGame"), Qt::LeftButton);
+        QTRY_VERIFY(!registry().find(QStringLiteral("frmPick5")));
 
         state.Pick5Game = 17;
         w = openGame(Game::Pick5);
-        QCOMPARE(f.panelText(w, "pnlPick5ConstantsOn"), QStringLiteral("5/26 Constants are still on"));
+        QCOMPARE(panelText(w, "pnlPick5ConstantsOn"), QStringLiteral("5/26 Constants are still on"));
         // Reopening shows the stored digits; OK without changes stores them again.
         QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
             QCOMPARE(d->boxes()[0]->displayText(), QStringLiteral("07-12-__-__-__"));
             QTest::mouseClick(okButton(d), Qt::LeftButton);
         }));
         QCOMPARE(state.Pick5Constants[0], QStringLiteral("0712"));
-        QCOMPARE(f.panelText(w, "pnlPick5ConstantsOn"), QStringLiteral("5/26 Constants are on"));
+        QCOMPARE(panelText(w, "pnlPick5ConstantsOn"), QStringLiteral("5/26 Constants are on"));
     }
 
     void aGapKeepsItsPlace()
@@ -364,11 +359,11 @@ private slots:
         }));
         QCOMPARE(state.Pick6Constants[0], QStringLiteral("  079 11"));
         // Position 1 is drawn, 2 is 7, 3 is 9, 4 is 11, 5 and 6 are drawn.
-        f.script({7, 2, 3});
+        script({7, 2, 3});
         QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
         QStringList shown;
         for (int i = 0; i < 6; ++i)
-            shown << f.panelText(w, QStringLiteral("pnlPick6Display%1").arg(i));
+            shown << panelText(w, QStringLiteral("pnlPick6Display%1").arg(i));
         QCOMPARE(shown, (QStringList{"7", "7", "9", "11", "2", "3"}));
         // Reopened, every digit is back at its place.
         QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
@@ -398,11 +393,11 @@ private slots:
         }));
         QCOMPARE(state.Pick6Constants[0], QStringLiteral("1207"));
         // 12 is drawn first, 7 second: each where the box showed it.
-        f.script({1, 2, 3, 4});
+        script({1, 2, 3, 4});
         QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
         QStringList shown;
         for (int i = 0; i < 6; ++i)
-            shown << f.panelText(w, QStringLiteral("pnlPick6Display%1").arg(i));
+            shown << panelText(w, QStringLiteral("pnlPick6Display%1").arg(i));
         QCOMPARE(shown, (QStringList{"12", "7", "1", "2", "3", "4"}));
     }
 
@@ -411,15 +406,15 @@ private slots:
         ProgramState &state = ProgramState::instance();
         state.PowerConstants = QStringLiteral("05");
         GeneratorWindow *w = openGame(Game::Power);
-        QVERIFY(f.child<QLabel>(w, "pnlPowerConstantsOn")->isVisible());
+        QVERIFY(child<QLabel>(w, "pnlPowerConstantsOn")->isVisible());
         QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
             d->boxes()[0]->clear();
             d->boxes()[1]->setFocus();
             // Enter runs OK exactly once: one beep, one box.
             QTest::keyClick(d->boxes()[1], Qt::Key_Return);
-            QCOMPARE(f.messages().shown.size(), 1);
-            QCOMPARE(f.messages().beeps, 1);
-            const ShownMessage m = f.messages().shown.first();
+            QCOMPARE(messages().shown.size(), 1);
+            QCOMPARE(messages().beeps, 1);
+            const ShownMessage m = messages().shown.first();
             QCOMPARE(m.icon, MessageIcon::None);
             QCOMPARE(m.title, QStringLiteral("Varnel 96"));
             QCOMPARE(m.text, QStringLiteral("You must enter at least one number or click the Off/Cancel Button"));
@@ -428,17 +423,17 @@ private slots:
             QCOMPARE(d->focusWidget(), d->boxes()[0]);
             // The empty boxes are stored; the panel keeps its state.
             QCOMPARE(state.PowerConstants, QString());
-            QVERIFY(f.child<QLabel>(w, "pnlPowerConstantsOn")->isVisible());
+            QVERIFY(child<QLabel>(w, "pnlPowerConstantsOn")->isVisible());
             QTest::mouseClick(okButton(d), Qt::LeftButton);
-            QCOMPARE(f.messages().shown.size(), 2);
+            QCOMPARE(messages().shown.size(), 2);
             QVERIFY(d->isVisible());
             typeInto(d->boxes()[0], QStringLiteral("12"));
             QTest::keyClick(d->boxes()[0], Qt::Key_Enter);
             QVERIFY(!d->isVisible());
         }));
-        QCOMPARE(f.messages().shown.size(), 2);
+        QCOMPARE(messages().shown.size(), 2);
         QCOMPARE(state.PowerConstants, QStringLiteral("12"));
-        QCOMPARE(f.panelText(w, "pnlPowerConstantsOn"), QStringLiteral("PowerBall Constants are on"));
+        QCOMPARE(panelText(w, "pnlPowerConstantsOn"), QStringLiteral("PowerBall Constants are on"));
     }
 
     // Every constants dialog with a number typed, and its generator with the

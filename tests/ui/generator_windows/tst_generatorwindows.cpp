@@ -30,10 +30,9 @@ QStringList displayNames(Game game)
 
 } // namespace
 
-class TestGeneratorWindows : public QObject
+class TestGeneratorWindows : public GeneratorFixture
 {
     Q_OBJECT
-    GeneratorFixture f;
 
     GeneratorWindow *openGame(Game game)
     {
@@ -46,10 +45,6 @@ class TestGeneratorWindows : public QObject
     }
 
 private slots:
-    void initTestCase() { f.start(); }
-    void cleanupTestCase() { f.stop(); }
-    void init() { f.fresh(); }
-
     void designState_data()
     {
         QTest::addColumn<int>("game");
@@ -78,7 +73,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->objectName(), s.windowName);
         QCOMPARE(w->windowTitle(), caption);
-        QCOMPARE(f.main->windowTitle(), QStringLiteral("Varnel 96 (Number Generator)"));
+        QCOMPARE(main->windowTitle(), QStringLiteral("Varnel 96 (Number Generator)"));
 
         // An MDI child, fixed border, no control box, centred on the main window.
         QMdiSubWindow *sub = WindowRegistry::subWindowOf(w);
@@ -87,49 +82,49 @@ private slots:
         QCOMPARE(sub->minimumSize(), sub->maximumSize());
         QCOMPARE(w->size(), twipsToPixels(s.width, s.height));
         const QPoint centred = placementPosition(Placement::CentredOnMain, sub->frameGeometry().size(),
-                                                 f.main->frameGeometry().size(), QSize(), 0);
+                                                 main->frameGeometry().size(), QSize(), 0);
         QCOMPARE(sub->pos(), centred);
 
-        auto *numbers = f.child<QPushButton>(w, s.numbersName);
+        auto *numbers = child<QPushButton>(w, s.numbersName);
         QCOMPARE(numbers->text(), QStringLiteral("Single Selection"));
-        auto *check = f.child<QCheckBox>(w, s.multipleName);
+        auto *check = child<QCheckBox>(w, s.multipleName);
         QCOMPARE(check->text(), QStringLiteral("Multiple Selections"));
         QVERIFY(!check->isChecked());
-        auto *bar = f.child<QScrollBar>(w, s.countBarName);
+        auto *bar = child<QScrollBar>(w, s.countBarName);
         QCOMPARE(bar->minimum(), 2);
         QCOMPARE(bar->maximum(), 25);
         QCOMPARE(bar->value(), 2);
         QVERIFY(!bar->isVisible());
-        QVERIFY(!f.child<QLabel>(w, s.barPanelName)->isVisible());
-        auto *count = f.child<QLabel>(w, s.countPanelName);
+        QVERIFY(!child<QLabel>(w, s.barPanelName)->isVisible());
+        auto *count = child<QLabel>(w, s.countPanelName);
         QCOMPARE(count->text(), QStringLiteral("2"));
         QVERIFY(!count->isVisible());
-        QVERIFY(!f.child<QLabel>(w, s.constantsOnName)->isVisible());
-        QCOMPARE(f.panelText(w, s.basedName), QString());
+        QVERIFY(!child<QLabel>(w, s.constantsOnName)->isVisible());
+        QCOMPARE(panelText(w, s.basedName), QString());
         const QStringList panels = displayNames(g);
         for (int i = 0; i < panels.size(); ++i) {
-            QCOMPARE(f.panelText(w, panels[i]), QString());
-            QCOMPARE(f.child<QLabel>(w, panels[i])->isVisible(), g != Game::Keno || i == 0);
+            QCOMPARE(panelText(w, panels[i]), QString());
+            QCOMPARE(child<QLabel>(w, panels[i])->isVisible(), g != Game::Keno || i == 0);
         }
-        QCOMPARE(f.child<QPushButton>(w, s.oddsButtonName)->text(), odds);
-        QCOMPARE(f.child<QPushButton>(w, s.menuButtonName)->text(), menu);
-        QCOMPARE(f.child<QPushButton>(w, s.constantsButtonName)->text(), QStringLiteral("Constants"));
+        QCOMPARE(child<QPushButton>(w, s.oddsButtonName)->text(), odds);
+        QCOMPARE(child<QPushButton>(w, s.menuButtonName)->text(), menu);
+        QCOMPARE(child<QPushButton>(w, s.constantsButtonName)->text(), QStringLiteral("Constants"));
         if (s.statButtonName) {
-            auto *stat = f.child<QPushButton>(w, s.statButtonName);
+            auto *stat = child<QPushButton>(w, s.statButtonName);
             QCOMPARE(stat->text(), QStringLiteral("Stat-Tracker"));
             QCOMPARE(stat->isEnabled(), registry().hasFactory(s.trackerName));
         }
         if (g == Game::Keno) {
-            QCOMPARE(f.child<QGroupBox>(w, "Frame3D4")->title(), QStringLiteral("Number of Spots"));
-            QCOMPARE(f.panelText(w, "PnlKenoQuanity"), QStringLiteral("1"));
-            auto *spots = f.child<QScrollBar>(w, "hsbKenoQuanity");
+            QCOMPARE(child<QGroupBox>(w, "Frame3D4")->title(), QStringLiteral("Number of Spots"));
+            QCOMPARE(panelText(w, "PnlKenoQuanity"), QStringLiteral("1"));
+            auto *spots = child<QScrollBar>(w, "hsbKenoQuanity");
             QCOMPARE(spots->minimum(), 1);
             QCOMPARE(spots->maximum(), 10);
             for (int i = 1; i <= 10; ++i)
-                QCOMPARE(f.panelText(w, QStringLiteral("pnlNumberOrder%1").arg(i)), QString::number(i));
+                QCOMPARE(panelText(w, QStringLiteral("pnlNumberOrder%1").arg(i)), QString::number(i));
         }
         if (g == Game::Power)
-            QCOMPARE(f.panelText(w, "Panel3D1"), QStringLiteral("PowerBall"));
+            QCOMPARE(panelText(w, "Panel3D1"), QStringLiteral("PowerBall"));
     }
 
     void singlePick_data()
@@ -167,13 +162,13 @@ private slots:
         programEvents().setLuckyNumberMode(lucky);
         ProgramState::instance().LuckyNumber = 123;
         GeneratorWindow *w = openGame(g);
-        f.script(draws);
+        script(draws);
         QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
         const QStringList panels = displayNames(g);
         for (int i = 0; i < shown.size(); ++i)
-            QCOMPARE(f.panelText(w, panels[i]), shown[i]);
-        QCOMPARE(f.panelText(w, generatorGameSpec(g).basedName), source);
-        QVERIFY(!f.open(generatorGameSpec(g).selectionsName));
+            QCOMPARE(panelText(w, panels[i]), shown[i]);
+        QCOMPARE(panelText(w, generatorGameSpec(g).basedName), source);
+        QVERIFY(!open(generatorGameSpec(g).selectionsName));
     }
 
     // The program's own draw, no stand-in: the number typed into the
@@ -185,46 +180,41 @@ private slots:
     void luckyNumberSeedsTheProgramsOwnDraw()
     {
         registry().show(QStringLiteral("frmOpeningChoices"));
-        QTest::mouseClick(f.child<QRadioButton>(f.open("frmOpeningChoices"), "optChoicePick3"),
+        QTest::mouseClick(child<QRadioButton>(open("frmOpeningChoices"), "optChoicePick3"),
                           Qt::LeftButton);
-        GeneratorFixture::settle();
-        auto *w = f.open<GeneratorWindow>("frmPick3");
+        QTRY_VERIFY(open("frmPick3"));
+        auto *w = open<GeneratorWindow>("frmPick3");
         QVERIFY(w);
         const QStringList panels = displayNames(Game::Pick3);
         const QString based = QString::fromLatin1(generatorGameSpec(Game::Pick3).basedName);
 
-        QAction *luckyItem = menuItem(f.main, "mnuConfigNumber");
-        QVERIFY(luckyItem->isEnabled());
-        luckyItem->trigger();
-        auto *lucky = f.open<frmLucky>("frmLucky");
+        QVERIFY(choose("mnuConfigNumber"));
+        auto *lucky = open<frmLucky>("frmLucky");
         QVERIFY(lucky);
         QTest::keyClicks(lucky->txtLucky, "123");
         QTest::mouseClick(lucky->cmdLuckyOK, Qt::LeftButton);
-        GeneratorFixture::settle();
-        QVERIFY(!f.open("frmLucky"));
-        QVERIFY(luckyItem->isChecked());
+        QTRY_VERIFY(!open("frmLucky"));
+        QVERIFY(menuItem(main, "mnuConfigNumber")->isChecked());
 
         for (int click = 0; click < 4; ++click) {
             RandomSource byHand = programRandomSource();
             QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
             for (const QString &panel : panels)
-                QCOMPARE(f.panelText(w, panel), QString::number(byHand.pick(9, 123.0)));
-            QCOMPARE(f.panelText(w, based),
+                QCOMPARE(panelText(w, panel), QString::number(byHand.pick(9, 123.0)));
+            QCOMPARE(panelText(w, based),
                      QStringLiteral("The above is a random computer pick based on the number 123"));
         }
 
-        QAction *randomItem = menuItem(f.main, "mnuConfigNormal");
-        QVERIFY(randomItem->isEnabled());
-        randomItem->trigger();
+        QVERIFY(choose("mnuConfigNormal"));
         int sameAsLucky = 0;
         for (int click = 0; click < 4; ++click) {
             RandomSource byHand = programRandomSource();
             QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
             bool same = true;
             for (const QString &panel : panels)
-                same = f.panelText(w, panel) == QString::number(byHand.pick(9, 123.0)) && same;
+                same = panelText(w, panel) == QString::number(byHand.pick(9, 123.0)) && same;
             sameAsLucky += same;
-            QCOMPARE(f.panelText(w, based), RandomLine);
+            QCOMPARE(panelText(w, based), RandomLine);
         }
         QVERIFY(sameAsLucky < 4);
     }
@@ -279,24 +269,24 @@ private slots:
         GeneratorWindow *w = openGame(g);
         // A single pick first: the batch leaves the display panels alone.
         QList<int> single = g == Game::Keno ? QList<int>{42} : QList<int>{1, 2, 3, 4, 5, 6};
-        f.script(single.mid(0, g == Game::Pick3 ? 3 : g == Game::Pick4 ? 4
+        script(single.mid(0, g == Game::Pick3 ? 3 : g == Game::Pick4 ? 4
                                     : g == Game::Pick5 ? 5 : g == Game::Keno ? 1 : 6));
         QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
-        const QString firstPanel = f.panelText(w, displayNames(g).first());
+        const QString firstPanel = panelText(w, displayNames(g).first());
 
         QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
-        auto *sel = f.open<SelectionsWindow>(s.selectionsName);
+        auto *sel = open<SelectionsWindow>(s.selectionsName);
         QVERIFY(sel);
         QCOMPARE(sel->windowTitle(), QString()); // no caption until the first batch
         QCOMPARE(sel->box()->toPlainText(), QString());
         w->countBar()->setValue(count);
-        QCOMPARE(f.panelText(w, s.countPanelName), QString::number(count));
-        f.script(draws);
+        QCOMPARE(panelText(w, s.countPanelName), QString::number(count));
+        script(draws);
         QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
         QCOMPARE(sel->windowTitle(), caption);
         QCOMPARE(sel->box()->toPlainText(), report);
-        QCOMPARE(f.main->mdiArea()->activeSubWindow(), WindowRegistry::subWindowOf(sel));
-        QCOMPARE(f.panelText(w, displayNames(g).first()), firstPanel);
+        QCOMPARE(main->mdiArea()->activeSubWindow(), WindowRegistry::subWindowOf(sel));
+        QCOMPARE(panelText(w, displayNames(g).first()), firstPanel);
     }
 
     void pick6BatchCarriesItsVariantsConstants()
@@ -306,12 +296,12 @@ private slots:
         state.Pick6Constants[12] = QStringLiteral("0712"); // 6/49: positions 1 and 2
         state.Pick6Constants[11] = QStringLiteral("01");   // 6/48: plays no part
         GeneratorWindow *w = openGame(Game::Pick6);
-        QCOMPARE(f.panelText(w, "pnlPick6ConstantsOn"), QStringLiteral("6/49 Constants are still on"));
+        QCOMPARE(panelText(w, "pnlPick6ConstantsOn"), QStringLiteral("6/49 Constants are still on"));
         QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
         // The 7 of the second selection repeats the constant at position 1: drawn again.
-        f.script({1, 2, 3, 4, 5, 6, 7, 8, 9});
+        script({1, 2, 3, 4, 5, 6, 7, 8, 9});
         QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
-        auto *sel = f.open<SelectionsWindow>("frmPick6Multiple");
+        auto *sel = open<SelectionsWindow>("frmPick6Multiple");
         QCOMPARE(sel->box()->toPlainText(),
                  QStringLiteral("Varnel 96\n12/14/26     4:29:35 PM\nConstants: On\n2 selections\n\n6/49\n\n"
                                 "All of the below are based\non random computer picks\n\n"
@@ -326,32 +316,31 @@ private slots:
         QVERIFY(w->multipleCheck()->isChecked());
         QCOMPARE(w->numbersButton()->text(), QStringLiteral("Multiple Selections"));
         QVERIFY(w->countBar()->isVisible());
-        QVERIFY(f.child<QLabel>(w, s.countPanelName)->isVisible());
-        QVERIFY(f.child<QLabel>(w, s.barPanelName)->isVisible());
-        QVERIFY(f.open("frmPick4Multiple"));
+        QVERIFY(child<QLabel>(w, s.countPanelName)->isVisible());
+        QVERIFY(child<QLabel>(w, s.barPanelName)->isVisible());
+        QVERIFY(open("frmPick4Multiple"));
 
         // The count panel follows the thumb while it is dragged.
         w->countBar()->setSliderDown(true);
         w->countBar()->setSliderPosition(9);
-        QCOMPARE(f.panelText(w, s.countPanelName), QStringLiteral("9"));
+        QCOMPARE(panelText(w, s.countPanelName), QStringLiteral("9"));
         w->countBar()->setSliderDown(false);
         w->countBar()->setValue(7);
 
         QSignalSpy toggles(w->multipleCheck(), &QCheckBox::toggled);
         QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
-        GeneratorFixture::settle();
-        QCOMPARE(toggles.size(), 1);
+        QTRY_COMPARE(toggles.size(), 1);
         QVERIFY(!w->multipleCheck()->isChecked());
         QCOMPARE(w->numbersButton()->text(), QStringLiteral("Single Selection"));
         QVERIFY(!w->countBar()->isVisible());
-        QVERIFY(!f.child<QLabel>(w, s.countPanelName)->isVisible());
-        QVERIFY(!f.open("frmPick4Multiple"));
+        QVERIFY(!child<QLabel>(w, s.countPanelName)->isVisible());
+        QVERIFY(!open("frmPick4Multiple"));
         QCOMPARE(registry().openWindows(), QStringList{"frmPick4"});
 
         // Ticking again keeps the count and opens a fresh, empty window.
         QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
         QCOMPARE(w->countBar()->value(), 7);
-        auto *sel = f.open<SelectionsWindow>("frmPick4Multiple");
+        auto *sel = open<SelectionsWindow>("frmPick4Multiple");
         QVERIFY(sel);
         QCOMPARE(sel->box()->toPlainText(), QString());
     }
@@ -360,63 +349,62 @@ private slots:
     {
         GeneratorWindow *w = openGame(Game::Power);
         QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
-        auto *sel = f.open<SelectionsWindow>("frmPowerMultiple");
+        auto *sel = open<SelectionsWindow>("frmPowerMultiple");
         QMdiSubWindow *sub = WindowRegistry::subWindowOf(sel);
         QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint); // its only button
         QVERIFY(!(sub->windowFlags() & Qt::WindowSystemMenuHint)); // no window icon beside it
         // Left edge (100 twips), centred down.
         QCOMPARE(sub->pos(), placementPosition(Placement::LeftEdgeCentredDown, sub->frameGeometry().size(),
-                                               f.main->frameGeometry().size(), QSize(), twipsToPixels(100)));
+                                               main->frameGeometry().size(), QSize(), twipsToPixels(100)));
         QCOMPARE(sel->size(), twipsToPixels(2535, 5115));
         setStatusText(QStringLiteral("a hint"));
 
         QSignalSpy toggles(w->multipleCheck(), &QCheckBox::toggled);
         sub->close(); // the close box
-        GeneratorFixture::settle();
-        QCOMPARE(toggles.size(), 1); // the check box's handling ran once
-        QVERIFY(!f.open("frmPowerMultiple"));
+        QTRY_COMPARE(toggles.size(), 1); // the check box's handling ran once
+        QVERIFY(!open("frmPowerMultiple"));
         QVERIFY(!w->multipleCheck()->isChecked());
         QCOMPARE(w->numbersButton()->text(), QStringLiteral("Single Selection"));
         QVERIFY(!w->countBar()->isVisible());
         QCOMPARE(statusText(), QString());
 
         // The next click draws a single combination.
-        f.script({1, 2, 3, 4, 5, 6});
+        script({1, 2, 3, 4, 5, 6});
         QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
-        QCOMPARE(f.panelText(w, "pnlPowerDisplay5"), QStringLiteral("6"));
-        QVERIFY(!f.open("frmPowerMultiple"));
+        QCOMPARE(panelText(w, "pnlPowerDisplay5"), QStringLiteral("6"));
+        QVERIFY(!open("frmPowerMultiple"));
     }
 
     void rightPressCopiesTheBox()
     {
         GeneratorWindow *w = openGame(Game::Pick3);
         QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
-        auto *sel = f.open<SelectionsWindow>("frmPick3Multiple");
+        auto *sel = open<SelectionsWindow>("frmPick3Multiple");
         QCOMPARE(sel->box()->contextMenuPolicy(), Qt::NoContextMenu);
         QGuiApplication::clipboard()->setText(QStringLiteral("old"));
 
         // Before any batch: the empty text, and the message all the same.
         QTest::mousePress(sel->box()->viewport(), Qt::RightButton, {}, QPoint(10, 10));
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
-        QCOMPARE(f.messages().shown.size(), 1);
-        const ShownMessage m = f.messages().shown.first();
+        QCOMPARE(messages().shown.size(), 1);
+        const ShownMessage m = messages().shown.first();
         QCOMPARE(m.icon, MessageIcon::Information);
         QCOMPARE(m.title, QStringLiteral("Copy Made"));
         QCOMPARE(m.text, QStringLiteral(" A copy of the multiple selections was placed on the clipboard."));
 
-        f.script({4, 0, 7, 9, 9, 1});
+        script({4, 0, 7, 9, 9, 1});
         QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
         QTest::mousePress(sel->box()->viewport(), Qt::RightButton, {}, QPoint(10, 10));
         QCOMPARE(QGuiApplication::clipboard()->text(), sel->box()->toPlainText());
         QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("\n4 - 0 - 7\n9 - 9 - 1\n")));
-        QCOMPARE(f.messages().shown.size(), 2);
+        QCOMPARE(messages().shown.size(), 2);
 
         // Left and middle presses copy nothing.
         QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
         QTest::mouseClick(sel->box()->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseClick(sel->box()->viewport(), Qt::MiddleButton, {}, QPoint(10, 10));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
-        QCOMPARE(f.messages().shown.size(), 2);
+        QCOMPARE(messages().shown.size(), 2);
     }
 
     void navigationButtonsLeaveTheWindow_data()
@@ -437,12 +425,11 @@ private slots:
         const GeneratorGameSpec &s = generatorGameSpec(g);
         GeneratorWindow *w = openGame(g);
         QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
-        auto *menuButton = f.child<QPushButton>(w, s.menuButtonName);
+        auto *menuButton = child<QPushButton>(w, s.menuButtonName);
         GeneratorFixture::moveOver(menuButton);
         QCOMPARE(statusText(), QString::fromLatin1(s.menuHint));
         QTest::mouseClick(menuButton, Qt::LeftButton);
-        GeneratorFixture::settle();
-        QCOMPARE(registry().openWindows(), QStringList{target});
+        QTRY_COMPARE(registry().openWindows(), QStringList{target});
         QCOMPARE(statusText(), QString());
     }
 
@@ -450,20 +437,20 @@ private slots:
     {
         ProgramState::instance().Pick3Constants[1] = QStringLiteral("5");
         GeneratorWindow *w = openGame(Game::Pick3);
-        QCOMPARE(f.panelText(w, "pnlPick3ConstantsOn"), QStringLiteral(" Pick 3 Constants are still on"));
-        QVERIFY(f.child<QLabel>(w, "pnlPick3ConstantsOn")->isVisible());
+        QCOMPARE(panelText(w, "pnlPick3ConstantsOn"), QStringLiteral(" Pick 3 Constants are still on"));
+        QVERIFY(child<QLabel>(w, "pnlPick3ConstantsOn")->isVisible());
         QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
         w->countBar()->setValue(12);
-        QTest::mouseClick(f.child<QPushButton>(w, "Command3D1"), Qt::LeftButton);
-        GeneratorFixture::settle();
+        QTest::mouseClick(child<QPushButton>(w, "Command3D1"), Qt::LeftButton);
+        QTRY_VERIFY(!registry().find(QStringLiteral("frmPick3")));
 
         w = openGame(Game::Pick3);
         QVERIFY(!w->multipleCheck()->isChecked());
         QCOMPARE(w->numbersButton()->text(), QStringLiteral("Single Selection"));
         QCOMPARE(w->countBar()->value(), 2);
         QVERIFY(!w->countBar()->isVisible());
-        QCOMPARE(f.panelText(w, "pnlPick3ConstantsOn"), QStringLiteral(" Pick 3 Constants are still on"));
-        QVERIFY(!f.open("frmPick3Multiple"));
+        QCOMPARE(panelText(w, "pnlPick3ConstantsOn"), QStringLiteral(" Pick 3 Constants are still on"));
+        QVERIFY(!open("frmPick3Multiple"));
     }
 
     void variantWithoutConstantsKeepsThePanelHidden()
@@ -473,7 +460,7 @@ private slots:
         state.Pick5Game = 22;                             // 5/37
         GeneratorWindow *w = openGame(Game::Pick5);
         QCOMPARE(w->windowTitle(), QStringLiteral("5/37 Number Generator"));
-        QVERIFY(!f.child<QLabel>(w, "pnlPick5ConstantsOn")->isVisible());
+        QVERIFY(!child<QLabel>(w, "pnlPick5ConstantsOn")->isVisible());
     }
 
     void kenoSpotsShowAndEmptyThePanels()
@@ -481,38 +468,38 @@ private slots:
         GeneratorWindow *w = openGame(Game::Keno);
         QScrollBar *spots = w->spotsBar();
         spots->setValue(10);
-        QCOMPARE(f.child<QPushButton>(w, "cmdKenoShowOdds")->text(), QStringLiteral("Odds for 10 Spots"));
-        f.script({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        QCOMPARE(child<QPushButton>(w, "cmdKenoShowOdds")->text(), QStringLiteral("Odds for 10 Spots"));
+        script({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
-        QCOMPARE(f.panelText(w, "pnlKenoDisplay10"), QStringLiteral("10"));
+        QCOMPARE(panelText(w, "pnlKenoDisplay10"), QStringLiteral("10"));
 
         // Dragging changes nothing until the thumb is released.
         spots->setSliderDown(true);
         spots->setSliderPosition(3);
-        QCOMPARE(f.panelText(w, "PnlKenoQuanity"), QStringLiteral("10"));
-        QVERIFY(f.child<QLabel>(w, "pnlKenoDisplay10")->isVisible());
+        QCOMPARE(panelText(w, "PnlKenoQuanity"), QStringLiteral("10"));
+        QVERIFY(child<QLabel>(w, "pnlKenoDisplay10")->isVisible());
         spots->setSliderDown(false);
         QCOMPARE(spots->value(), 3);
-        QCOMPARE(f.panelText(w, "PnlKenoQuanity"), QStringLiteral("3"));
-        QCOMPARE(f.child<QPushButton>(w, "cmdKenoShowOdds")->text(), QStringLiteral("Odds for 3 Spots"));
+        QCOMPARE(panelText(w, "PnlKenoQuanity"), QStringLiteral("3"));
+        QCOMPARE(child<QPushButton>(w, "cmdKenoShowOdds")->text(), QStringLiteral("Odds for 3 Spots"));
         for (int i = 1; i <= 10; ++i) {
-            auto *panel = f.child<QLabel>(w, QStringLiteral("pnlKenoDisplay%1").arg(i));
-            auto *order = f.child<QLabel>(w, QStringLiteral("pnlNumberOrder%1").arg(i));
+            auto *panel = child<QLabel>(w, QStringLiteral("pnlKenoDisplay%1").arg(i));
+            auto *order = child<QLabel>(w, QStringLiteral("pnlNumberOrder%1").arg(i));
             QCOMPARE(panel->isVisible(), i <= 3);
             QCOMPARE(order->isVisible(), i <= 3);
             QCOMPARE(panel->text(), i <= 3 ? QString::number(i) : QString());
         }
         spots->setValue(1);
-        QCOMPARE(f.child<QPushButton>(w, "cmdKenoShowOdds")->text(), QStringLiteral("Odds for 1 Spot"));
+        QCOMPARE(child<QPushButton>(w, "cmdKenoShowOdds")->text(), QStringLiteral("Odds for 1 Spot"));
         spots->setValue(5); // panels 2 to 5 come back empty
-        QCOMPARE(f.panelText(w, "pnlKenoDisplay2"), QString());
-        QVERIFY(f.child<QLabel>(w, "pnlKenoDisplay5")->isVisible());
+        QCOMPARE(panelText(w, "pnlKenoDisplay2"), QString());
+        QVERIFY(child<QLabel>(w, "pnlKenoDisplay5")->isVisible());
     }
 
     void hintsFollowTheMode()
     {
         GeneratorWindow *w = openGame(Game::Pick3);
-        auto *frame = f.child<QGroupBox>(w, "Frame3D3");
+        auto *frame = child<QGroupBox>(w, "Frame3D3");
         GeneratorFixture::moveOver(w->numbersButton());
         QCOMPARE(statusText(), QStringLiteral("Brings up one combination at a time in the display area"));
         GeneratorFixture::moveOver(w->multipleCheck());
@@ -528,18 +515,18 @@ private slots:
         GeneratorFixture::moveOver(frame, QPoint(frame->width() - 3, frame->height() - 3));
         QCOMPARE(statusText(), QStringLiteral("Choose from 2 to 25 combinations to be displayed at a time"));
         // A display panel leaves the line as it is.
-        GeneratorFixture::moveOver(f.child<QLabel>(w, "PanelDisplayPick30"));
+        GeneratorFixture::moveOver(child<QLabel>(w, "PanelDisplayPick30"));
         QCOMPARE(statusText(), QStringLiteral("Choose from 2 to 25 combinations to be displayed at a time"));
-        GeneratorFixture::moveOver(f.child<QPushButton>(w, "cmdPick3Constants"));
+        GeneratorFixture::moveOver(child<QPushButton>(w, "cmdPick3Constants"));
         QCOMPARE(statusText(), QStringLiteral("Click here to mix your own numbers with random ones or to cancel them"));
-        GeneratorFixture::moveOver(f.child<QPushButton>(w, "cmdPick3ShowOdds"));
+        GeneratorFixture::moveOver(child<QPushButton>(w, "cmdPick3ShowOdds"));
         QCOMPARE(statusText(), QStringLiteral("Display the odds for this game"));
-        GeneratorFixture::moveOver(f.child<QPushButton>(w, "cmdPick3Analyzer"));
+        GeneratorFixture::moveOver(child<QPushButton>(w, "cmdPick3Analyzer"));
         QCOMPARE(statusText(), QStringLiteral("This takes you to the Statistic-Tracker portion of the program"));
         GeneratorFixture::moveOver(w, QPoint(2, w->height() - 2));
         QCOMPARE(statusText(), QString());
 
-        auto *sel = f.open<SelectionsWindow>("frmPick3Multiple");
+        auto *sel = open<SelectionsWindow>("frmPick3Multiple");
         GeneratorFixture::moveOver(sel->box()->viewport());
         QCOMPARE(statusText(),
                  QStringLiteral("Right click this part of the Selections window to copy the contents to the clipboard"));
@@ -555,8 +542,7 @@ private slots:
         registry().beginShutdown();
         registry().unload(QStringLiteral("frmPick4"));
         registry().unload(QStringLiteral("frmPick4Multiple"));
-        GeneratorFixture::settle();
-        QCOMPARE(registry().openWindows(), QStringList());
+        QTRY_COMPARE(registry().openWindows(), QStringList());
         QVERIFY(!registry().find(QStringLiteral("frmPick4")));
     }
 
@@ -566,44 +552,40 @@ private slots:
         QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
         registry().beginShutdown();
         registry().unloadAll();
-        GeneratorFixture::settle();
-        QCOMPARE(registry().openWindows(), QStringList());
+        QTRY_COMPARE(registry().openWindows(), QStringList());
     }
 
     void openedFromTheMenus()
     {
         registry().show(QStringLiteral("frmOpeningChoices"));
         setStatusText(QStringLiteral("a hint"));
-        QTest::mouseClick(f.child<QRadioButton>(f.open("frmOpeningChoices"), "optChoiceKeno"), Qt::LeftButton);
-        GeneratorFixture::settle();
-        QCOMPARE(registry().openWindows(), QStringList{"frmKeno"});
-        QCOMPARE(f.main->windowTitle(), QStringLiteral("Varnel 96 (Number Generator)"));
+        QTest::mouseClick(child<QRadioButton>(open("frmOpeningChoices"), "optChoiceKeno"), Qt::LeftButton);
+        QTRY_COMPARE(registry().openWindows(), QStringList{"frmKeno"});
+        QCOMPARE(main->windowTitle(), QStringLiteral("Varnel 96 (Number Generator)"));
         QCOMPARE(statusText(), QString());
-        QTest::mouseClick(f.child<QPushButton>(f.open("frmKeno"), "cmdKenoNewGame"), Qt::LeftButton);
-        GeneratorFixture::settle();
-        QCOMPARE(f.main->windowTitle(), QStringLiteral("Varnel 96"));
+        QTest::mouseClick(child<QPushButton>(open("frmKeno"), "cmdKenoNewGame"), Qt::LeftButton);
+        QTRY_COMPARE(main->windowTitle(), QStringLiteral("Varnel 96"));
 
-        QTest::mouseClick(f.child<QRadioButton>(f.open("frmOpeningChoices"), "optChoicePick5"), Qt::LeftButton);
-        GeneratorFixture::settle();
-        QTest::mouseClick(f.child<QRadioButton>(f.open("frmPick5Menu"), "optChoice539"), Qt::LeftButton);
-        GeneratorFixture::settle();
-        QCOMPARE(registry().openWindows(), QStringList{"frmPick5"});
-        auto *w = f.open<GeneratorWindow>("frmPick5");
+        QTest::mouseClick(child<QRadioButton>(open("frmOpeningChoices"), "optChoicePick5"), Qt::LeftButton);
+        QTRY_VERIFY(open("frmPick5Menu"));
+        QTest::mouseClick(child<QRadioButton>(open("frmPick5Menu"), "optChoice539"), Qt::LeftButton);
+        QTRY_COMPARE(registry().openWindows(), QStringList{"frmPick5"});
+        auto *w = open<GeneratorWindow>("frmPick5");
         QCOMPARE(w->windowTitle(), QStringLiteral("5/39 Number Generator"));
         QCOMPARE(WindowRegistry::subWindowOf(w)->windowTitle(), QStringLiteral("5/39 Number Generator"));
-        QCOMPARE(f.main->windowTitle(), QStringLiteral("Varnel 96 (Number Generator)"));
+        QCOMPARE(main->windowTitle(), QStringLiteral("Varnel 96 (Number Generator)"));
     }
 
     void oddsButtonsOpenTheOddsWindows()
     {
         GeneratorWindow *w = openGame(Game::Keno);
         w->spotsBar()->setValue(4);
-        QTest::mouseClick(f.child<QPushButton>(w, "cmdKenoShowOdds"), Qt::LeftButton);
-        QVERIFY(f.open("frmKenoOdds"));
+        QTest::mouseClick(child<QPushButton>(w, "cmdKenoShowOdds"), Qt::LeftButton);
+        QVERIFY(open("frmKenoOdds"));
         registry().reset();
         w = openGame(Game::Pick3);
-        QTest::mouseClick(f.child<QPushButton>(w, "cmdPick3ShowOdds"), Qt::LeftButton);
-        QVERIFY(f.open("frmPick3odds"));
+        QTest::mouseClick(child<QPushButton>(w, "cmdPick3ShowOdds"), Qt::LeftButton);
+        QVERIFY(open("frmPick3odds"));
     }
 
     // A keyboard user: Space ticks the check box, Tab goes on to the count
@@ -631,7 +613,7 @@ private slots:
         w->multipleCheck()->setFocus();
         QTest::keyClick(w->multipleCheck(), Qt::Key_Space);
         QVERIFY(w->multipleCheck()->isChecked());
-        auto *sel = f.open<SelectionsWindow>(s.selectionsName);
+        auto *sel = open<SelectionsWindow>(s.selectionsName);
         QVERIFY(sel);
         activateChild(w);
         w->multipleCheck()->setFocus();
@@ -652,7 +634,7 @@ private slots:
             const int before = bar->value();
             QTest::keyClick(bar, step.key);
             QCOMPARE(bar->value(), step.value);
-            QCOMPARE(f.panelText(w, s.countPanelName), QString::number(step.value));
+            QCOMPARE(panelText(w, s.countPanelName), QString::number(step.value));
             changed += step.value != before;
             QCOMPARE(changes.size(), changed); // once per change, never for a key at an end
         }
@@ -673,21 +655,21 @@ private slots:
         QScrollBar *spots = w->spotsBar();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(spots));
         QSignalSpy changes(spots, &QScrollBar::valueChanged);
-        auto *odds = f.child<QPushButton>(w, "cmdKenoShowOdds");
+        auto *odds = child<QPushButton>(w, "cmdKenoShowOdds");
 
         QTest::keyClick(spots, Qt::Key_Right);
-        QCOMPARE(f.panelText(w, "PnlKenoQuanity"), QStringLiteral("2"));
+        QCOMPARE(panelText(w, "PnlKenoQuanity"), QStringLiteral("2"));
         QCOMPARE(odds->text(), QStringLiteral("Odds for 2 Spots"));
-        QVERIFY(f.child<QLabel>(w, "pnlKenoDisplay2")->isVisible());
+        QVERIFY(child<QLabel>(w, "pnlKenoDisplay2")->isVisible());
         QTest::keyClick(spots, Qt::Key_End);
-        QCOMPARE(f.panelText(w, "PnlKenoQuanity"), QStringLiteral("10"));
-        QVERIFY(f.child<QLabel>(w, "pnlNumberOrder10")->isVisible());
+        QCOMPARE(panelText(w, "PnlKenoQuanity"), QStringLiteral("10"));
+        QVERIFY(child<QLabel>(w, "pnlNumberOrder10")->isVisible());
         QTest::keyClick(spots, Qt::Key_PageUp);
         QCOMPARE(odds->text(), QStringLiteral("Odds for 9 Spots"));
         QTest::keyClick(spots, Qt::Key_Home);
-        QCOMPARE(f.panelText(w, "PnlKenoQuanity"), QStringLiteral("1"));
+        QCOMPARE(panelText(w, "PnlKenoQuanity"), QStringLiteral("1"));
         QCOMPARE(odds->text(), QStringLiteral("Odds for 1 Spot"));
-        QVERIFY(!f.child<QLabel>(w, "pnlKenoDisplay2")->isVisible());
+        QVERIFY(!child<QLabel>(w, "pnlKenoDisplay2")->isVisible());
         QTest::keyClick(spots, Qt::Key_Left); // at its end: no change
         QCOMPARE(changes.size(), 4);
 
@@ -702,10 +684,10 @@ private slots:
     void kenoSpotsFrameHint()
     {
         GeneratorWindow *w = openGame(Game::Keno);
-        auto *frame = f.child<QGroupBox>(w, "Frame3D4");
+        auto *frame = child<QGroupBox>(w, "Frame3D4");
         GeneratorFixture::moveOver(frame, QPoint(frame->width() - 3, frame->height() - 3));
         QCOMPARE(statusText(), QStringLiteral("Select the number of spots you want to play"));
-        auto *nav = f.child<QGroupBox>(w, "Frame3D2");
+        auto *nav = child<QGroupBox>(w, "Frame3D2");
         GeneratorFixture::moveOver(nav, QPoint(nav->width() - 3, nav->height() - 3));
         QCOMPARE(statusText(), QString());
     }
@@ -719,19 +701,19 @@ private slots:
         ProgramState::instance().Pick3Constants[0] = QStringLiteral("1");
         for (Game g : allGeneratorGames()) {
             GeneratorWindow *w = openGame(g);
-            f.script({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+            script({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
             if (g == Game::Keno)
                 w->spotsBar()->setValue(10);
             QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
             QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
             services().drawOverride = [i = 0](int n) mutable { return 1 + (i++ % n); };
             QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
-            auto *sel = f.open<SelectionsWindow>(w->spec().selectionsName);
+            auto *sel = open<SelectionsWindow>(w->spec().selectionsName);
             QVERIFY(sel);
             QVERIFY(!sel->box()->toPlainText().isEmpty());
             QVERIFY(takePicture(WindowRegistry::subWindowOf(w), w->objectName()));
             QVERIFY(takePicture(WindowRegistry::subWindowOf(sel), sel->objectName()));
-            QVERIFY(takePicture(f.main.get(), QStringLiteral("main-") + w->objectName()));
+            QVERIFY(takePicture(main.get(), QStringLiteral("main-") + w->objectName()));
             registry().unload(w->spec().selectionsName);
             registry().unload(w);
             GeneratorFixture::settle();

@@ -1,6 +1,6 @@
 #include <QMainWindow> // complete types first: platform headers hold QPointers to them
 #include "common/TestPictures.h"
-#include "common/MainWindowMenus.h"
+#include "common/WindowTestBase.h"
 #include <QWidget>
 
 #include "generator_windows/OddsWindows.h"
@@ -9,11 +9,10 @@
 #include "generator_windows/GeneratorWindow.h"
 #include "platform/Placement.h"
 #include "platform/StatusHints.h"
-#include "common/TestDoubles.h"
 #include "platform/WindowRegistry.h"
 #include "shell/MDIQuillaby.h"
 #include "state/ProgramState.h"
-#include "app/WindowCatalog.h"
+#include "shell/InfoScreens.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -28,29 +27,13 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 #include <memory>
 
 using namespace ExpectedOdds;
 
 namespace {
-
-// The about box as the odds windows meet it: it notes which windows are open
-// when it shows, then closes.
-QStringList openWhenAboutShowed;
-int aboutShown = 0;
-
-class AboutStandIn : public QDialog
-{
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        QDialog::showEvent(event);
-        ++aboutShown;
-        openWhenAboutShowed = registry().openWindows();
-        QTimer::singleShot(0, this, &QDialog::accept);
-    }
-};
 
 // The first and last columns that carry ink in rows [top, bottom) of a
 // picture (faint edge pixels of the smoothing left out), or {-1, -1}.
@@ -73,12 +56,22 @@ const char *const OddsNames[] = {"frmPick3odds", "frmPick4Odds", "frmPick5Odds",
 
 } // namespace
 
-class TestOddsWindows : public QObject
+class TestOddsWindows : public WindowTestBase
 {
     Q_OBJECT
+public:
+    TestOddsWindows() { windowSize = QSize(1024, 700); }
 
-    std::unique_ptr<TestServices> m_services;
-    MDIQuillaby *m_main = nullptr;
+private:
+    // Runs `action`, which opens the about box, and notes the windows open
+    // while it is on view; then closes it with its OK. Returns whether it showed.
+    static bool aboutBox(const std::function<void()> &action, QStringList *openWhenShown)
+    {
+        return whileModal(QStringLiteral("frmAbout"), action, [openWhenShown](QWidget *w) {
+            *openWhenShown = registry().openWindows();
+            QTest::mouseClick(qobject_cast<frmAbout *>(w)->cmdAboutOK, Qt::LeftButton);
+        });
+    }
 
     OddsWindow *open(const QString &name)
     {
@@ -121,36 +114,17 @@ class TestOddsWindows : public QObject
     }
 
 private slots:
-    void initTestCase()
+    void initTestCase() override
     {
-        m_services = std::make_unique<TestServices>();
-        registerProgramWindows(); // the generator and odds windows among them
-        registry().registerFactory(QStringLiteral("frmAbout"),
-                                   {WindowKind::TopLevel, Placement::CentredOnScreen, true, false},
-                                   [] { return new AboutStandIn; });
-        m_main = new MDIQuillaby;
-        m_main->enableMenuItems();
-        m_main->resize(1024, 700);
-        m_main->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        WindowTestBase::initTestCase();
+        main->enableMenuItems();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
     }
-    void cleanupTestCase()
+    void init() override
     {
-        registry().reset();
-        delete m_main;
-        m_services.reset();
-    }
-    void init()
-    {
-        ProgramState::reset();
-        clearStatus();
-        m_main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_main));
-    }
-    void cleanup()
-    {
-        registry().reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        WindowTestBase::init();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
     }
 
     // What each window prints, its caption and its inner size.
@@ -210,13 +184,13 @@ private slots:
         QVERIFY(frame);
         QCOMPARE(frame->windowTitle(), caption);
         QVERIFY(frame->isVisible());
-        QCOMPARE(m_main->mdiArea()->activeSubWindow(), frame);
+        QCOMPARE(main->mdiArea()->activeSubWindow(), frame);
         QCOMPARE(odds->size(), twipsToPixels(twips.width(), twips.height()));
         QCOMPARE(odds->printedLines(), lines);
 
         // Top edge, centred across the main window.
         QCOMPARE(frame->pos().y(), twipsToPixels(100));
-        QCOMPARE(frame->pos().x(), (m_main->frameGeometry().width() - frame->frameGeometry().width()) / 2);
+        QCOMPARE(frame->pos().x(), (main->frameGeometry().width() - frame->frameGeometry().width()) / 2);
 
         // As painted: every line ends clear of the window's right edge, the
         // lines fit its height, and the figures ("1000 to 1") of all lines
@@ -247,7 +221,7 @@ private slots:
     // At 96 dpi, 15 twips make a pixel.
     void sizeInPixels()
     {
-        if (!qFuzzyCompare(m_main->screen()->logicalDotsPerInch(), 96.0))
+        if (!qFuzzyCompare(main->screen()->logicalDotsPerInch(), 96.0))
             QSKIP("sizes in pixels are given for 96 dpi");
         QCOMPARE(open("frmPick3odds")->size(), QSize(233, 93));
         registry().unload(QStringLiteral("frmPick3odds"));
@@ -301,7 +275,7 @@ private slots:
         QVERIFY(statusText().isEmpty());
         hover(odds);
         QCOMPARE(statusText(), hint);
-        QCOMPARE(m_main->statusLabel()->text(), hint);
+        QCOMPARE(main->statusLabel()->text(), hint);
         registry().unload(name);
         QCOMPARE(statusText(), QString());
     }
@@ -418,7 +392,7 @@ private slots:
     {
         GeneratorWindow *power = generator("frmPower");
         open("frmPowerOdds");
-        m_main->mdiArea()->setActiveSubWindow(WindowRegistry::subWindowOf(power));
+        main->mdiArea()->setActiveSubWindow(WindowRegistry::subWindowOf(power));
         QCOMPARE(openOdds(), QStringList());
     }
 
@@ -496,10 +470,8 @@ private slots:
         generator("frmPick3");
         QPointer<OddsWindow> odds = open(name);
         QVERIFY(odds);
-        aboutShown = 0;
-        openWhenAboutShowed.clear();
-        menuItem(m_main, "mnuHelpAbout")->trigger();
-        QCOMPARE(aboutShown, 1);
+        QStringList openWhenAboutShowed;
+        QVERIFY(aboutBox([this] { choose("mnuHelpAbout"); }, &openWhenAboutShowed));
         QVERIFY(!openWhenAboutShowed.isEmpty());
         QVERIFY(!openWhenAboutShowed.contains(name));
         QCOMPARE(openWhenAboutShowed, (QStringList{"frmPick3", "frmAbout"}));
@@ -512,9 +484,9 @@ private slots:
     void aboutShortcutFromTheOddsWindow()
     {
         open("frmPick3odds");
-        aboutShown = 0;
-        QTest::keyClick(m_main, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(aboutShown, 1);
+        QStringList openWhenAboutShowed;
+        QVERIFY(aboutBox([this] { QTest::keyClick(main.get(), Qt::Key_A, Qt::ControlModifier); },
+                         &openWhenAboutShowed));
         QVERIFY(!openWhenAboutShowed.contains(QStringLiteral("frmPick3odds")));
         QCOMPARE(openOdds(), QStringList());
     }
@@ -535,7 +507,7 @@ private slots:
         QVERIFY(kenoOdds);
         hover(kenoOdds);
         QCOMPARE(statusText(), OddsWindow::hint(Game::Keno));
-        QVERIFY(takePicture(m_main, QStringLiteral("odds-main")));
+        QVERIFY(takePicture(main.get(), QStringLiteral("odds-main")));
     }
 };
 

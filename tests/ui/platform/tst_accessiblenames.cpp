@@ -1,7 +1,7 @@
 // What a screen reader hears: every text box and every scroll bar of every
 // window the program can open has a name, taken from its label or caption.
 
-#include "common/WindowTestFixture.h"
+#include "common/WindowTestBase.h"
 #include "platform/WindowNames.h"
 
 #include <QAbstractScrollArea>
@@ -12,11 +12,13 @@
 #include <QTextEdit>
 #include <QtTest>
 
-class TestAccessibleNames : public QObject
+class TestAccessibleNames : public WindowTestBase
 {
     Q_OBJECT
-    WindowTestFixture f;
-    QTemporaryDir m_folder; // the trackers' history files
+public:
+    TestAccessibleNames() { windowSize = QSize(1280, 960); }
+
+private:
 
     static QString accessibleName(QWidget *w)
     {
@@ -39,14 +41,6 @@ class TestAccessibleNames : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_folder.isValid());
-        f.start(QSize(1280, 960));
-        services().historyFolder = m_folder.path();
-    }
-    void cleanupTestCase() { f.stop(); }
-    void cleanup() { f.fresh(); }
 
     void everyBoxAndBarIsNamed_data()
     {

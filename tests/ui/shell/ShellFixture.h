@@ -1,13 +1,13 @@
 #pragma once
 
-// What the shell tests share: the program started and ended inside a test
-// (ProgramRun, common/WindowTestFixture.h), small stub windows for names this
-// build does not have yet, and a mouse move onto a widget.
+// The base of the shell tests that start the program themselves, one whole
+// run per test (ProgramRun, common/WindowTestBase.h); small stub windows for
+// names this build does not have yet, and a mouse move onto a widget.
 
 #include "platform/Placement.h"
 #include "platform/StatusHints.h"
 #include "common/TestDoubles.h"
-#include "common/WindowTestFixture.h"
+#include "common/WindowTestBase.h"
 #include "platform/WindowRegistry.h"
 #include "shell/MDIQuillaby.h"
 #include "state/ProgramState.h"
@@ -50,3 +50,10 @@ inline void stubIfMissing(const QString &name, WindowOptions options = {})
     if (!registry().hasFactory(name))
         registry().registerFactory(name, options, [name] { return new StubWindow(name); });
 }
+
+// Each test runs the program's own start-up itself (ProgramRun).
+class ShellFixture : public WindowTestBase
+{
+public:
+    ShellFixture() { lifetime = Lifetime::ByTest; }
+};

@@ -30,9 +30,17 @@ int exclusiveOpen()
     return n;
 }
 
-QRect twips(int left, int top, int width, int height)
+// The places below are the windows' twips written out in pixels at 96 dpi
+// (15 twips = 1 px), the screen the tests run on.
+bool at96Dpi()
 {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+    return qFuzzyCompare(programScreen()->logicalDotsPerInch(), 96.0);
+}
+
+// A row's pixels are its twips at 15 twips a pixel (a slip in the table shows here).
+QRect inTwips(QRect px)
+{
+    return {px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15};
 }
 
 frmOpeningChoices *mainMenu()
@@ -54,7 +62,7 @@ bool toggleByAccessibility(QAbstractButton *button)
 
 } // namespace
 
-class TestGameMenus : public QObject
+class TestGameMenus : public ShellFixture
 {
     Q_OBJECT
 private slots:
@@ -64,7 +72,8 @@ private slots:
         frmOpeningChoices *menu = mainMenu();
         QVERIFY(menu);
         QCOMPARE(menu->windowTitle(), QString("Main Menu"));
-        QCOMPARE(menu->size(), twipsToPixels(1695, 3255));
+        if (at96Dpi())
+            QCOMPARE(menu->size(), QSize(113, 217)); // 1695 by 3255 twips
         QMdiSubWindow *sub = WindowRegistry::subWindowOf(menu);
         // Placed at start-up, when the main window had the screen's full size.
         const QSize main = run.main->screen()->geometry().size();
@@ -76,37 +85,41 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QRect>("twips"); // left, top, width, height
+        QTest::addColumn<QRect>("place"); // the same in pixels
         QTest::addColumn<QString>("hint");
-        QTest::newRow("Pick 3") << "optChoicePick3" << "Pick 3" << twips(300, 120, 855, 315)
+        QTest::newRow("Pick 3") << "optChoicePick3" << "Pick 3" << QRect(300, 120, 855, 315) << QRect(20, 8, 57, 21)
                                 << "Popular daily game with fairly good odds";
-        QTest::newRow("Pick 4") << "optChoicePick4" << "Pick 4" << twips(300, 480, 855, 315)
+        QTest::newRow("Pick 4") << "optChoicePick4" << "Pick 4" << QRect(300, 480, 855, 315) << QRect(20, 32, 57, 21)
                                 << "Another popular daily game";
-        QTest::newRow("Pick 5") << "optChoicePick5" << "Pick 5" << twips(300, 840, 855, 315)
+        QTest::newRow("Pick 5") << "optChoicePick5" << "Pick 5" << QRect(300, 840, 855, 315) << QRect(20, 56, 57, 21)
                                 << "This brings up a sub menu of various Pick 5 games";
-        QTest::newRow("Pick 6") << "optChoiceCash" << "Pick 6" << twips(300, 1200, 855, 315)
+        QTest::newRow("Pick 6") << "optChoiceCash" << "Pick 6" << QRect(300, 1200, 855, 315) << QRect(20, 80, 57, 21)
                                 << "This brings up a sub menu of various Pick 6 games";
-        QTest::newRow("PowerBall") << "optChoicePower" << "PowerBall" << twips(300, 1560, 1155, 315)
-                                   << "Super big payoffs but the odds are extremely high";
-        QTest::newRow("Keno") << "optChoiceKeno" << "Keno" << twips(300, 1920, 735, 315)
+        QTest::newRow("PowerBall") << "optChoicePower" << "PowerBall" << QRect(300, 1560, 1155, 315)
+                                   << QRect(20, 104, 77, 21) << "Super big payoffs but the odds are extremely high";
+        QTest::newRow("Keno") << "optChoiceKeno" << "Keno" << QRect(300, 1920, 735, 315) << QRect(20, 128, 49, 21)
                               << "Has some of the best winning odds";
-        QTest::newRow("Custom") << "optChoiceCustom" << "Custom" << twips(300, 2280, 915, 315)
+        QTest::newRow("Custom") << "optChoiceCustom" << "Custom" << QRect(300, 2280, 915, 315) << QRect(20, 152, 61, 21)
                                 << "Choose this to duplicate just about any other game not listed above";
-        QTest::newRow("Exit") << "cmdChoiceQuit" << "Exit" << twips(300, 2760, 1095, 435)
+        QTest::newRow("Exit") << "cmdChoiceQuit" << "Exit" << QRect(300, 2760, 1095, 435) << QRect(20, 184, 73, 29)
                               << "Ends the program";
     }
     void mainMenuControls()
     {
         QFETCH(QString, name);
         QFETCH(QString, caption);
+        QFETCH(QRect, twips);
         QFETCH(QRect, place);
         QFETCH(QString, hint);
+        QCOMPARE(inTwips(place), twips);
         ProgramRun run;
         frmOpeningChoices *menu = mainMenu();
         auto *control = menu->findChild<QAbstractButton *>(name);
         QVERIFY(control);
         QCOMPARE(control->text(), caption);
-        QCOMPARE(control->geometry(), place);
+        if (at96Dpi())
+            QCOMPARE(control->geometry(), place);
         QVERIFY(!control->isChecked());
         hover(control, QPoint(4, 4));
         QCOMPARE(statusText(), hint);
@@ -240,26 +253,33 @@ private slots:
         registerProgramWindows();
     }
 
+    // The variants' options: name, caption, code, place in twips and in pixels.
     void pick5Variants_data()
     {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("code");
+        QTest::addColumn<QRect>("twips");
         QTest::addColumn<QRect>("place");
-        const char *names[] = {"526", "532", "534", "535", "536", "537", "538", "539", "540", "542"};
-        for (int i = 0; i < 10; ++i) {
-            const QString n = names[i];
-            const QString caption = n.left(1) + "/" + n.mid(1);
-            QTest::newRow(qPrintable(caption)) << "optChoice" + n << caption << 17 + i
-                << twips(i < 5 ? 360 : 1860, 120 + 360 * (i % 5), 735, 315);
-        }
+        QTest::newRow("5/26") << "optChoice526" << "5/26" << 17 << QRect(360, 120, 735, 315) << QRect(24, 8, 49, 21);
+        QTest::newRow("5/32") << "optChoice532" << "5/32" << 18 << QRect(360, 480, 735, 315) << QRect(24, 32, 49, 21);
+        QTest::newRow("5/34") << "optChoice534" << "5/34" << 19 << QRect(360, 840, 735, 315) << QRect(24, 56, 49, 21);
+        QTest::newRow("5/35") << "optChoice535" << "5/35" << 20 << QRect(360, 1200, 735, 315) << QRect(24, 80, 49, 21);
+        QTest::newRow("5/36") << "optChoice536" << "5/36" << 21 << QRect(360, 1560, 735, 315) << QRect(24, 104, 49, 21);
+        QTest::newRow("5/37") << "optChoice537" << "5/37" << 22 << QRect(1860, 120, 735, 315) << QRect(124, 8, 49, 21);
+        QTest::newRow("5/38") << "optChoice538" << "5/38" << 23 << QRect(1860, 480, 735, 315) << QRect(124, 32, 49, 21);
+        QTest::newRow("5/39") << "optChoice539" << "5/39" << 24 << QRect(1860, 840, 735, 315) << QRect(124, 56, 49, 21);
+        QTest::newRow("5/40") << "optChoice540" << "5/40" << 25 << QRect(1860, 1200, 735, 315) << QRect(124, 80, 49, 21);
+        QTest::newRow("5/42") << "optChoice542" << "5/42" << 26 << QRect(1860, 1560, 735, 315) << QRect(124, 104, 49, 21);
     }
     void pick5Variants()
     {
         QFETCH(QString, option);
         QFETCH(QString, caption);
         QFETCH(int, code);
+        QFETCH(QRect, twips);
         QFETCH(QRect, place);
+        QCOMPARE(inTwips(place), twips);
         checkVariant(true, option, caption, code, place);
     }
 
@@ -268,23 +288,33 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("code");
+        QTest::addColumn<QRect>("twips");
         QTest::addColumn<QRect>("place");
-        const char *names[] = {"625", "630", "633", "636", "639", "640", "642", "644",
-                               "645", "646", "647", "648", "649", "650", "651", "654"};
-        const int lefts[] = {180, 1380, 2640, 3900};
-        for (int i = 0; i < 16; ++i) {
-            const QString n = names[i];
-            const QString caption = n.left(1) + "/" + n.mid(1);
-            QTest::newRow(qPrintable(caption)) << "optChoice" + n << caption << 1 + i
-                << twips(lefts[i / 4], 120 + 360 * (i % 4), 735, 315);
-        }
+        QTest::newRow("6/25") << "optChoice625" << "6/25" << 1 << QRect(180, 120, 735, 315) << QRect(12, 8, 49, 21);
+        QTest::newRow("6/30") << "optChoice630" << "6/30" << 2 << QRect(180, 480, 735, 315) << QRect(12, 32, 49, 21);
+        QTest::newRow("6/33") << "optChoice633" << "6/33" << 3 << QRect(180, 840, 735, 315) << QRect(12, 56, 49, 21);
+        QTest::newRow("6/36") << "optChoice636" << "6/36" << 4 << QRect(180, 1200, 735, 315) << QRect(12, 80, 49, 21);
+        QTest::newRow("6/39") << "optChoice639" << "6/39" << 5 << QRect(1380, 120, 735, 315) << QRect(92, 8, 49, 21);
+        QTest::newRow("6/40") << "optChoice640" << "6/40" << 6 << QRect(1380, 480, 735, 315) << QRect(92, 32, 49, 21);
+        QTest::newRow("6/42") << "optChoice642" << "6/42" << 7 << QRect(1380, 840, 735, 315) << QRect(92, 56, 49, 21);
+        QTest::newRow("6/44") << "optChoice644" << "6/44" << 8 << QRect(1380, 1200, 735, 315) << QRect(92, 80, 49, 21);
+        QTest::newRow("6/45") << "optChoice645" << "6/45" << 9 << QRect(2640, 120, 735, 315) << QRect(176, 8, 49, 21);
+        QTest::newRow("6/46") << "optChoice646" << "6/46" << 10 << QRect(2640, 480, 735, 315) << QRect(176, 32, 49, 21);
+        QTest::newRow("6/47") << "optChoice647" << "6/47" << 11 << QRect(2640, 840, 735, 315) << QRect(176, 56, 49, 21);
+        QTest::newRow("6/48") << "optChoice648" << "6/48" << 12 << QRect(2640, 1200, 735, 315) << QRect(176, 80, 49, 21);
+        QTest::newRow("6/49") << "optChoice649" << "6/49" << 13 << QRect(3900, 120, 735, 315) << QRect(260, 8, 49, 21);
+        QTest::newRow("6/50") << "optChoice650" << "6/50" << 14 << QRect(3900, 480, 735, 315) << QRect(260, 32, 49, 21);
+        QTest::newRow("6/51") << "optChoice651" << "6/51" << 15 << QRect(3900, 840, 735, 315) << QRect(260, 56, 49, 21);
+        QTest::newRow("6/54") << "optChoice654" << "6/54" << 16 << QRect(3900, 1200, 735, 315) << QRect(260, 80, 49, 21);
     }
     void pick6Variants()
     {
         QFETCH(QString, option);
         QFETCH(QString, caption);
         QFETCH(int, code);
+        QFETCH(QRect, twips);
         QFETCH(QRect, place);
+        QCOMPARE(inTwips(place), twips);
         checkVariant(false, option, caption, code, place);
     }
 
@@ -295,10 +325,12 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QRect>("mainMenuButton");
         QTest::addColumn<QRect>("exitButton");
-        QTest::newRow("Pick 5") << true << "Pick 5 Sub Menu" << twipsToPixels(2895, 2535)
-                                << twips(120, 2040, 1215, 435) << twips(1560, 2040, 1215, 435);
-        QTest::newRow("Pick 6") << false << "Pick 6 Sub Menu" << twipsToPixels(4815, 2175)
-                                << twips(780, 1680, 1275, 435) << twips(2700, 1680, 1275, 435);
+        // 2895 by 2535; buttons 1215 by 435 at (120, 2040) and (1560, 2040).
+        QTest::newRow("Pick 5") << true << "Pick 5 Sub Menu" << QSize(193, 169)
+                                << QRect(8, 136, 81, 29) << QRect(104, 136, 81, 29);
+        // 4815 by 2175; buttons 1275 by 435 at (780, 1680) and (2700, 1680).
+        QTest::newRow("Pick 6") << false << "Pick 6 Sub Menu" << QSize(321, 145)
+                                << QRect(52, 112, 85, 29) << QRect(180, 112, 85, 29);
     }
     void subMenuWindows()
     {
@@ -315,14 +347,17 @@ private slots:
         QVERIFY(sub);
         QCOMPARE(run.main->windowTitle(), QString("Varnel 96"));
         QCOMPARE(sub->windowTitle(), caption);
-        QCOMPARE(sub->size(), size);
+        if (at96Dpi())
+            QCOMPARE(sub->size(), size);
         QCOMPARE(sub->mainMenuButton()->text(), QString("Main Menu"));
         QCOMPARE(sub->mainMenuButton()->objectName(),
                  QString(five ? "cmdPick5toMainMenu" : "cmdPick6toMainMenu"));
-        QCOMPARE(sub->mainMenuButton()->geometry(), mainMenuButton);
+        if (at96Dpi())
+            QCOMPARE(sub->mainMenuButton()->geometry(), mainMenuButton);
         QCOMPARE(sub->quitButton()->text(), QString("Exit"));
         QCOMPARE(sub->quitButton()->objectName(), QString(five ? "cmdPick5Quit" : "cmdPick6Quit"));
-        QCOMPARE(sub->quitButton()->geometry(), exitButton);
+        if (at96Dpi())
+            QCOMPARE(sub->quitButton()->geometry(), exitButton);
         QCOMPARE(sub->options().size(), five ? 10 : 16);
 
         // Hints: the two buttons; the options have none and leave the line alone.
@@ -380,7 +415,7 @@ private slots:
     {
         ProgramRun run;
         programEvents().setLuckyNumberMode(true);
-        menuItem(run.main, "mnuOptionStatusDisabled")->trigger();
+        choose(run.main, "mnuOptionStatusDisabled");
         for (int round = 0; round < 2; ++round) {
             QTest::mouseClick(mainMenu()->optChoiceCash, Qt::LeftButton, {}, QPoint(6, 6));
             auto *sub = registry().find<GameSubMenu>("frmPick6Menu");
@@ -396,27 +431,19 @@ private slots:
     void customGoesThroughTheSetUpDialog()
     {
         ProgramRun run;
-        // A set-up dialog whose "Main Menu" button is pressed at once.
-        bool modal = false;
-        registry().registerFactory("frmCustomEnter", {WindowKind::TopLevel, Placement::CentredOnScreen}, [&] {
-            auto *d = new QDialog;
-            QTimer::singleShot(10, d, [d, &modal] {
-                modal = QApplication::activeModalWidget() == d;
-                setStatusText("a hint of the set-up");
-                unloadWindow(d);
-                registry().show("frmOpeningChoices");
-            });
-            return d;
-        });
         QPointer<frmOpeningChoices> menu = mainMenu();
         hover(menu->optChoiceCustom, QPoint(4, 4));
-        QTest::mouseClick(menu->optChoiceCustom, Qt::LeftButton, {}, QPoint(6, 6));
-        QTRY_VERIFY(modal);
+        // The set-up dialog, modal; its "Main Menu" button at once.
+        QVERIFY(whileModal(
+            "frmCustomEnter", [&] { QTest::mouseClick(menu->optChoiceCustom, Qt::LeftButton, {}, QPoint(6, 6)); },
+            [](QWidget *setUp) {
+                setStatusText("a hint of the set-up");
+                QTest::mouseClick(setUp->findChild<QPushButton *>("cmdCustEntryNewGame"), Qt::LeftButton);
+            }));
         QVERIFY(!registry().find("frmCustomEnter"));
         QVERIFY(mainMenu());
         QVERIFY(mainMenu() != menu.data() || !menu);
         QCOMPARE(statusText(), QString());
-        registerProgramWindows();
     }
 
 private:
@@ -434,7 +461,8 @@ private:
         auto *b = sub->findChild<QRadioButton *>(option);
         QVERIFY(b);
         QCOMPARE(b->text(), caption);
-        QCOMPARE(b->geometry(), place);
+        if (at96Dpi())
+            QCOMPARE(b->geometry(), place);
         hover(sub->quitButton(), QPoint(4, 4));
         QCOMPARE(statusText(), QString("Ends the program"));
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, 6));

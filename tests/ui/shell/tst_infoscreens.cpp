@@ -2,7 +2,7 @@
 // screen time), the disclaimer's text, the about box, the exit screen (texts,
 // centring, the end of the program after the screen time).
 
-#include "common/WindowTestFixture.h"
+#include "common/WindowTestBase.h"
 #include "common/TestPictures.h"
 #include "common/MainWindowMenus.h"
 #include "platform/Placement.h"
@@ -61,11 +61,13 @@ void tryToClose(QWidget *w, QWidget *clickTarget)
 
 } // namespace
 
-class TestInfoScreens : public QObject
+class TestInfoScreens : public WindowTestBase
 {
     Q_OBJECT
+public:
+    TestInfoScreens() { lifetime = Lifetime::PerTest; }
 
-    WindowTestFixture f;
+private:
 
     void deleteLater()
     {
@@ -73,12 +75,11 @@ class TestInfoScreens : public QObject
     }
 
 private slots:
-    void init()
+    void init() override
     {
-        f.start(QSize(1000, 700));
-        f.main->enableMenuItems();
+        WindowTestBase::init();
+        main->enableMenuItems();
     }
-    void cleanup() { f.stop(); }
 
     void controlPlaces_data()
     {
@@ -180,7 +181,7 @@ private slots:
         // The start-up waits for the (shortened) welcome screen, then shows the Main Menu.
         QElapsedTimer clock;
         clock.start();
-        f.main->load();
+        main->load();
         QVERIFY(clock.elapsed() >= services().screenTimeMs - 1);
         QCOMPARE(registry().openWindows(), QStringList{QStringLiteral("frmOpeningChoices")});
     }
@@ -202,40 +203,38 @@ private slots:
         // Twice: the same text each time, never the text twice.
         for (int opening = 0; opening < 2; ++opening) {
             setStatusText("a hint");
-            auto seen = std::make_shared<int>(0);
-            const QSize mainSize = f.main->frameGeometry().size();
-            QTimer::singleShot(0, [=] {
-                auto *w = registry().find<frmSplash>(QStringLiteral("frmSplash"));
-                if (!w)
-                    return;
-                [&] {
-                QVERIFY(QTest::qWaitForWindowExposed(w));
-                QCOMPARE(w->windowTitle(), QString("ATTENTION"));
-                QCOMPARE(w->txtSplash->toPlainText(), expected);
-                QVERIFY(w->txtSplash->toPlainText().startsWith(QString(10, ' ') + "This"));
-                QVERIFY(w->txtSplash->toPlainText().endsWith("Doing so is a violation of the law."));
-                QCOMPARE(w->txtSplash->document()->blockCount(), 1); // one paragraph
-                QCOMPARE(w->cmd3dOK->text(), QString("OK"));
-                QCOMPARE(w->frameGeometry().topLeft(),
-                         centredOn(mainSize, w->frameGeometry().size()));
-                // The mouse over the background clears the hint line. (A top-level
-                // window gets the move through its own window handle offscreen.)
-                QTest::mouseMove(w->windowHandle(), QPoint(3 + opening, w->height() - 3)); // a new place each time
-                QCOMPARE(statusText(), QString());
-                if (*seen == 0 && opening == 0)
-                    QVERIFY(takePicture(w, QStringLiteral("frmSplash")));
-                // No control box: Esc and Alt+F4 leave it open.
-                QTest::keyClick(w, Qt::Key_Escape);
-                QCloseEvent close;
-                QCoreApplication::sendEvent(w->windowHandle(), &close);
-                QVERIFY(w->isVisible());
-                setStatusText("another hint");
-                ++*seen;
-                }();
-                QTest::mouseClick(w->cmd3dOK, Qt::LeftButton);
-            });
-            menuItem(f.main, "mnuHelpDisclaimer")->trigger(); // modal: returns once OK closed it
-            QCOMPARE(*seen, 1);
+            const QSize mainSize = main->frameGeometry().size();
+            const bool ran = whileModal(
+                QStringLiteral("frmSplash"), [this] { choose("mnuHelpDisclaimer"); },
+                [&](QWidget *window) {
+                    auto *w = qobject_cast<frmSplash *>(window);
+                    [&] {
+                        QVERIFY(w);
+                        QVERIFY(QTest::qWaitForWindowExposed(w));
+                        QCOMPARE(w->windowTitle(), QString("ATTENTION"));
+                        QCOMPARE(w->txtSplash->toPlainText(), expected);
+                        QVERIFY(w->txtSplash->toPlainText().startsWith(QString(10, ' ') + "This"));
+                        QVERIFY(w->txtSplash->toPlainText().endsWith("Doing so is a violation of the law."));
+                        QCOMPARE(w->txtSplash->document()->blockCount(), 1); // one paragraph
+                        QCOMPARE(w->cmd3dOK->text(), QString("OK"));
+                        QCOMPARE(w->frameGeometry().topLeft(), centredOn(mainSize, w->frameGeometry().size()));
+                        // The mouse over the background clears the hint line. (A top-level
+                        // window gets the move through its own window handle offscreen.)
+                        QTest::mouseMove(w->windowHandle(), QPoint(3 + opening, w->height() - 3)); // a new place each time
+                        QCOMPARE(statusText(), QString());
+                        if (opening == 0)
+                            QVERIFY(takePicture(w, QStringLiteral("frmSplash")));
+                        // No control box: Esc and Alt+F4 leave it open.
+                        QTest::keyClick(w, Qt::Key_Escape);
+                        QCloseEvent close;
+                        QCoreApplication::sendEvent(w->windowHandle(), &close);
+                        QVERIFY(w->isVisible());
+                        setStatusText("another hint");
+                    }();
+                    if (w)
+                        QTest::mouseClick(w->cmd3dOK, Qt::LeftButton);
+                });
+            QVERIFY(ran); // modal: the menu item returns once OK closed it
             QCOMPARE(registry().find(QStringLiteral("frmSplash")), nullptr);
             QCOMPARE(statusText(), QString()); // the unload clears the line
             deleteLater();
@@ -245,45 +244,38 @@ private slots:
 
     void disclaimerClosesWithEnter()
     {
-        auto seen = std::make_shared<bool>(false);
-        QTimer::singleShot(0, [seen] {
-            QWidget *w = registry().find(QStringLiteral("frmSplash"));
-            if (!w)
-                return;
-            *seen = true;
-            QTest::keyClick(w, Qt::Key_Return);
-        });
-        menuItem(f.main, "mnuHelpDisclaimer")->trigger();
-        QVERIFY(*seen);
+        const bool ran = whileModal(
+            QStringLiteral("frmSplash"), [this] { choose("mnuHelpDisclaimer"); },
+            [](QWidget *w) { QTest::keyClick(w, Qt::Key_Return); });
+        QVERIFY(ran);
         QCOMPARE(registry().find(QStringLiteral("frmSplash")), nullptr);
     }
 
     void aboutBoxCentredOnTheScreen()
     {
         setStatusText("left alone");
-        auto seen = std::make_shared<bool>(false);
-        QTimer::singleShot(0, [seen] {
-            auto *w = registry().find<frmAbout>(QStringLiteral("frmAbout"));
-            if (!w)
-                return;
-            [&] {
-            QVERIFY(QTest::qWaitForWindowExposed(w));
-            QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
-            QCOMPARE(w->Panel3D1->text(), QString("Varnel 96"));
-            QCOMPARE(w->SSPanel1->text(), QString("Lottery Tracking System"));
-            QCOMPARE(w->pnlCopyright->text(), CopyrightNotice);
-            QCOMPARE(w->cmdAboutOK->text(), QString("OK"));
-            QVERIFY(!w->Picture1->pixmap().isNull());
-            QCOMPARE(w->frameGeometry().topLeft(), centredOn(screenSize(), w->frameGeometry().size()));
-            QVERIFY(takePicture(w, QStringLiteral("frmAbout")));
-            tryToClose(w, w->Panel3D1);
-            QVERIFY(w->isVisible());
-            *seen = true;
-            }();
-            QTest::mouseClick(w->cmdAboutOK, Qt::LeftButton);
-        });
-        menuItem(f.main, "mnuHelpAbout")->trigger();
-        QVERIFY(*seen);
+        const bool ran = whileModal(
+            QStringLiteral("frmAbout"), [this] { choose("mnuHelpAbout"); },
+            [](QWidget *window) {
+                auto *w = qobject_cast<frmAbout *>(window);
+                [&] {
+                    QVERIFY(w);
+                    QVERIFY(QTest::qWaitForWindowExposed(w));
+                    QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+                    QCOMPARE(w->Panel3D1->text(), QString("Varnel 96"));
+                    QCOMPARE(w->SSPanel1->text(), QString("Lottery Tracking System"));
+                    QCOMPARE(w->pnlCopyright->text(), CopyrightNotice);
+                    QCOMPARE(w->cmdAboutOK->text(), QString("OK"));
+                    QVERIFY(!w->Picture1->pixmap().isNull());
+                    QCOMPARE(w->frameGeometry().topLeft(), centredOn(screenSize(), w->frameGeometry().size()));
+                    QVERIFY(takePicture(w, QStringLiteral("frmAbout")));
+                    tryToClose(w, w->Panel3D1);
+                    QVERIFY(w->isVisible());
+                }();
+                if (w)
+                    QTest::mouseClick(w->cmdAboutOK, Qt::LeftButton);
+            });
+        QVERIFY(ran);
         QCOMPARE(registry().find(QStringLiteral("frmAbout")), nullptr);
         QCOMPARE(statusText(), QString("left alone"));
     }
@@ -293,12 +285,12 @@ private slots:
         services().screenTimeMs = 300;
         QElapsedTimer clock;
         clock.start();
-        f.main->close(); // File > Exit and the Exit buttons come here
+        main->close(); // File > Exit and the Exit buttons come here
 
         auto *w = registry().find<frmThanks>(QStringLiteral("frmThanks"));
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QVERIFY(!f.main->isVisible());
+        QVERIFY(!main->isVisible());
         QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(w->pnlThanks1->text(), QString("Varnel 96"));
         QCOMPARE(w->pnlThanks2->text(), QString("Good Luck on Your Picks"));
@@ -312,12 +304,12 @@ private slots:
         QCloseEvent close;
         QCoreApplication::sendEvent(w->windowHandle(), &close);
         QVERIFY(w->isVisible());
-        QVERIFY(f.services_->endedWith.isEmpty());
+        QVERIFY(services_->endedWith.isEmpty());
 
-        QTRY_COMPARE_WITH_TIMEOUT(f.services_->endedWith, QList<int>{0}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(services_->endedWith, QList<int>{0}, 5000);
         QVERIFY2(clock.elapsed() >= 299, qPrintable(QString::number(clock.elapsed())));
         QTest::qWait(50);
-        QCOMPARE(f.services_->endedWith, QList<int>{0}); // once
+        QCOMPARE(services_->endedWith, QList<int>{0}); // once
     }
 };
 

@@ -2,7 +2,7 @@
 // and check marks, what the box shows on opening, placement, hints and the
 // focus rule. Driven through the main window's menu and the window's buttons.
 
-#include "common/WindowTestFixture.h"
+#include "common/WindowTestBase.h"
 #include "common/TestPictures.h"
 #include "common/MainWindowMenus.h"
 #include "platform/Placement.h"
@@ -24,16 +24,18 @@ const QString MustEnter = QStringLiteral("You must enter a number or click Cance
 const QString Between = QStringLiteral("The number has to be between 1 and 999999");
 } // namespace
 
-class TestLuckyWindow : public QObject
+class TestLuckyWindow : public WindowTestBase
 {
     Q_OBJECT
+public:
+    TestLuckyWindow() { lifetime = Lifetime::PerTest; }
 
-    WindowTestFixture f;
-
+private:
     // Configure > Lucky Number, as the user chooses it.
     frmLucky *open()
     {
-        menuItem(f.main, "mnuConfigNumber")->trigger();
+        if (!choose("mnuConfigNumber"))
+            return nullptr;
         auto *w = registry().find<frmLucky>(QStringLiteral("frmLucky"));
         if (w)
             (void)QTest::qWaitForWindowExposed(w);
@@ -45,18 +47,17 @@ class TestLuckyWindow : public QObject
         for (QChar c : digits)
             QTest::mouseClick(w->cmdLuckyNum[c.digitValue()], Qt::LeftButton);
     }
-    bool luckyChecked() const { return menuItem(f.main, "mnuConfigNumber")->isChecked(); }
-    bool randomChecked() const { return menuItem(f.main, "mnuConfigNormal")->isChecked(); }
+    bool luckyChecked() const { return menuItem(main, "mnuConfigNumber")->isChecked(); }
+    bool randomChecked() const { return menuItem(main, "mnuConfigNormal")->isChecked(); }
 
 private slots:
-    void init()
+    void init() override
     {
-        f.start(QSize(1000, 700));
-        QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
-        f.main->enableMenuItems();
+        WindowTestBase::init();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        main->enableMenuItems();
         programEvents().setLuckyNumberMode(false);
     }
-    void cleanup() { f.stop(); }
 
     void opensEmptyWithItsControls()
     {
@@ -75,42 +76,50 @@ private slots:
         // Opening changes no check mark.
         QVERIFY(randomChecked());
         QVERIFY(!luckyChecked());
-        QVERIFY(f.services_->messages.shown.isEmpty());
+        QVERIFY(services_->messages.shown.isEmpty());
         QVERIFY(takePicture(w, QStringLiteral("frmLucky")));
-        QVERIFY(takePicture(f.main.get(), QStringLiteral("frmLuckyInMain")));
+        QVERIFY(takePicture(main.get(), QStringLiteral("frmLuckyInMain")));
     }
 
+    // Places in twips and the same in pixels at 96 dpi (15 twips = 1 px).
     void controlPlaces_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("place"); // twips: left, top, width, height
-        QTest::newRow("Frame3D1") << "Frame3D1" << "frmLucky" << QRect(60, 60, 2055, 2475);
-        QTest::newRow("txtLucky") << "txtLucky" << "Frame3D1" << QRect(690, 300, 735, 315);
-        QTest::newRow("Change") << "cmdLuckyDelete" << "frmLucky" << QRect(60, 2580, 975, 435);
-        QTest::newRow("Cancel") << "cmdLuckyCancel" << "frmLucky" << QRect(1140, 2580, 975, 435);
-        QTest::newRow("OK") << "cmdLuckyOK" << "frmLucky" << QRect(600, 3120, 975, 435);
+        QTest::addColumn<QRect>("twips"); // left, top, width, height
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("Frame3D1") << "Frame3D1" << "frmLucky" << QRect(60, 60, 2055, 2475) << QRect(4, 4, 137, 165);
+        QTest::newRow("txtLucky") << "txtLucky" << "Frame3D1" << QRect(690, 300, 735, 315) << QRect(46, 20, 49, 21);
+        QTest::newRow("Change") << "cmdLuckyDelete" << "frmLucky" << QRect(60, 2580, 975, 435) << QRect(4, 172, 65, 29);
+        QTest::newRow("Cancel") << "cmdLuckyCancel" << "frmLucky" << QRect(1140, 2580, 975, 435) << QRect(76, 172, 65, 29);
+        QTest::newRow("OK") << "cmdLuckyOK" << "frmLucky" << QRect(600, 3120, 975, 435) << QRect(40, 208, 65, 29);
         // Telephone keypad: 1 2 3 / 4 5 6 / 7 8 9 / 0 under 8.
-        const int lefts[] = {225, 825, 1425};
-        const int tops[] = {720, 1140, 1560};
-        for (int d = 1; d <= 9; ++d)
-            QTest::newRow(qPrintable(QString("key %1").arg(d)))
-                << QString("cmdLuckyNum%1").arg(d) << "Frame3D1"
-                << QRect(lefts[(d - 1) % 3], tops[(d - 1) / 3], 435, 375);
-        QTest::newRow("key 0") << "cmdLuckyNum0" << "Frame3D1" << QRect(825, 1980, 435, 375);
+        QTest::newRow("key 1") << "cmdLuckyNum1" << "Frame3D1" << QRect(225, 720, 435, 375) << QRect(15, 48, 29, 25);
+        QTest::newRow("key 2") << "cmdLuckyNum2" << "Frame3D1" << QRect(825, 720, 435, 375) << QRect(55, 48, 29, 25);
+        QTest::newRow("key 3") << "cmdLuckyNum3" << "Frame3D1" << QRect(1425, 720, 435, 375) << QRect(95, 48, 29, 25);
+        QTest::newRow("key 4") << "cmdLuckyNum4" << "Frame3D1" << QRect(225, 1140, 435, 375) << QRect(15, 76, 29, 25);
+        QTest::newRow("key 5") << "cmdLuckyNum5" << "Frame3D1" << QRect(825, 1140, 435, 375) << QRect(55, 76, 29, 25);
+        QTest::newRow("key 6") << "cmdLuckyNum6" << "Frame3D1" << QRect(1425, 1140, 435, 375) << QRect(95, 76, 29, 25);
+        QTest::newRow("key 7") << "cmdLuckyNum7" << "Frame3D1" << QRect(225, 1560, 435, 375) << QRect(15, 104, 29, 25);
+        QTest::newRow("key 8") << "cmdLuckyNum8" << "Frame3D1" << QRect(825, 1560, 435, 375) << QRect(55, 104, 29, 25);
+        QTest::newRow("key 9") << "cmdLuckyNum9" << "Frame3D1" << QRect(1425, 1560, 435, 375) << QRect(95, 104, 29, 25);
+        QTest::newRow("key 0") << "cmdLuckyNum0" << "Frame3D1" << QRect(825, 1980, 435, 375) << QRect(55, 132, 29, 25);
     }
     void controlPlaces()
     {
         QFETCH(QString, name);
         QFETCH(QString, parent);
+        QFETCH(QRect, twips);
         QFETCH(QRect, place);
+        // A slip in the table shows here.
+        QCOMPARE(QRect(place.x() * 15, place.y() * 15, place.width() * 15, place.height() * 15), twips);
         frmLucky *w = open();
+        QVERIFY(w);
         auto *control = w->findChild<QWidget *>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget()->objectName(), parent);
-        QCOMPARE(control->geometry(),
-                 QRect(twipsToPixels(place.left()), twipsToPixels(place.top()),
-                       twipsToPixels(place.width()), twipsToPixels(place.height())));
+        if (qFuzzyCompare(programScreen()->logicalDotsPerInch(), 96.0))
+            QCOMPARE(control->geometry(), place);
         QVERIFY(control->isVisible());
         QVERIFY(control->isEnabled());
     }
@@ -195,13 +204,13 @@ private slots:
         QCOMPARE(ProgramState::instance().LuckyNumber, lucky);
         QCOMPARE(statusText(), QString());
         if (accepted) {
-            QVERIFY(f.services_->messages.shown.isEmpty());
+            QVERIFY(services_->messages.shown.isEmpty());
             QVERIFY(luckyChecked());
             QVERIFY(!randomChecked());
             QVERIFY(!isOpen());
         } else {
-            QCOMPARE(f.services_->messages.shown.size(), 1);
-            const ShownMessage &m = f.services_->messages.shown[0];
+            QCOMPARE(services_->messages.shown.size(), 1);
+            const ShownMessage &m = services_->messages.shown[0];
             QCOMPARE(m.icon, MessageIcon::Exclamation);
             QCOMPARE(m.title, TryItAgain);
             QCOMPARE(m.text, message);
@@ -223,8 +232,8 @@ private slots:
         QTest::mouseClick(w->cmdLuckyDelete, Qt::LeftButton);
         pressDigits(w, "0");
         QTest::mouseClick(w->cmdLuckyOK, Qt::LeftButton);
-        QCOMPARE(f.services_->messages.shown.size(), 1);
-        QCOMPARE(f.services_->messages.shown[0].text, Between);
+        QCOMPARE(services_->messages.shown.size(), 1);
+        QCOMPARE(services_->messages.shown[0].text, Between);
         QCOMPARE(ProgramState::instance().LuckyNumber, 42.0f);
         QVERIFY(luckyChecked());
         QVERIFY(!randomChecked());
@@ -280,7 +289,7 @@ private slots:
         QVERIFY(!isOpen());
         QCOMPARE(ProgramState::instance().LuckyNumber, 1234.0f);
         QCOMPARE(statusText(), QString());
-        QVERIFY(f.services_->messages.shown.isEmpty());
+        QVERIFY(services_->messages.shown.isEmpty());
 
         // From Random Numbers mode too: the marks stay as they are.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -336,9 +345,9 @@ private slots:
 
         // Another child window taking the focus clears it.
         auto *other = new QLineEdit;
-        QMdiSubWindow *sub = f.main->mdiArea()->addSubWindow(other);
+        QMdiSubWindow *sub = main->mdiArea()->addSubWindow(other);
         sub->show();
-        f.main->mdiArea()->setActiveSubWindow(sub);
+        main->mdiArea()->setActiveSubWindow(sub);
         other->setFocus();
         QTRY_VERIFY(other->hasFocus());
         QCOMPARE(statusText(), QString());

@@ -54,7 +54,7 @@ QStringList g_openAtAbout;
 
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindow : public ShellFixture
 {
     Q_OBJECT
 private slots:
@@ -205,15 +205,15 @@ private slots:
         MDIQuillaby *m = run.main.get();
         stubIfMissing("frmLucky", {WindowKind::Child, Placement::Fixed, false});
         // Lucky Number opens the window and changes no mark.
-        menuItem(m, "mnuConfigNumber")->trigger();
+        choose(m, "mnuConfigNumber");
         QVERIFY(registry().find("frmLucky"));
         QVERIFY(menuItem(m, "mnuConfigNormal")->isChecked());
         QVERIFY(!menuItem(m, "mnuConfigNumber")->isChecked());
         QWidget *lucky = registry().find("frmLucky");
-        menuItem(m, "mnuConfigNumber")->trigger(); // again: the same window
+        choose(m, "mnuConfigNumber"); // again: the same window
         QCOMPARE(registry().find("frmLucky"), lucky);
         // Random Numbers closes it; marks stay (also when already checked).
-        menuItem(m, "mnuConfigNormal")->trigger();
+        choose(m, "mnuConfigNormal");
         QVERIFY(!registry().find("frmLucky"));
         QVERIFY(menuItem(m, "mnuConfigNormal")->isChecked());
         QVERIFY(!menuItem(m, "mnuConfigNumber")->isChecked());
@@ -221,18 +221,18 @@ private slots:
         programEvents().setLuckyNumberMode(true);
         QVERIFY(ProgramState::instance().LuckyNumberMode);
         QVERIFY(!menuItem(m, "mnuConfigNormal")->isChecked());
-        menuItem(m, "mnuConfigNumber")->trigger();
+        choose(m, "mnuConfigNumber");
         QVERIFY(menuItem(m, "mnuConfigNumber")->isChecked());
         QVERIFY(!menuItem(m, "mnuConfigNormal")->isChecked());
         // Random Numbers switches back; LuckyNumber keeps its value.
         ProgramState::instance().LuckyNumber = 1234;
-        menuItem(m, "mnuConfigNormal")->trigger();
+        choose(m, "mnuConfigNormal");
         QVERIFY(!ProgramState::instance().LuckyNumberMode);
         QVERIFY(menuItem(m, "mnuConfigNormal")->isChecked());
         QVERIFY(!registry().find("frmLucky"));
         QCOMPARE(ProgramState::instance().LuckyNumber, 1234.0f);
         // While closed, Random Numbers only sets the marks.
-        menuItem(m, "mnuConfigNormal")->trigger();
+        choose(m, "mnuConfigNormal");
         QVERIFY(menuItem(m, "mnuConfigNormal")->isChecked());
         QVERIFY(!menuItem(m, "mnuConfigNumber")->isChecked());
     }
@@ -310,8 +310,8 @@ private slots:
     {
         ProgramRun run;
         MDIQuillaby *m = run.main.get();
-        menuItem(m, "mnuOptionStatusDisabled")->trigger();
-        menuItem(m, "mnuOptionStatusDisabled")->trigger(); // twice: still Disabled
+        choose(m, "mnuOptionStatusDisabled");
+        choose(m, "mnuOptionStatusDisabled"); // twice: still Disabled
         QVERIFY(menuItem(m, "mnuOptionStatusDisabled")->isChecked());
         QVERIFY(!menuItem(m, "mnuOptionStatusEnabled")->isChecked());
         QVERIFY(!m->statusBar()->isVisible());
@@ -320,8 +320,8 @@ private slots:
         QVERIFY(menu);
         hover(menu->optChoicePick4, QPoint(5, 5));
         QCOMPARE(statusText(), QString("Another popular daily game"));
-        menuItem(m, "mnuOptionStatusEnabled")->trigger();
-        menuItem(m, "mnuOptionStatusEnabled")->trigger();
+        choose(m, "mnuOptionStatusEnabled");
+        choose(m, "mnuOptionStatusEnabled");
         QVERIFY(menuItem(m, "mnuOptionStatusEnabled")->isChecked());
         QVERIFY(!menuItem(m, "mnuOptionStatusDisabled")->isChecked());
         QVERIFY(m->statusBar()->isVisible());
@@ -361,7 +361,7 @@ private slots:
         QFETCH(QString, message);
         ProgramRun run;
         const QStringList before = registry().openWindows();
-        item_(run.main.get(), item)->trigger();
+        choose(run.main, item);
         QCOMPARE(run.services.launcher.started, QStringList{file});
         QCOMPARE(run.services.messages.beeps, 1);
         QCOMPARE(run.services.messages.shown.size(), 1);
@@ -376,8 +376,8 @@ private slots:
 
         // A launch that works shows nothing; every click starts another copy.
         run.services.launcher.succeed = true;
-        item_(run.main.get(), item)->trigger();
-        item_(run.main.get(), item)->trigger();
+        choose(run.main, item);
+        choose(run.main, item);
         QCOMPARE(run.services.launcher.started, (QStringList{file, file, file}));
         QCOMPARE(run.services.messages.shown.size(), 1);
         QCOMPARE(run.services.messages.beeps, 1);
@@ -388,7 +388,7 @@ private slots:
         ProgramRun run;
         QTest::keyClick(run.main.get(), Qt::Key_F1);
         QCOMPARE(run.services.help.opened, QStringList{"varnel.hlp"});
-        menuItem(run.main, "mnuHelpContents")->trigger();
+        choose(run.main, "mnuHelpContents");
         QCOMPARE(run.services.help.opened.size(), 2);
     }
 
@@ -404,17 +404,13 @@ private slots:
         registry().show("frmPick3odds");
         registry().show("frmKenoOdds");
         registry().show("frmPick6Odds");
-        // The about box notes what is open when it loads, then closes itself.
-        registry().registerFactory("frmAbout", {WindowKind::TopLevel, Placement::CentredOnScreen},
-                                   [] {
-                                       g_openAtAbout = registry().openWindows();
-                                       auto *d = new QDialog;
-                                       QTimer::singleShot(10, d, [d] { unloadWindow(d); });
-                                       return d;
-                                   });
-        menuItem(run.main, "mnuHelpAbout")->trigger();
+        // What is open while the about box is on view; its OK closes it.
+        QVERIFY(whileModal("frmAbout", [&] { choose(run.main, "mnuHelpAbout"); }, [](QWidget *about) {
+            g_openAtAbout = registry().openWindows();
+            QTest::mouseClick(about->findChild<QPushButton *>("cmdAboutOK"), Qt::LeftButton);
+        }));
         QCOMPARE(StubWindow::unloads, (QStringList{"frmKenoOdds", "frmPick3odds", "frmPick6Odds"}));
-        QCOMPARE(g_openAtAbout, QStringList{"frmOpeningChoices"});
+        QCOMPARE(g_openAtAbout, (QStringList{"frmOpeningChoices", "frmAbout"}));
         QVERIFY(!registry().find("frmAbout"));
         QVERIFY(registry().find("frmOpeningChoices"));
         registerProgramWindows();
@@ -426,19 +422,11 @@ private slots:
     void disclaimerIsModal()
     {
         ProgramRun run;
-        bool wasModal = false;
-        registry().registerFactory("frmSplash", {WindowKind::TopLevel, Placement::CentredOnMain}, [&] {
-            auto *d = new QDialog;
-            QTimer::singleShot(10, d, [d, &wasModal] {
-                wasModal = QApplication::activeModalWidget() == d;
-                unloadWindow(d);
-            });
-            return d;
-        });
-        menuItem(run.main, "mnuHelpDisclaimer")->trigger();
-        QVERIFY(wasModal);
+        // whileModal acts only once the disclaimer is the active modal window.
+        QVERIFY(whileModal("frmSplash", [&] { choose(run.main, "mnuHelpDisclaimer"); }, [](QWidget *disclaimer) {
+            QTest::mouseClick(disclaimer->findChild<QPushButton *>("cmd3dOK"), Qt::LeftButton);
+        }));
         QVERIFY(!registry().find("frmSplash"));
-        registerProgramWindows();
     }
 
     void exitPaths_data()
@@ -484,7 +472,7 @@ private slots:
         registry().find("tstTracker")->installEventFilter(&asking);
 
         if (path == "menu") {
-            menuItem(run.main, "mnuFileExit")->trigger();
+            choose(run.main, "mnuFileExit");
         } else if (path == "key") {
             QTest::keyClick(run.main.get(), Qt::Key_X, Qt::ControlModifier);
         } else if (path == "close") {
@@ -522,9 +510,6 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(run.services.endedWith, QList<int>{0});
     }
-
-private:
-    static QAction *item_(MDIQuillaby *main, const QString &name) { return item(main, name); }
 };
 
 QTEST_MAIN(TestMainWindow)

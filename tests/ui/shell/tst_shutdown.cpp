@@ -12,13 +12,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-class TestShutdown : public QObject
+class TestShutdown : public ShellFixture
 {
     Q_OBJECT
 
     static void exitAndFinish(ProgramRun &run)
     {
-        menuItem(run.main, "mnuFileExit")->trigger();
+        choose(run.main, "mnuFileExit");
         QVERIFY(registry().shuttingDown());
         QVERIFY(!run.main->isVisible());
         QCOMPARE(registry().openWindows(), QStringList{"frmThanks"});
@@ -74,7 +74,7 @@ private slots:
     {
         ProgramRun run;
         services().screenTimeMs = 50;
-        menuItem(run.main, "mnuConfigNumber")->trigger();
+        choose(run.main, "mnuConfigNumber");
         QWidget *lucky = registry().find("frmLucky");
         QVERIFY(lucky && lucky->isVisible());
         auto *menu = registry().find<frmOpeningChoices>("frmOpeningChoices");

@@ -2,7 +2,7 @@
 // whole inside its control, every control lies inside its parent, and a
 // window without a title bar draws its own raised edge.
 
-#include "common/WindowTestFixture.h"
+#include "common/WindowTestBase.h"
 #include "platform/Placement.h"
 #include "platform/Services.h"
 
@@ -113,10 +113,9 @@ int lightness(const QImage &image, int x, int y)
 
 } // namespace
 
-class TestWindowLayout : public QObject
+class TestWindowLayout : public WindowTestBase
 {
     Q_OBJECT
-    WindowTestFixture f;
 
     QWidget *load(const QString &name)
     {
@@ -127,15 +126,15 @@ class TestWindowLayout : public QObject
     }
 
 private slots:
-    void initTestCase()
+    void initTestCase() override
     {
-        f.start(QSize(1200, 900));
+        windowSize = QSize(1200, 900);
+        WindowTestBase::initTestCase();
         services().screenTimeMs = 600000; // the screens stay while they are looked at
     }
-    void cleanupTestCase() { f.stop(); }
-    void init()
+    void init() override
     {
-        f.fresh();
+        WindowTestBase::init();
         services().screenTimeMs = 600000;
     }
 
@@ -194,7 +193,7 @@ private slots:
                     faults << name;
             }
             registry().unload(window);
-            WindowTestFixture::settle();
+            settle();
         }
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("no raised edge: ") + faults.join(QStringLiteral(", "))));
         // The constants dialogs, the lucky-number window and the screens.

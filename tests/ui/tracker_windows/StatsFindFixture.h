@@ -1,11 +1,12 @@
 #pragma once
 
 // What the statistics-window and Find-panel tests share: the program started
-// with a temporary history folder, a tracker opened on a prepared history
-// file, and a reading of the marks a display carries.
+// (common/WindowTestBase.h) with a temporary history folder, a tracker opened
+// on a prepared history file through its generator's "Stat-Tracker" button,
+// and a reading of the marks a display carries.
 
 #include "common/TestPictures.h"
-#include "common/WindowTestFixture.h"
+#include "common/WindowTestBase.h"
 #include "platform/WindowNames.h"
 #include "reports/StatsReports.h"
 #include "tracker/WinnerGames.h"
@@ -41,57 +42,39 @@ inline char *toString(const Mark &m)
                                .arg(m.colour.name(), m.underline ? QStringLiteral(" underlined") : QString()));
 }
 
-struct StatsFindFixture : WindowTestFixture {
-    QTemporaryDir folder;
-
-    void start()
-    {
-        QVERIFY(folder.isValid());
-        WindowTestFixture::start(QSize(1100, 800));
-        services().historyFolder = folder.path();
-    }
+class StatsFindFixture : public WindowTestBase
+{
+public:
+    void start() { WindowTestBase::start(QSize(1100, 800)); }
 
     // A tracker left with changes is closed without saving.
     void stop()
     {
         services_->messages.answers = QList<MessageAnswer>(5, MessageAnswer::No);
-        WindowTestFixture::stop();
+        WindowTestBase::stop();
     }
 
     // A fresh run; a tracker left with changes is closed without saving.
     void fresh()
     {
         services_->messages.answers = QList<MessageAnswer>(5, MessageAnswer::No);
-        WindowTestFixture::fresh();
+        WindowTestBase::fresh();
         // The main window is the active one again (a modal dialog may have
         // taken that from it), so the focus tests see where the focus is.
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main.get()));
-        services().historyFolder = folder.path();
-        services_->clock.at = QDateTime(QDate(2026, 12, 14), QTime(16, 29, 35));
-        QDir dir(folder.path());
-        for (const QString &file : dir.entryList(QDir::Files))
-            dir.remove(file);
     }
 
     // The game's history file holding `entries`, one a line (an empty one a gap).
     void writeHistory(const WinnerGame &game, const QStringList &entries)
     {
-        QFile file(QDir(folder.path()).filePath(game.fileName));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        for (const QString &entry : entries)
-            file.write(entry.toLatin1() + "\r\n");
+        WindowTestBase::writeHistory(game.fileName, entries);
     }
 
     // Opens the game's tracker as its generator's Stat-Tracker button does.
     static TrackerWindow *openTracker(const WinnerGame &game)
     {
-        ProgramState &state = ProgramState::instance();
-        if (game.family == WinnerFamily::Pick5)
-            state.Pick5Game = int16_t(game.code);
-        if (game.family == WinnerFamily::Pick6)
-            state.Pick6Game = int16_t(game.code);
-        return qobject_cast<TrackerWindow *>(registry().show(trackerFamily(game.family).windowName));
+        return WindowTestBase::openTracker(game.family, game.code);
     }
 
     TrackerWindow *openTracker(const WinnerGame &game, const QStringList &entries)
@@ -99,8 +82,6 @@ struct StatsFindFixture : WindowTestFixture {
         writeHistory(game, entries);
         return openTracker(game);
     }
-
-    static void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     // The report the logic gives for the game's list as it stands now.
     StatsReport expectedReport(const WinnerGame &game)

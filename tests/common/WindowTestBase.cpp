@@ -1,0 +1,197 @@
+#include "common/WindowTestBase.h"
+
+#include "app/WindowCatalog.h"
+#include "tracker_windows/TrackerFamilies.h"
+#include "tracker_windows/TrackerWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+WindowTestBase::~WindowTestBase() = default;
+
+void WindowTestBase::initTestCase()
+{
+    if (lifetime == Lifetime::PerClass)
+        start(windowSize, registerMore);
+}
+
+void WindowTestBase::init()
+{
+    if (lifetime == Lifetime::PerClass)
+        fresh();
+    else if (lifetime == Lifetime::PerTest)
+        start(windowSize, registerMore);
+}
+
+void WindowTestBase::cleanup()
+{
+    if (lifetime == Lifetime::PerTest)
+        stop();
+}
+
+void WindowTestBase::cleanupTestCase()
+{
+    if (lifetime == Lifetime::PerClass)
+        stop();
+}
+
+void WindowTestBase::start(QSize size, const std::function<void()> &more)
+{
+    begin(more);
+    main->resize(size);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+}
+
+TestServices &WindowTestBase::startProgram(bool runStartUp)
+{
+    begin({});
+    if (runStartUp) {
+        main->load();
+        if (!QTest::qWaitForWindowActive(main.get()))
+            qWarning("main window not active");
+    }
+    return *services_;
+}
+
+void WindowTestBase::stop()
+{
+    registry().reset();
+    settle();
+    main.reset();
+    settle();
+    services_.reset();
+    folder.reset();
+}
+
+void WindowTestBase::fresh()
+{
+    registry().reset();
+    settle();
+    ProgramState::reset();
+    programEvents().setLuckyNumberMode(false);
+    services_->messages.clear();
+    services_->clock.at = FixedClock().at;
+    services().drawOverride = {};
+    clearStatus();
+    newHistoryFolder();
+}
+
+void WindowTestBase::begin(const std::function<void()> &more)
+{
+    services_ = std::make_unique<TestServices>();
+    newHistoryFolder();
+    ProgramState::reset();
+    registry().reset();
+    registerProgramWindows();
+    if (more)
+        more();
+    main = std::make_unique<MDIQuillaby>();
+}
+
+void WindowTestBase::newHistoryFolder()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+    services().historyFolder = folder->path();
+}
+
+void WindowTestBase::moveOver(QWidget *w, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+void WindowTestBase::settle()
+{
+    QTest::qWait(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool WindowTestBase::whileModal(const QString &name, const std::function<void()> &open,
+                                const std::function<void(QWidget *)> &inside, int timeoutMs)
+{
+    bool ran = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *w = registry().find(name);
+        if (ran || !w || !w->isVisible() || QApplication::activeModalWidget() != w)
+            return;
+        ran = true;
+        poll.stop();
+        QPointer<QWidget> guard = w;
+        inside(w);
+        if (guard && registry().find(name) == guard)
+            registry().unload(guard.data());
+    });
+    poll.start();
+    open();
+    static_cast<void>(QTest::qWaitFor([&] { return ran; }, timeoutMs)); // the answer is `ran`
+    poll.stop();
+    settle();
+    return ran;
+}
+
+QString WindowTestBase::historyPath(const QString &fileName) const
+{
+    return QDir(folder->path()).filePath(fileName);
+}
+
+void WindowTestBase::writeHistory(const QString &fileName, const QStringList &lines) const
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toLatin1() + "\r\n";
+    writeHistory(fileName, bytes);
+}
+
+void WindowTestBase::writeHistory(const QString &fileName, const QByteArray &bytes) const
+{
+    QFile file(historyPath(fileName));
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray WindowTestBase::readHistory(const QString &fileName) const
+{
+    QFile file(historyPath(fileName));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QString WindowTestBase::statButtonOf(WinnerFamily family)
+{
+    switch (family) {
+    case WinnerFamily::Pick3: return QStringLiteral("cmdPick3Analyzer");
+    case WinnerFamily::Pick4: return QStringLiteral("cmdPick4Stats");
+    case WinnerFamily::Power: return QStringLiteral("cmdPowerStats");
+    case WinnerFamily::Pick5: return QStringLiteral("cmdPick5Stats");
+    case WinnerFamily::Pick6: return QStringLiteral("cmdPick6Stats");
+    case WinnerFamily::Keno: break; // Keno has no tracker
+    }
+    return QString();
+}
+
+TrackerWindow *WindowTestBase::openTracker(WinnerFamily family, int code)
+{
+    ProgramState &state = ProgramState::instance();
+    if (family == WinnerFamily::Pick5)
+        state.Pick5Game = int16_t(code ? code : 22);
+    if (family == WinnerFamily::Pick6)
+        state.Pick6Game = int16_t(code ? code : 13);
+    QWidget *generator = registry().show(trackerFamily(family).generatorName);
+    if (!generator)
+        return nullptr;
+    auto *stat = generator->findChild<QPushButton *>(statButtonOf(family));
+    if (!stat || !stat->isEnabled())
+        return nullptr;
+    QTest::mouseClick(stat, Qt::LeftButton);
+    static_cast<void>(QTest::qWaitFor([family] { return TrackerWindow::find(family) != nullptr; }, 2000));
+    return TrackerWindow::find(family);
+}
