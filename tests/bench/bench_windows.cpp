@@ -12,7 +12,7 @@
 // valgrind is installed the count is instructions (callgrind, the same on a busy
 // machine); elsewhere, or with BENCH_CPU_TIME=1, the median processor time.
 
-#include "common/WindowTestFixture.h"
+#include "common/WindowTestBase.h"
 #include "generator_windows/GeneratorWindow.h"
 #include "listings/WinnersListing.h"
 #include "platform/WindowNames.h"
@@ -208,14 +208,14 @@ void closeFloor(QWidget *w)
 
 // ---- the actions ------------------------------------------------------------------
 
-struct Bench : WindowTestFixture {
-    QTemporaryDir folder;
+struct Bench : WindowTestBase {
+    QTemporaryDir drawsFolder;
     bool floor = false;
 
     void begin()
     {
         start(QSize(1100, 800));
-        services().historyFolder = folder.path();
+        services().historyFolder = drawsFolder.path();
         services_->clock.at = QDateTime(QDate(2026, 12, 14), QTime(16, 29, 35));
     }
 
@@ -226,7 +226,7 @@ struct Bench : WindowTestFixture {
     {
         const bool digits = game.top <= 9;
         const int fields = digits ? game.layout->entryLength : game.layout->entryLength / 2;
-        QFile file(QDir(folder.path()).filePath(game.fileName));
+        QFile file(QDir(drawsFolder.path()).filePath(game.fileName));
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot write %s", qPrintable(file.fileName()));
         for (int i = 0; i < 75; ++i) {
