@@ -198,8 +198,8 @@ private slots:
         luckyItem->trigger();
         auto *lucky = f.open<frmLucky>("frmLucky");
         QVERIFY(lucky);
-        QTest::keyClicks(lucky->txtLucky, "123");
-        QTest::mouseClick(lucky->cmdLuckyOK, Qt::LeftButton);
+        QTest::keyClicks(lucky->txtLucky(), "123");
+        QTest::mouseClick(lucky->cmdLuckyOK(), Qt::LeftButton);
         GeneratorFixture::settle();
         QVERIFY(!f.open("frmLucky"));
         QVERIFY(luckyItem->isChecked());
