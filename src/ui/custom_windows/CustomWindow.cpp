@@ -18,16 +18,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-QString customConstantsWindowName(CustomConstantsClass cls)
-{
-    switch (cls) {
-    case CustomConstantsClass::OneDigit: return WindowNames::Custom1Constant;
-    case CustomConstantsClass::TwoDigit: return WindowNames::Custom2Constant;
-    case CustomConstantsClass::ThreeDigit: return WindowNames::Custom3Constant;
-    }
-    return QString();
-}
-
 namespace {
 
 using Kit::Edge;
