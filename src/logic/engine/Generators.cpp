@@ -129,6 +129,13 @@ const QString *variantConstants(const GameVariant *variant, const QString *texts
     return &texts[variant->constantsSlot];
 }
 
+// The constants text of a variant: its own slot of the family's texts.
+const QString &variantText(const ProgramState &state, const GameVariant &variant)
+{
+    const size_t slot = size_t(variant.constantsSlot);
+    return variant.picks == 5 ? state.Pick5Constants.at(slot) : state.Pick6Constants.at(slot);
+}
+
 } // namespace
 
 int RedrawWhileTaken(int number, int top, const QList<int> &earlier, const DrawFunction &draw)
@@ -331,8 +338,11 @@ std::optional<SinglePick> GenerateSingle(Game game, const ProgramState &state, i
     case Game::Pick3: return GeneratePick3Single(state.Pick3Constants, setting);
     case Game::Pick4: return GeneratePick4Single(state.Pick4Constants, setting);
     case Game::Power: return GeneratePowerSingle(state.PowerConstants, state.PowerBallConstant, setting);
-    case Game::Pick5: return GeneratePick5Single(state.Pick5Game, state.Pick5Constants, setting);
-    case Game::Pick6: return GeneratePick6Single(state.Pick6Game, state.Pick6Constants, setting);
+    case Game::Pick5:
+    case Game::Pick6:
+        if (const GameVariant *variant = currentVariant(state, game))
+            return GenerateVariantSingle(*variant, variantText(state, *variant), setting);
+        return std::nullopt;
     case Game::Keno: return GenerateKenoSingle(spots, state.KenoConstants, setting);
     }
     return std::nullopt;
@@ -348,9 +358,10 @@ std::optional<QString> GenerateMultiple(Game game, const ProgramState &state, in
     case Game::Power:
         return GeneratePowerMultiple(count, state.PowerConstants, state.PowerBallConstant, setting, stamp, locale);
     case Game::Pick5:
-        return GeneratePick5Multiple(state.Pick5Game, count, state.Pick5Constants, setting, stamp, locale);
     case Game::Pick6:
-        return GeneratePick6Multiple(state.Pick6Game, count, state.Pick6Constants, setting, stamp, locale);
+        if (const GameVariant *variant = currentVariant(state, game))
+            return GenerateVariantMultiple(*variant, count, variantText(state, *variant), setting, stamp, locale);
+        return std::nullopt;
     case Game::Keno: return GenerateKenoMultiple(count, spots, state.KenoConstants, setting, stamp, locale);
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "engine/OddsText.h"
 
 #include "state/GameVariants.h"
+#include "state/TableLookup.h"
 
 namespace {
 
@@ -117,10 +118,7 @@ OddsText lotto(int picks, int code)
     const GameVariant *variant = picks == 5 ? findPick5Variant(code) : findPick6Variant(code);
     const std::span<const VariantFigures> figures =
         picks == 5 ? std::span<const VariantFigures>(Pick5Figures) : std::span<const VariantFigures>(Pick6Figures);
-    const VariantFigures *row = nullptr;
-    for (const VariantFigures &f : figures)
-        if (f.code == code)
-            row = &f;
+    const VariantFigures *row = findRow(figures, code, &VariantFigures::code);
     if (variant && row) {
         odds.caption = QString::fromLatin1(variant->name) + QStringLiteral(" Odds");
         odds.lines << QString();
@@ -150,17 +148,25 @@ OddsText keno(int spots)
     return odds;
 }
 
+// Each game's odds by its selector (ignored by the games with one text).
+struct OddsRow {
+    Game game;
+    OddsText (*odds)(int selector);
+};
+
+constexpr OddsRow OddsRows[] = {
+    {.game = Game::Pick3, .odds = [](int) { return pick3(); }},
+    {.game = Game::Pick4, .odds = [](int) { return pick4(); }},
+    {.game = Game::Power, .odds = [](int) { return powerBall(); }},
+    {.game = Game::Pick5, .odds = [](int code) { return lotto(5, code); }},
+    {.game = Game::Pick6, .odds = [](int code) { return lotto(6, code); }},
+    {.game = Game::Keno, .odds = [](int spots) { return keno(spots); }},
+};
+
 } // namespace
 
 OddsText oddsText(Game game, int selector)
 {
-    switch (game) {
-    case Game::Pick3: return pick3();
-    case Game::Pick4: return pick4();
-    case Game::Pick5: return lotto(5, selector);
-    case Game::Pick6: return lotto(6, selector);
-    case Game::Power: return powerBall();
-    case Game::Keno: return keno(selector);
-    }
-    return {};
+    const OddsRow *row = findRow(OddsRows, game, &OddsRow::game);
+    return row ? row->odds(selector) : OddsText{};
 }

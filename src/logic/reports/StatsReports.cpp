@@ -2,6 +2,7 @@
 
 #include "state/GameVariants.h"
 #include "state/ProgramState.h"
+#include "state/TableLookup.h"
 #include "tracker/WinnerGames.h"
 
 
@@ -101,32 +102,29 @@ void writeFrame(QString &out, const QString &title, int entries, Header header,
     out.append(QLatin1Char('\n')); // line 7 is empty
 }
 
-QString reportEntryName(const WinnerGame &game)
+// What a family's reports share: their layout and the program's procedure
+// name ("CompilePick3Stats"; a variant's is made of its name, "CompilePick526Stats").
+struct FamilyReport {
+    WinnerFamily family;
+    StatsReportLayout layout;
+    const char *entry; // nullptr: named after the variant
+};
+
+constexpr FamilyReport FamilyReports[] = {
+    {.family = WinnerFamily::Pick3, .layout = StatsReportLayout::Digits, .entry = "CompilePick3Stats"},
+    {.family = WinnerFamily::Pick4, .layout = StatsReportLayout::Digits, .entry = "CompilePick4Stats"},
+    {.family = WinnerFamily::Power, .layout = StatsReportLayout::PowerBall, .entry = "CompilePowerStats"},
+    {.family = WinnerFamily::Pick5, .layout = StatsReportLayout::Numbers, .entry = nullptr},
+    {.family = WinnerFamily::Pick6, .layout = StatsReportLayout::Numbers, .entry = nullptr},
+};
+
+QString reportEntryName(const FamilyReport &family, const WinnerGame &game)
 {
-    switch (game.family) {
-    case WinnerFamily::Pick3: return QStringLiteral("CompilePick3Stats");
-    case WinnerFamily::Pick4: return QStringLiteral("CompilePick4Stats");
-    case WinnerFamily::Power: return QStringLiteral("CompilePowerStats");
-    case WinnerFamily::Pick5:
-    case WinnerFamily::Pick6:
-    case WinnerFamily::Keno: break; // (no Keno rows)
-    }
+    if (family.entry)
+        return QString::fromLatin1(family.entry);
     QString digits = QString::fromLatin1(game.variant->name); // "5/26"
     digits.remove(QLatin1Char('/'));
     return QStringLiteral("CompilePick") + digits + QStringLiteral("Stats");
-}
-
-StatsReportLayout reportLayout(WinnerFamily family)
-{
-    switch (family) {
-    case WinnerFamily::Pick3:
-    case WinnerFamily::Pick4: return StatsReportLayout::Digits;
-    case WinnerFamily::Power: return StatsReportLayout::PowerBall;
-    case WinnerFamily::Pick5:
-    case WinnerFamily::Pick6:
-    case WinnerFamily::Keno: break; // (no Keno rows)
-    }
-    return StatsReportLayout::Numbers;
 }
 
 std::vector<StatsReportRow> buildRows()
@@ -138,7 +136,10 @@ std::vector<StatsReportRow> buildRows()
         const QString title = (game.variant ? QString::fromLatin1(game.variant->name) : game.label)
                               + QStringLiteral(" Statistics");
         const QString caption = game.variant ? game.label + QStringLiteral(" Stats") : QString();
-        rows.push_back({&game, reportEntryName(game), reportLayout(game.family), title, caption});
+        const FamilyReport *family = findRow(FamilyReports, game.family, &FamilyReport::family);
+        Q_ASSERT(family);
+        rows.push_back({.game = &game, .entry = reportEntryName(*family, game), .layout = family->layout,
+                        .title = title, .caption = caption});
     }
     return rows;
 }
@@ -182,6 +183,51 @@ QString digitReport(const StatsReportRow &row, std::span<const QString> winners,
     return out;
 }
 
+// The blanks of a two-column report (numbers 1..top, the upper half beside
+// the lower one): in the header, and before each part of a row.
+struct TwoColumnBlanks {
+    int headAfterNumber;  // after "Number" in the header
+    int headBetween;      // between the two column heads
+    int afterShortLabel;  // after a left label of one digit ("7's")
+    int afterLongLabel;   // after a left label of two digits ("12's")
+    int beforeRight;      // between a row's left cell and the right label
+    int afterRightLabel;  // after the right label
+};
+
+// Lines 1 to 7 and one row per pair of numbers; `cell(out, n)` writes the
+// figures of number n. `extraLines` and `width` size the text's room.
+template <typename Cell>
+QString twoColumnReport(const QString &title, int entries, int top, const TwoColumnBlanks &blanks, Cell cell,
+                        int extraLines, int width, const QDateTime &stamp, const QLocale &locale)
+{
+    const int rows = (top + 1) / 2;
+    QString out = reportText(7 + rows + extraLines, width);
+    writeFrame(out, title, entries, [&] {
+        for (int column = 0; column < 2; ++column) {
+            if (column)
+                appendBlanks(out, blanks.headBetween);
+            out.append(QLatin1StringView("Number"));
+            appendBlanks(out, blanks.headAfterNumber);
+            out.append(QLatin1StringView("Occurrences"));
+        }
+    }, stamp, locale);
+    for (int r = 1; r <= rows; ++r) {
+        out.append(QLatin1Char('\n'));
+        appendBlanks(out, 4);
+        appendNumberLabel(out, r);
+        appendBlanks(out, r <= 9 ? blanks.afterShortLabel : blanks.afterLongLabel);
+        cell(out, r);
+        const int m = r + rows;
+        if (m <= top) {
+            appendBlanks(out, blanks.beforeRight);
+            appendNumberLabel(out, m);
+            appendBlanks(out, blanks.afterRightLabel);
+            cell(out, m);
+        }
+    }
+    return out;
+}
+
 QString numberReport(int picks, int top, const QString &title, std::span<const QString> winners,
                      const QDateTime &stamp, const QLocale &locale)
 {
@@ -192,33 +238,9 @@ QString numberReport(int picks, int top, const QString &title, std::span<const Q
         appendBlanks(out, 4);
         appendShare(out, count[n], entries, 3);
     };
-
-    const int rows = (top + 1) / 2;
-    QString out = reportText(7 + rows, 100);
-    writeFrame(out, title, entries, [&] {
-        out.append(QLatin1StringView("Number"));
-        appendBlanks(out, 10);
-        out.append(QLatin1StringView("Occurrences"));
-        appendBlanks(out, 15);
-        out.append(QLatin1StringView("Number"));
-        appendBlanks(out, 10);
-        out.append(QLatin1StringView("Occurrences"));
-    }, stamp, locale);
-    for (int r = 1; r <= rows; ++r) {
-        out.append(QLatin1Char('\n'));
-        appendBlanks(out, 4);
-        appendNumberLabel(out, r);
-        appendBlanks(out, r <= 9 ? 15 : 13);
-        cell(out, r);
-        const int m = r + rows;
-        if (m <= top) {
-            appendBlanks(out, 18);
-            appendNumberLabel(out, m);
-            appendBlanks(out, 14);
-            cell(out, m);
-        }
-    }
-    return out;
+    constexpr TwoColumnBlanks blanks{.headAfterNumber = 10, .headBetween = 15, .afterShortLabel = 15,
+                                     .afterLongLabel = 13, .beforeRight = 18, .afterRightLabel = 14};
+    return twoColumnReport(title, entries, top, blanks, cell, 0, 100, stamp, locale);
 }
 
 QString powerBallReport(const StatsReportRow &row, std::span<const QString> winners,
@@ -226,7 +248,6 @@ QString powerBallReport(const StatsReportRow &row, std::span<const QString> winn
 {
     // Five main numbers and the PowerBall behind them, each from 1 to 45: 23 rows.
     const int top = std::max(row.game->top, 0);
-    const int rows = (top + 1) / 2;
     const int entries = CountWinnerEntries(winners);
     const QList<int> main = TallyNumberFields(winners, 0, row.game->picks, top);
     const QList<int> ball = TallyNumberFields(winners, 2 * row.game->picks, 1, top);
@@ -243,31 +264,9 @@ QString powerBallReport(const StatsReportRow &row, std::span<const QString> winn
         appendShare(out, ball[n], entries, 3);
         out.append(QLatin1Char(')'));
     };
-
-    QString out = reportText(7 + rows + 2, 120);
-    writeFrame(out, row.title, entries, [&] {
-        out.append(QLatin1StringView("Number"));
-        appendBlanks(out, 16);
-        out.append(QLatin1StringView("Occurrences"));
-        appendBlanks(out, 18);
-        out.append(QLatin1StringView("Number"));
-        appendBlanks(out, 16);
-        out.append(QLatin1StringView("Occurrences"));
-    }, stamp, locale);
-    for (int r = 1; r <= rows; ++r) {
-        out.append(QLatin1Char('\n'));
-        appendBlanks(out, 4);
-        appendNumberLabel(out, r);
-        appendBlanks(out, r <= 9 ? 9 : 7);
-        cell(out, r);
-        const int m = r + rows;
-        if (m <= top) {
-            appendBlanks(out, 10);
-            appendNumberLabel(out, m);
-            appendBlanks(out, 7);
-            cell(out, m);
-        }
-    }
+    constexpr TwoColumnBlanks blanks{.headAfterNumber = 16, .headBetween = 18, .afterShortLabel = 9,
+                                     .afterLongLabel = 7, .beforeRight = 10, .afterRightLabel = 7};
+    QString out = twoColumnReport(row.title, entries, top, blanks, cell, 2, 120, stamp, locale);
     out.append(QLatin1StringView("\n\n"));
     appendBlanks(out, 29);
     out.append(QLatin1StringView("( ) represents PowerBall number occurrences"));
@@ -295,10 +294,7 @@ const StatsReportRow *findStatsReportRow(int winnerList)
 
 const StatsReportRow *findStatsReportRowByEntry(QStringView entry)
 {
-    for (const StatsReportRow &row : statsReportRows())
-        if (row.entry == entry)
-            return &row;
-    return nullptr;
+    return findRow(statsReportRows(), entry, &StatsReportRow::entry);
 }
 
 const StatsReportRow *findPick5StatsReportRow(int pick5Game)

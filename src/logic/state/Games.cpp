@@ -1,5 +1,7 @@
 #include "state/Games.h"
 
+#include "state/GameVariants.h"
+
 GameFields gameFields(ProgramState &state, Game game)
 {
     GameFields f;
@@ -19,14 +21,14 @@ GameFields gameFields(ProgramState &state, Game game)
         f.savedText = &state.PowerSavedText;
         break;
     case Game::Pick5:
-        if (QString *text = state.currentPick5Constants())
-            f.constants << text;
+        if (const GameVariant *variant = currentVariant(state, game))
+            f.constants << &state.Pick5Constants.at(size_t(variant->constantsSlot));
         f.variantCode = &state.Pick5Game;
         f.savedText = &state.Pick5SavedText;
         break;
     case Game::Pick6:
-        if (QString *text = state.currentPick6Constants())
-            f.constants << text;
+        if (const GameVariant *variant = currentVariant(state, game))
+            f.constants << &state.Pick6Constants.at(size_t(variant->constantsSlot));
         f.variantCode = &state.Pick6Game;
         f.savedText = &state.Pick6SavedText;
         break;
@@ -35,6 +37,15 @@ GameFields gameFields(ProgramState &state, Game game)
         break;
     }
     return f;
+}
+
+const GameVariant *currentVariant(const ProgramState &state, Game game)
+{
+    if (game == Game::Pick5)
+        return findPick5Variant(state.Pick5Game);
+    if (game == Game::Pick6)
+        return findPick6Variant(state.Pick6Game);
+    return nullptr;
 }
 
 bool GameFields::constantsOn() const

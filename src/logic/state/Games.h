@@ -13,6 +13,8 @@
 // and trackers (five families: Keno has no tracker) and the sub menus.
 enum class Game { Pick3, Pick4, Power, Pick5, Pick6, Keno };
 
+struct GameVariant;
+
 // A game's fields in ProgramState: the one mapping from a game to the state
 // that belongs to it.
 struct GameFields {
@@ -32,3 +34,8 @@ struct GameFields {
 };
 
 GameFields gameFields(ProgramState &state, Game game);
+
+// The Pick 5 / Pick 6 variant in force (Pick5Game, Pick6Game): the one place
+// that reads the code. nullptr for the other games, and while no variant, or
+// a code outside the game's table, is chosen.
+const GameVariant *currentVariant(const ProgramState &state, Game game);

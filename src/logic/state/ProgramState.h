@@ -45,8 +45,8 @@ struct ProgramState {
     QString PowerConstants;                 // five 2-character fields
     QString PowerBallConstant;              // one 2-character field
     QString KenoConstants;                  // ten 2-character fields
-    std::array<QString, 10> Pick5Constants; // slot = Pick5Game - 17
-    std::array<QString, 16> Pick6Constants; // slot = Pick6Game - 1
+    std::array<QString, 10> Pick5Constants; // one per variant: GameVariant::constantsSlot
+    std::array<QString, 16> Pick6Constants; // one per variant: GameVariant::constantsSlot
 
     std::array<QString, 10> Custom1Constants; // slot = position - 1
     QString Custom1ExtraConstant;
@@ -65,11 +65,6 @@ struct ProgramState {
     QString PowerSavedText;
 
     QString HelpFilePath;
-
-    // The constants text of the current Pick 5 / Pick 6 variant, or nullptr when
-    // no variant (or an unknown code) is chosen.
-    QString *currentPick5Constants();
-    QString *currentPick6Constants();
 
     // The program's single instance.
     static ProgramState &instance();

@@ -1,44 +1,53 @@
 #include "tracker/WinnerGames.h"
 
 #include "state/GameVariants.h"
+#include "state/TableLookup.h"
 
 #include <vector>
 
 namespace {
 
-constexpr ListingLayout Pick3Layout{"0-0-0", 3, 28, {21, 9, 8, 8, 8}, 22, {13, 13, 13, 13}};
-constexpr ListingLayout Pick4Layout{"0-0-0-0", 4, 31, {20, 10, 10, 10, 10}, 20, {11, 12, 12, 12}};
-constexpr ListingLayout PowerLayout{"00-00-00-00-00 (00)", 12, 46, {10, 25, 23, 23, 23}, 1, {5, 5, 5, 5}};
-constexpr ListingLayout Pick5Layout{"00-00-00-00-00", 10, 28, {7, 17, 16, 16, 16}, 1, {5, 5, 5, 5}};
-constexpr ListingLayout Pick6Layout{"00-00-00-00-00-00", 12, 40, {10, 22, 21, 21, 21}, 1, {5, 5, 5, 5}};
+constexpr ListingLayout Pick3Layout{.mask = "0-0-0", .entryLength = 3, .titleIndent = 28,
+                                   .headBlanks = {21, 9, 8, 8, 8}, .rowLead = 22, .gaps = {13, 13, 13, 13}};
+constexpr ListingLayout Pick4Layout{.mask = "0-0-0-0", .entryLength = 4, .titleIndent = 31,
+                                   .headBlanks = {20, 10, 10, 10, 10}, .rowLead = 20, .gaps = {11, 12, 12, 12}};
+constexpr ListingLayout PowerLayout{.mask = "00-00-00-00-00 (00)", .entryLength = 12, .titleIndent = 46,
+                                   .headBlanks = {10, 25, 23, 23, 23}, .rowLead = 1, .gaps = {5, 5, 5, 5}};
+constexpr ListingLayout Pick5Layout{.mask = "00-00-00-00-00", .entryLength = 10, .titleIndent = 28,
+                                   .headBlanks = {7, 17, 16, 16, 16}, .rowLead = 1, .gaps = {5, 5, 5, 5}};
+constexpr ListingLayout Pick6Layout{.mask = "00-00-00-00-00-00", .entryLength = 12, .titleIndent = 40,
+                                   .headBlanks = {10, 22, 21, 21, 21}, .rowLead = 1, .gaps = {5, 5, 5, 5}};
 
 QString titleFor(const QString &label)
 {
     return QStringLiteral("These are the past ") + label + QStringLiteral(" Winners as of ");
 }
 
-WinnerGame fixedGame(WinnerFamily family, int list, int picks, int top, const char *label,
-                     const char *file, const ListingLayout &layout)
-{
-    const QString l = QString::fromLatin1(label);
-    return {family, 0, list, picks, top, l, QString::fromLatin1(file), titleFor(l), &layout, nullptr};
-}
-
 WinnerGame variantGame(WinnerFamily family, const GameVariant &v, const ListingLayout &layout)
 {
-    const QString l = QStringLiteral("Pick ") + QString::fromLatin1(v.name);
-    return {family, v.code, v.winnerList, v.picks, v.top, l, QString::fromLatin1(v.fileName),
-            titleFor(l), &layout, &v};
+    const QString label = QStringLiteral("Pick ") + QString::fromLatin1(v.name);
+    return {.family = family, .code = v.code, .winnerList = v.winnerList, .picks = v.picks, .top = v.top,
+            .label = label, .fileName = QString::fromLatin1(v.fileName), .titleText = titleFor(label),
+            .layout = &layout, .variant = &v};
 }
 
 const std::vector<WinnerGame> &table()
 {
     static const std::vector<WinnerGame> games = [] {
-        std::vector<WinnerGame> g;
-        g.push_back(fixedGame(WinnerFamily::Pick3, Pick3WinnersIndex, 3, 9, "Pick 3", "Pick3.vrn", Pick3Layout));
-        g.push_back(fixedGame(WinnerFamily::Pick4, Pick4WinnersIndex, 4, 9, "Pick 4", "Pick4.vrn", Pick4Layout));
-        g.push_back(fixedGame(WinnerFamily::Power, PowerWinnersIndex, 5, 45, "PowerBall", "Power.vrn",
-                              PowerLayout));
+        const QString pick3 = QStringLiteral("Pick 3"), pick4 = QStringLiteral("Pick 4"),
+                      power = QStringLiteral("PowerBall");
+        std::vector<WinnerGame> g = {
+            {.family = WinnerFamily::Pick3, .code = 0, .winnerList = Pick3WinnersIndex, .picks = 3, .top = 9,
+             .label = pick3, .fileName = QStringLiteral("Pick3.vrn"), .titleText = titleFor(pick3),
+             .layout = &Pick3Layout, .variant = nullptr},
+            {.family = WinnerFamily::Pick4, .code = 0, .winnerList = Pick4WinnersIndex, .picks = 4, .top = 9,
+             .label = pick4, .fileName = QStringLiteral("Pick4.vrn"), .titleText = titleFor(pick4),
+             .layout = &Pick4Layout, .variant = nullptr},
+            {.family = WinnerFamily::Power, .code = 0, .winnerList = PowerWinnersIndex, .picks = 5, .top = 45,
+             .label = power, .fileName = QStringLiteral("Power.vrn"), .titleText = titleFor(power),
+             .layout = &PowerLayout, .variant = nullptr},
+        };
+        // The variants' rows come from the one variant table.
         for (const GameVariant &v : pick5Variants())
             g.push_back(variantGame(WinnerFamily::Pick5, v, Pick5Layout));
         for (const GameVariant &v : pick6Variants())
@@ -50,14 +59,6 @@ const std::vector<WinnerGame> &table()
     return games;
 }
 
-const WinnerGame *findVariant(WinnerFamily family, int code)
-{
-    for (const WinnerGame &g : table())
-        if (g.family == family && g.code == code)
-            return &g;
-    return nullptr;
-}
-
 } // namespace
 
 std::span<const WinnerGame> winnerGames() { return table(); }
@@ -66,20 +67,26 @@ const WinnerGame &pick3Game() { return table()[Pick3WinnersIndex]; }
 const WinnerGame &pick4Game() { return table()[Pick4WinnersIndex]; }
 const WinnerGame &powerGame() { return table()[PowerWinnersIndex]; }
 
-const WinnerGame *findPick5Game(int code) { return findVariant(WinnerFamily::Pick5, code); }
-const WinnerGame *findPick6Game(int code) { return findVariant(WinnerFamily::Pick6, code); }
+const WinnerGame *findPick5Game(int code)
+{
+    const GameVariant *variant = findPick5Variant(code);
+    return variant ? &table()[size_t(variant->winnerList)] : nullptr;
+}
+
+const WinnerGame *findPick6Game(int code)
+{
+    const GameVariant *variant = findPick6Variant(code);
+    return variant ? &table()[size_t(variant->winnerList)] : nullptr;
+}
 
 const WinnerGame *currentWinnerGame(const ProgramState &state, WinnerFamily family)
 {
-    switch (family) {
-    case WinnerFamily::Pick3: return &pick3Game();
-    case WinnerFamily::Pick4: return &pick4Game();
-    case WinnerFamily::Power: return &powerGame();
-    case WinnerFamily::Pick5: return findPick5Game(state.Pick5Game);
-    case WinnerFamily::Pick6: return findPick6Game(state.Pick6Game);
-    case WinnerFamily::Keno: break; // no winner lists
+    if (family == WinnerFamily::Pick5 || family == WinnerFamily::Pick6) {
+        const GameVariant *variant = currentVariant(state, family);
+        return variant ? &table()[size_t(variant->winnerList)] : nullptr;
     }
-    return nullptr;
+    // The fixed games have one row each (code 0); Keno has none.
+    return findRow(table(), family, &WinnerGame::family);
 }
 
 WinnerList *winnerListOf(ProgramState &state, const WinnerGame &game)

@@ -2,7 +2,9 @@
 
 #include "generator_windows/ConstantsBox.h"
 #include "platform/MessageService.h"
+#include "platform/WindowNames.h"
 #include "state/ProgramState.h"
+#include "state/TableLookup.h"
 
 #include <QLineEdit>
 
@@ -22,6 +24,8 @@ struct BoxSpec {
 };
 
 struct DialogSpec {
+    CustomConstantsClass cls;
+    const QString &windowName;
     QSize size;
     std::vector<ConstantsDialogBase::Label> labels;
     std::vector<BoxSpec> boxes; // the position boxes
@@ -38,43 +42,58 @@ QString fieldsMask(int digits)
     return fields.join(QLatin1Char('-'));
 }
 
-DialogSpec dialogSpec(CustomConstantsClass cls)
+// The one-digit class: a box per position, 1 to 10.
+std::vector<BoxSpec> positionBoxes()
 {
-    switch (cls) {
-    case CustomConstantsClass::OneDigit: {
-        DialogSpec s{{3735, 2010},
-                     {{"Panel3D3", "Place the number(s) in the order you want", {60, 60, 3675, 195}},
-                      {"Panel3D2",
-                       "  1      2      3      4      5      6      7      8      9     10",
-                       {120, 720, 3555, 195}},
-                      {"Panel3D1", "Extra", {1500, 1380, 735, 195}, Qt::AlignCenter}},
-                     {},
-                     {QStringLiteral("mskCustom1ExtraConstant"), QStringLiteral("0"), {1740, 960, 270, 375}},
-                     120, 2520, 1500};
-        for (int i = 0; i < 10; ++i)
-            s.boxes.push_back({QStringLiteral("mskCustom1Constant%1").arg(i), QStringLiteral("0"),
-                               QRect(120 + 360 * i, 300, 255, 375)});
-        return s;
-    }
-    case CustomConstantsClass::TwoDigit:
-        return {{3015, 2115},
-                {{"Panel3D1", "Extra", {1140, 1020, 735, 195}, Qt::AlignCenter},
-                 {"Panel3D2", "Include a \"0\" in front of single digits", {60, 1260, 2895, 255}}},
-                {{QStringLiteral("mskCustom2Constant"), fieldsMask(2), {120, 180, 2775, 375}}},
-                {QStringLiteral("mskCustom2ExtraConstant"), QStringLiteral("00"), {1320, 600, 375, 375}},
-                120, 1800, 1620};
-    case CustomConstantsClass::ThreeDigit:
-        return {{4050, 2310},
-                {{"Panel3D1", "Extra", {1620, 1080, 795, 195}, Qt::AlignCenter},
-                 {"Panel3D2", "Include a \"0\"  or \"00\" in front of double/single digits", {60, 1440, 3915, 255}}},
-                {{QStringLiteral("mskCustom3Constant"), fieldsMask(3), {100, 180, 3855, 375}}},
-                {QStringLiteral("mskCustom3ExtraConstant"), QStringLiteral("000"), {1800, 660, 435, 375}},
-                120, 2820, 1800};
-    }
-    return {};
+    std::vector<BoxSpec> boxes;
+    for (int i = 0; i < 10; ++i)
+        boxes.push_back({QStringLiteral("mskCustom1Constant%1").arg(i), QStringLiteral("0"),
+                         QRect(120 + 360 * i, 300, 255, 375)});
+    return boxes;
+}
+
+// One row per constants class.
+const std::vector<DialogSpec> &dialogSpecs()
+{
+    static const std::vector<DialogSpec> rows = {
+        {.cls = CustomConstantsClass::OneDigit, .windowName = WindowNames::Custom1Constant, .size = {3735, 2010},
+         .labels = {{"Panel3D3", "Place the number(s) in the order you want", {60, 60, 3675, 195}},
+                    {"Panel3D2", "  1      2      3      4      5      6      7      8      9     10",
+                     {120, 720, 3555, 195}},
+                    {"Panel3D1", "Extra", {1500, 1380, 735, 195}, Qt::AlignCenter}},
+         .boxes = positionBoxes(),
+         .extra = {QStringLiteral("mskCustom1ExtraConstant"), QStringLiteral("0"), {1740, 960, 270, 375}},
+         .okLeft = 120, .cancelLeft = 2520, .buttonTop = 1500},
+        {.cls = CustomConstantsClass::TwoDigit, .windowName = WindowNames::Custom2Constant, .size = {3015, 2115},
+         .labels = {{"Panel3D1", "Extra", {1140, 1020, 735, 195}, Qt::AlignCenter},
+                    {"Panel3D2", "Include a \"0\" in front of single digits", {60, 1260, 2895, 255}}},
+         .boxes = {{QStringLiteral("mskCustom2Constant"), fieldsMask(2), {120, 180, 2775, 375}}},
+         .extra = {QStringLiteral("mskCustom2ExtraConstant"), QStringLiteral("00"), {1320, 600, 375, 375}},
+         .okLeft = 120, .cancelLeft = 1800, .buttonTop = 1620},
+        {.cls = CustomConstantsClass::ThreeDigit, .windowName = WindowNames::Custom3Constant, .size = {4050, 2310},
+         .labels = {{"Panel3D1", "Extra", {1620, 1080, 795, 195}, Qt::AlignCenter},
+                    {"Panel3D2", "Include a \"0\"  or \"00\" in front of double/single digits",
+                     {60, 1440, 3915, 255}}},
+         .boxes = {{QStringLiteral("mskCustom3Constant"), fieldsMask(3), {100, 180, 3855, 375}}},
+         .extra = {QStringLiteral("mskCustom3ExtraConstant"), QStringLiteral("000"), {1800, 660, 435, 375}},
+         .okLeft = 120, .cancelLeft = 2820, .buttonTop = 1800},
+    };
+    return rows;
+}
+
+const DialogSpec &dialogSpec(CustomConstantsClass cls)
+{
+    const DialogSpec *row = findRow(dialogSpecs(), cls, &DialogSpec::cls);
+    Q_ASSERT(row);
+    return row ? *row : dialogSpecs().front();
 }
 
 } // namespace
+
+QString customConstantsWindowName(CustomConstantsClass cls)
+{
+    return dialogSpec(cls).windowName;
+}
 
 CustomConstantsDialog::CustomConstantsDialog(CustomConstantsClass cls, QWidget *parent)
     : ConstantsDialogBase(customConstantsWindowName(cls), parent)
@@ -86,7 +105,7 @@ CustomConstantsDialog::CustomConstantsDialog(CustomConstantsClass cls, QWidget *
 
 void CustomConstantsDialog::build()
 {
-    const DialogSpec s = dialogSpec(m_class);
+    const DialogSpec &s = dialogSpec(m_class);
     buildFrame(s.size, s.labels);
     for (const BoxSpec &b : s.boxes)
         m_boxes.append(addBox(b.name, b.mask, b.place));

@@ -15,7 +15,6 @@ constexpr int DesignHeight = 5115;
 frmCustomMultiple::frmCustomMultiple(QWidget *parent)
     : SelectionsWindow(WindowNames::CustomMultiple, QStringLiteral("rtxtCustomMultiple"),
                        QSize(DesignWidth, DesignHeight), parent)
-    , rtxtCustomMultiple(box())
 {
 }
 
@@ -32,5 +31,5 @@ void frmCustomMultiple::setWidths(const CustomSelectionsWidths &widths)
     setFixedWidth(twipsToPixels(widths.window));
     if (sub)
         sub->setFixedWidth(width() + frameExtra);
-    rtxtCustomMultiple->setFixedWidth(twipsToPixels(widths.box));
+    box()->setFixedWidth(twipsToPixels(widths.box));
 }

@@ -85,69 +85,69 @@ frmCustomEnter::frmCustomEnter(QWidget *parent)
     setHintClears(this);
 
     // The buttons come first in the tab order, so OK has the focus at opening.
-    cmdCustomOK = button(this, "cmdCustomOK", "OK", 240);
-    cmdCustEntryNewGame = button(this, "cmdCustEntryNewGame", "Main Menu", 1710);
-    cmdCustomDefault = button(this, "cmdCustomDefault", "Default", 3180);
-    setHint(cmdCustomOK, QStringLiteral("Options will go into effect and the Custom Display Window is brought up"));
-    setHint(cmdCustEntryNewGame, QStringLiteral("Closes the Custom Setup and displays the game menu"));
-    setHint(cmdCustomDefault, QStringLiteral("Reverts all options to their original default values"));
+    m_cmdCustomOK = button(this, "cmdCustomOK", "OK", 240);
+    m_cmdCustEntryNewGame = button(this, "cmdCustEntryNewGame", "Main Menu", 1710);
+    m_cmdCustomDefault = button(this, "cmdCustomDefault", "Default", 3180);
+    setHint(m_cmdCustomOK, QStringLiteral("Options will go into effect and the Custom Display Window is brought up"));
+    setHint(m_cmdCustEntryNewGame, QStringLiteral("Closes the Custom Setup and displays the game menu"));
+    setHint(m_cmdCustomDefault, QStringLiteral("Reverts all options to their original default values"));
 
-    Frame3D1 = frame(this, "Frame3D1", "Lower Limit", LeftColumn, Row1);
-    std::tie(optCustomLower0, optCustomLower1) =
-        optionPair(Frame3D1, "optCustomLower0", "0", "optCustomLower1", "1");
-    Frame3D2 = frame(this, "Frame3D2", "Upper Limit", RightColumn, Row1);
-    std::tie(pnlCustomDisplay, hsbCustomUpperLimit) =
-        barWithPanel(Frame3D2, "pnlCustomDisplay", "hsbCustomUpperLimit", 9, 500, 10);
-    Frame3D3 = frame(this, "Frame3D3", "Numbers Repeat", LeftColumn, Row2);
-    std::tie(optCustomRepeatYes, optCustomRepeatNo) =
-        optionPair(Frame3D3, "optCustomRepeatYes", "Yes", "optCustomRepeatNo", "No");
-    Frame3D6 = frame(this, "Frame3D6", "Extra Number", RightColumn, Row2);
-    std::tie(optCustomExtraYes, optCustomExtraNo) =
-        optionPair(Frame3D6, "optCustomExtraYes", "Yes", "optCustomExtraNo", "No");
-    Frame3D5 = frame(this, "Frame3D5", "Number of Picks", (4635 - FrameWidth) / 2, Row3);
-    std::tie(pnlCustomNumofPicks, hsbCustomNumofPicks) =
-        barWithPanel(Frame3D5, "pnlCustomNumofPicks", "hsbCustomNumofPicks", 1, 10, 1);
+    m_Frame3D1 = frame(this, "Frame3D1", "Lower Limit", LeftColumn, Row1);
+    std::tie(m_optCustomLower0, m_optCustomLower1) =
+        optionPair(m_Frame3D1, "optCustomLower0", "0", "optCustomLower1", "1");
+    m_Frame3D2 = frame(this, "Frame3D2", "Upper Limit", RightColumn, Row1);
+    std::tie(m_pnlCustomDisplay, m_hsbCustomUpperLimit) =
+        barWithPanel(m_Frame3D2, "pnlCustomDisplay", "hsbCustomUpperLimit", 9, 500, 10);
+    m_Frame3D3 = frame(this, "Frame3D3", "Numbers Repeat", LeftColumn, Row2);
+    std::tie(m_optCustomRepeatYes, m_optCustomRepeatNo) =
+        optionPair(m_Frame3D3, "optCustomRepeatYes", "Yes", "optCustomRepeatNo", "No");
+    m_Frame3D6 = frame(this, "Frame3D6", "Extra Number", RightColumn, Row2);
+    std::tie(m_optCustomExtraYes, m_optCustomExtraNo) =
+        optionPair(m_Frame3D6, "optCustomExtraYes", "Yes", "optCustomExtraNo", "No");
+    m_Frame3D5 = frame(this, "Frame3D5", "Number of Picks", (4635 - FrameWidth) / 2, Row3);
+    std::tie(m_pnlCustomNumofPicks, m_hsbCustomNumofPicks) =
+        barWithPanel(m_Frame3D5, "pnlCustomNumofPicks", "hsbCustomNumofPicks", 1, 10, 1);
 
-    setHint(Frame3D1, QStringLiteral("Choose 0 or 1 as the base number (i.e. 0 to 10, 1 to 10, etc.)"));
-    setHint(Frame3D2, QStringLiteral("Upper numbers range from 9 to 500 (i.e. 0 to 9, 1 to 100, etc.)"));
-    setHint(Frame3D3, QStringLiteral("Allow/prohibit numbers to duplicate within a single combination"));
-    setHint(Frame3D6, QStringLiteral(
+    setHint(m_Frame3D1, QStringLiteral("Choose 0 or 1 as the base number (i.e. 0 to 10, 1 to 10, etc.)"));
+    setHint(m_Frame3D2, QStringLiteral("Upper numbers range from 9 to 500 (i.e. 0 to 9, 1 to 100, etc.)"));
+    setHint(m_Frame3D3, QStringLiteral("Allow/prohibit numbers to duplicate within a single combination"));
+    setHint(m_Frame3D6, QStringLiteral(
         "Choose yes for PowerBall like games. The lower and upper limits determine the number range"));
-    setHint(Frame3D5, QStringLiteral(
+    setHint(m_Frame3D5, QStringLiteral(
         "Range is one to ten picks (not including the extra number if it's checked)"));
 
-    setTabOrder(cmdCustomOK, cmdCustEntryNewGame);
-    setTabOrder(cmdCustEntryNewGame, cmdCustomDefault);
-    setTabOrder(cmdCustomDefault, optCustomLower0);
+    setTabOrder(m_cmdCustomOK, m_cmdCustEntryNewGame);
+    setTabOrder(m_cmdCustEntryNewGame, m_cmdCustomDefault);
+    setTabOrder(m_cmdCustomDefault, m_optCustomLower0);
 
-    onClick(cmdCustomOK, [this] { okClicked(); });
-    onClick(cmdCustEntryNewGame, [this] { mainMenuClicked(); });
-    onClick(cmdCustomDefault, [this] { setSetup(CustomSetup{}); });
+    onClick(m_cmdCustomOK, [this] { okClicked(); });
+    onClick(m_cmdCustEntryNewGame, [this] { mainMenuClicked(); });
+    onClick(m_cmdCustomDefault, [this] { setSetup(CustomSetup{}); });
 
     // The initial state is the default set-up.
     setSetup(CustomSetup{});
-    cmdCustomOK->setFocus();
+    m_cmdCustomOK->setFocus();
 }
 
 void frmCustomEnter::setSetup(const CustomSetup &setup)
 {
-    (setup.lowerLimit == 0 ? optCustomLower0 : optCustomLower1)->setChecked(true);
-    hsbCustomUpperLimit->setValue(setup.upperLimit);
-    pnlCustomDisplay->setText(QString::number(hsbCustomUpperLimit->value()));
-    (setup.repeatAllowed ? optCustomRepeatYes : optCustomRepeatNo)->setChecked(true);
-    hsbCustomNumofPicks->setValue(setup.numOfPicks);
-    pnlCustomNumofPicks->setText(QString::number(hsbCustomNumofPicks->value()));
-    (setup.extraNumber ? optCustomExtraYes : optCustomExtraNo)->setChecked(true);
+    (setup.lowerLimit == 0 ? m_optCustomLower0 : m_optCustomLower1)->setChecked(true);
+    m_hsbCustomUpperLimit->setValue(setup.upperLimit);
+    m_pnlCustomDisplay->setText(QString::number(m_hsbCustomUpperLimit->value()));
+    (setup.repeatAllowed ? m_optCustomRepeatYes : m_optCustomRepeatNo)->setChecked(true);
+    m_hsbCustomNumofPicks->setValue(setup.numOfPicks);
+    m_pnlCustomNumofPicks->setText(QString::number(m_hsbCustomNumofPicks->value()));
+    (setup.extraNumber ? m_optCustomExtraYes : m_optCustomExtraNo)->setChecked(true);
 }
 
 CustomSetup frmCustomEnter::setup() const
 {
     CustomSetup s;
-    s.upperLimit = hsbCustomUpperLimit->value();
-    s.lowerLimit = optCustomLower0->isChecked() ? 0 : 1;
-    s.repeatAllowed = !optCustomRepeatNo->isChecked();
-    s.numOfPicks = hsbCustomNumofPicks->value();
-    s.extraNumber = !optCustomExtraNo->isChecked();
+    s.upperLimit = m_hsbCustomUpperLimit->value();
+    s.lowerLimit = m_optCustomLower0->isChecked() ? 0 : 1;
+    s.repeatAllowed = !m_optCustomRepeatNo->isChecked();
+    s.numOfPicks = m_hsbCustomNumofPicks->value();
+    s.extraNumber = !m_optCustomExtraNo->isChecked();
     return s;
 }
 

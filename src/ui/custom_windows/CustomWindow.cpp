@@ -18,16 +18,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-QString customConstantsWindowName(CustomConstantsClass cls)
-{
-    switch (cls) {
-    case CustomConstantsClass::OneDigit: return WindowNames::Custom1Constant;
-    case CustomConstantsClass::TwoDigit: return WindowNames::Custom2Constant;
-    case CustomConstantsClass::ThreeDigit: return WindowNames::Custom3Constant;
-    }
-    return QString();
-}
-
 namespace {
 
 using Kit::Edge;
@@ -64,37 +54,37 @@ frmCustom::frmCustom(QWidget *parent) : QWidget(parent)
     setHintClears(this);
 
     // The numbers button is first in the tab order: it has the focus at opening.
-    cmdCustNumbers = button(this, "cmdCustNumbers", GeneratorTexts::SingleSelection,
+    m_cmdCustNumbers = button(this, "cmdCustNumbers", GeneratorTexts::SingleSelection,
                             QRect(2400, 3960, 1815, 435));
-    setStateHint(cmdCustNumbers, [this] {
-        return QString::fromLatin1(cmdCustNumbers->text() == MultipleSelectionsCaption
+    setStateHint(m_cmdCustNumbers, [this] {
+        return QString::fromLatin1(m_cmdCustNumbers->text() == MultipleSelectionsCaption
                                        ? GeneratorTexts::NumbersMultipleHint
                                        : GeneratorTexts::NumbersSingleHint);
     });
 
-    pnlCustomConstantsOn = panel(this, QStringLiteral("pnlCustomConstantsOn"), QRect(1560, 60, 3495, 240), bold);
-    pnlCustomConstantsOn->setText(QStringLiteral("Custom Constants are on"));
-    pnlCustomConstantsOn->hide();
+    m_pnlCustomConstantsOn = panel(this, QStringLiteral("pnlCustomConstantsOn"), QRect(1560, 60, 3495, 240), bold);
+    m_pnlCustomConstantsOn->setText(QStringLiteral("Custom Constants are on"));
+    m_pnlCustomConstantsOn->hide();
 
     for (int i = 0; i < 10; ++i) {
         const int left = 360 + 600 * i;
         QLabel *display = panel(this, QStringLiteral("pnlCustDisplay%1").arg(i + 1), QRect(left, 360, 495, 375), bold);
         display->hide();
-        pnlCustDisplay.append(display);
+        m_pnlCustDisplay.append(display);
         QLabel *order = panel(this, QStringLiteral("pnlNumberOrder%1").arg(i + 1), QRect(left, 780, 495, 195),
                               regular, Edge::None);
         order->setText(QString::number(i + 1));
         order->hide();
-        pnlNumberOrder.append(order);
+        m_pnlNumberOrder.append(order);
     }
 
-    fraCustExtra = Kit::frame(this, QStringLiteral("fraCustExtra"), QStringLiteral("Extra"),
+    m_fraCustExtra = Kit::frame(this, QStringLiteral("fraCustExtra"), QStringLiteral("Extra"),
                               QRect(2940, 960, 780, 810), Kit::regular(9.75));
-    fraCustExtra->setAlignment(Qt::AlignHCenter);
-    fraCustExtra->hide();
-    pnlCustExtra = panel(fraCustExtra, QStringLiteral("pnlCustExtra"), QRect(150, 300, 495, 375), bold);
+    m_fraCustExtra->setAlignment(Qt::AlignHCenter);
+    m_fraCustExtra->hide();
+    m_pnlCustExtra = panel(m_fraCustExtra, QStringLiteral("pnlCustExtra"), QRect(150, 300, 495, 375), bold);
 
-    pnlCustomBased = panel(this, QStringLiteral("pnlCustomBased"), QRect(360, 1800, 5955, 240), regular, Edge::None);
+    m_pnlCustomBased = panel(this, QStringLiteral("pnlCustomBased"), QRect(360, 1800, 5955, 240), regular, Edge::None);
 
     // Multiple selections: the check box, the count panel and the bar in its panel.
     MultipleSelectionsLayout multiple;
@@ -109,65 +99,65 @@ frmCustom::frmCustom(QWidget *parent) : QWidget(parent)
     multiple.barPanel = QRect(840, 660, 1155, 375);
     multiple.bar = QRect(60, 60, 1050, 240);
     m_multiple = new MultipleSelections(this, multiple, [this](bool on) { multipleChanged(on); });
-    Frame3D2 = m_multiple->frame;
-    chkCustMultiple = m_multiple->check;
-    pnlCustMultiple = m_multiple->countPanel;
-    pnlScroll = m_multiple->barPanel;
-    hsbCustMultiple = m_multiple->bar;
+    m_Frame3D2 = m_multiple->frame;
+    m_chkCustMultiple = m_multiple->check;
+    m_pnlCustMultiple = m_multiple->countPanel;
+    m_pnlScroll = m_multiple->barPanel;
+    m_hsbCustMultiple = m_multiple->bar;
 
     // The set-up summary.
-    Frame3D4 = frame(this, "Frame3D4", QRect(2280, 2100, 2130, 1215));
-    setHint(Frame3D4, QStringLiteral("This info reflects the current setup. Click the Reset button to make any changes."));
+    m_Frame3D4 = frame(this, "Frame3D4", QRect(2280, 2100, 2130, 1215));
+    setHint(m_Frame3D4, QStringLiteral("This info reflects the current setup. Click the Reset button to make any changes."));
     const char *summaryNames[] = {"pnlCustNumRange", "pnlCustPicks", "pnlCustNumRepeat", "pnlCustExtraStatus"};
-    QLabel **summary[] = {&pnlCustNumRange, &pnlCustPicks, &pnlCustNumRepeat, &pnlCustExtraStatus};
+    QLabel **summary[] = {&m_pnlCustNumRange, &m_pnlCustPicks, &m_pnlCustNumRepeat, &m_pnlCustExtraStatus};
     for (int i = 0; i < 4; ++i) {
-        *summary[i] = panel(Frame3D4, QString::fromLatin1(summaryNames[i]), QRect(60, 180 + 240 * i, 1995, 240),
+        *summary[i] = panel(m_Frame3D4, QString::fromLatin1(summaryNames[i]), QRect(60, 180 + 240 * i, 1995, 240),
                             regular, Edge::None);
     }
 
     // Navigation.
-    Frame3D3 = frame(this, "Frame3D3", QRect(4500, 2100, 2130, 1215));
-    setHintClears(Frame3D3);
-    cmdCustomReconfigure = button(Frame3D3, "cmdCustomReconfigure", "Reset", QRect(360, 180, 1380, 435));
-    setHint(cmdCustomReconfigure, QStringLiteral("This will display the Custom Setup Window and you can change the configuration"));
-    cmdCustNewGame = button(Frame3D3, "cmdCustNewGame", "Main Menu", QRect(360, 680, 1380, 435));
-    setHint(cmdCustNewGame, QStringLiteral("Closes the Custom Display window and brings up the game menu"));
+    m_Frame3D3 = frame(this, "Frame3D3", QRect(4500, 2100, 2130, 1215));
+    setHintClears(m_Frame3D3);
+    m_cmdCustomReconfigure = button(m_Frame3D3, "cmdCustomReconfigure", "Reset", QRect(360, 180, 1380, 435));
+    setHint(m_cmdCustomReconfigure, QStringLiteral("This will display the Custom Setup Window and you can change the configuration"));
+    m_cmdCustNewGame = button(m_Frame3D3, "cmdCustNewGame", "Main Menu", QRect(360, 680, 1380, 435));
+    setHint(m_cmdCustNewGame, QStringLiteral("Closes the Custom Display window and brings up the game menu"));
 
-    cmdCustomConstants = button(this, "cmdCustomConstants", "Constants", QRect(2760, 3420, 1095, 435));
-    setHint(cmdCustomConstants, QString::fromLatin1(GeneratorTexts::ConstantsHint));
+    m_cmdCustomConstants = button(this, "cmdCustomConstants", "Constants", QRect(2760, 3420, 1095, 435));
+    setHint(m_cmdCustomConstants, QString::fromLatin1(GeneratorTexts::ConstantsHint));
 
-    connect(cmdCustNumbers, &QPushButton::clicked, this, &frmCustom::numbersClicked);
-    connect(cmdCustomConstants, &QPushButton::clicked, this, &frmCustom::constantsClicked);
-    connect(cmdCustomReconfigure, &QPushButton::clicked, this, &frmCustom::resetClicked);
-    connect(cmdCustNewGame, &QPushButton::clicked, this, &frmCustom::mainMenuClicked);
+    connect(m_cmdCustNumbers, &QPushButton::clicked, this, &frmCustom::numbersClicked);
+    connect(m_cmdCustomConstants, &QPushButton::clicked, this, &frmCustom::constantsClicked);
+    connect(m_cmdCustomReconfigure, &QPushButton::clicked, this, &frmCustom::resetClicked);
+    connect(m_cmdCustNewGame, &QPushButton::clicked, this, &frmCustom::mainMenuClicked);
 
     // Load: centred on the main window by the registry.
-    cmdCustNumbers->setFocus();
+    m_cmdCustNumbers->setFocus();
 }
 
 void frmCustom::applySetup(const ProgramState &state)
 {
-    fraCustExtra->setVisible(state.CustomExtraNumber == 1);
+    m_fraCustExtra->setVisible(state.CustomExtraNumber == 1);
     for (int i = 0; i < 10; ++i) {
-        pnlCustDisplay[i]->hide();
-        pnlNumberOrder[i]->hide();
-        pnlCustDisplay[i]->clear();
+        m_pnlCustDisplay[i]->hide();
+        m_pnlNumberOrder[i]->hide();
+        m_pnlCustDisplay[i]->clear();
     }
-    pnlCustExtra->clear();
+    m_pnlCustExtra->clear();
     for (int i = 0; i < state.CustomNumOfPicks && i < 10; ++i) {
-        pnlCustDisplay[i]->show();
-        pnlNumberOrder[i]->show();
+        m_pnlCustDisplay[i]->show();
+        m_pnlNumberOrder[i]->show();
     }
     const CustomSetupSummary summary = CustomSummaryTexts(state);
-    pnlCustNumRange->setText(summary.numberRange);
-    pnlCustPicks->setText(summary.picks);
-    pnlCustNumRepeat->setText(summary.repeat);
-    pnlCustExtraStatus->setText(summary.extraStatus);
+    m_pnlCustNumRange->setText(summary.numberRange);
+    m_pnlCustPicks->setText(summary.picks);
+    m_pnlCustNumRepeat->setText(summary.repeat);
+    m_pnlCustExtraStatus->setText(summary.extraStatus);
 }
 
 void frmCustom::setConstantsOn(bool on)
 {
-    pnlCustomConstantsOn->setVisible(on);
+    m_pnlCustomConstantsOn->setVisible(on);
 }
 
 void frmCustom::closeEvent(QCloseEvent *e)
@@ -181,21 +171,21 @@ void frmCustom::closeEvent(QCloseEvent *e)
 
 void frmCustom::numbersClicked()
 {
-    if (cmdCustNumbers->text() == SingleSelection)
+    if (m_cmdCustNumbers->text() == SingleSelection)
         runSingle();
-    else if (cmdCustNumbers->text() == MultipleSelectionsCaption)
+    else if (m_cmdCustNumbers->text() == MultipleSelectionsCaption)
         runMultiple();
 }
 
 void frmCustom::runSingle()
 {
     const CustomPick pick = GenerateCustom(ProgramState::instance(), currentDrawSetting());
-    for (int i = 0; i < pick.numbers.size() && i < pnlCustDisplay.size(); ++i)
-        pnlCustDisplay[i]->setText(QString::number(pick.numbers[i]));
+    for (int i = 0; i < pick.numbers.size() && i < m_pnlCustDisplay.size(); ++i)
+        m_pnlCustDisplay[i]->setText(QString::number(pick.numbers[i]));
     if (pick.extra)
-        pnlCustExtra->setText(QString::number(*pick.extra));
+        m_pnlCustExtra->setText(QString::number(*pick.extra));
     // The line under the numbers, written after the draw.
-    pnlCustomBased->setText(pick.sourceLine);
+    m_pnlCustomBased->setText(pick.sourceLine);
 }
 
 void frmCustom::runMultiple()
@@ -222,9 +212,9 @@ void frmCustom::multipleChanged(bool checked)
     if (checked) {
         if (!m_unloaded)
             frmCustomMultiple::open(this);
-        cmdCustNumbers->setText(MultipleSelectionsCaption);
+        m_cmdCustNumbers->setText(MultipleSelectionsCaption);
     } else {
-        cmdCustNumbers->setText(SingleSelection);
+        m_cmdCustNumbers->setText(SingleSelection);
         // Does nothing while the selections window is already closing.
         unloadWindow(WindowNames::CustomMultiple);
     }
@@ -234,8 +224,8 @@ void frmCustom::selectionsWindowClosing()
 {
     // Unchecking runs the check box's handling once, as a click does.
     m_multiple->turnOff();
-    pnlScroll->hide();
-    cmdCustNumbers->setText(SingleSelection);
+    m_pnlScroll->hide();
+    m_cmdCustNumbers->setText(SingleSelection);
 }
 
 // ---- other buttons -----------------------------------------------------------

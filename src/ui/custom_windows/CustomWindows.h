@@ -51,20 +51,50 @@ public:
     // The set-up the controls show.
     CustomSetup setup() const;
 
-    QGroupBox *Frame3D1, *Frame3D2, *Frame3D3, *Frame3D5, *Frame3D6;
-    QRadioButton *optCustomLower0, *optCustomLower1;
-    QScrollBar *hsbCustomUpperLimit;
-    QLabel *pnlCustomDisplay;
-    QRadioButton *optCustomRepeatYes, *optCustomRepeatNo;
-    QRadioButton *optCustomExtraYes, *optCustomExtraNo;
-    QScrollBar *hsbCustomNumofPicks;
-    QLabel *pnlCustomNumofPicks;
-    QPushButton *cmdCustomOK, *cmdCustEntryNewGame, *cmdCustomDefault;
 
     static const QString RefusalTitle;
     static const QString RefusalMessage;
 
+    // Controls, named as the program names them (also their objectName).
+    QGroupBox *Frame3D1() const { return m_Frame3D1; }
+    QGroupBox *Frame3D2() const { return m_Frame3D2; }
+    QGroupBox *Frame3D3() const { return m_Frame3D3; }
+    QGroupBox *Frame3D5() const { return m_Frame3D5; }
+    QGroupBox *Frame3D6() const { return m_Frame3D6; }
+    QRadioButton *optCustomLower0() const { return m_optCustomLower0; }
+    QRadioButton *optCustomLower1() const { return m_optCustomLower1; }
+    QScrollBar *hsbCustomUpperLimit() const { return m_hsbCustomUpperLimit; }
+    QLabel *pnlCustomDisplay() const { return m_pnlCustomDisplay; }
+    QRadioButton *optCustomRepeatYes() const { return m_optCustomRepeatYes; }
+    QRadioButton *optCustomRepeatNo() const { return m_optCustomRepeatNo; }
+    QRadioButton *optCustomExtraYes() const { return m_optCustomExtraYes; }
+    QRadioButton *optCustomExtraNo() const { return m_optCustomExtraNo; }
+    QScrollBar *hsbCustomNumofPicks() const { return m_hsbCustomNumofPicks; }
+    QLabel *pnlCustomNumofPicks() const { return m_pnlCustomNumofPicks; }
+    QPushButton *cmdCustomOK() const { return m_cmdCustomOK; }
+    QPushButton *cmdCustEntryNewGame() const { return m_cmdCustEntryNewGame; }
+    QPushButton *cmdCustomDefault() const { return m_cmdCustomDefault; }
+
 private:
+    QGroupBox *m_Frame3D1 = nullptr;
+    QGroupBox *m_Frame3D2 = nullptr;
+    QGroupBox *m_Frame3D3 = nullptr;
+    QGroupBox *m_Frame3D5 = nullptr;
+    QGroupBox *m_Frame3D6 = nullptr;
+    QRadioButton *m_optCustomLower0 = nullptr;
+    QRadioButton *m_optCustomLower1 = nullptr;
+    QScrollBar *m_hsbCustomUpperLimit = nullptr;
+    QLabel *m_pnlCustomDisplay = nullptr;
+    QRadioButton *m_optCustomRepeatYes = nullptr;
+    QRadioButton *m_optCustomRepeatNo = nullptr;
+    QRadioButton *m_optCustomExtraYes = nullptr;
+    QRadioButton *m_optCustomExtraNo = nullptr;
+    QScrollBar *m_hsbCustomNumofPicks = nullptr;
+    QLabel *m_pnlCustomNumofPicks = nullptr;
+    QPushButton *m_cmdCustomOK = nullptr;
+    QPushButton *m_cmdCustEntryNewGame = nullptr;
+    QPushButton *m_cmdCustomDefault = nullptr;
+
     void okClicked();
     void mainMenuClicked();
     void finish();
@@ -92,24 +122,55 @@ public:
     // Called by the selections window's unload: back to single selection.
     void selectionsWindowClosing() override;
 
-    QLabel *pnlCustomConstantsOn;
-    QList<QLabel *> pnlCustDisplay; // positions 1..10 at index 0..9
-    QList<QLabel *> pnlNumberOrder; // positions 1..10 at index 0..9
-    QGroupBox *fraCustExtra;
-    QLabel *pnlCustExtra;
-    QLabel *pnlCustomBased;
-    QGroupBox *Frame3D2, *Frame3D3, *Frame3D4;
-    QCheckBox *chkCustMultiple;
-    QLabel *pnlCustMultiple;
-    QLabel *pnlScroll;
-    QScrollBar *hsbCustMultiple;
-    QLabel *pnlCustNumRange, *pnlCustPicks, *pnlCustNumRepeat, *pnlCustExtraStatus;
-    QPushButton *cmdCustomReconfigure, *cmdCustNewGame, *cmdCustomConstants, *cmdCustNumbers;
+    // Controls, named as the program names them (also their objectName).
+    QLabel *pnlCustomConstantsOn() const { return m_pnlCustomConstantsOn; }
+    const QList<QLabel *> &pnlCustDisplay() const { return m_pnlCustDisplay; } // positions 1..10 at index 0..9
+    const QList<QLabel *> &pnlNumberOrder() const { return m_pnlNumberOrder; } // positions 1..10 at index 0..9
+    QGroupBox *fraCustExtra() const { return m_fraCustExtra; }
+    QLabel *pnlCustExtra() const { return m_pnlCustExtra; }
+    QLabel *pnlCustomBased() const { return m_pnlCustomBased; }
+    QGroupBox *Frame3D2() const { return m_Frame3D2; }
+    QGroupBox *Frame3D3() const { return m_Frame3D3; }
+    QGroupBox *Frame3D4() const { return m_Frame3D4; }
+    QCheckBox *chkCustMultiple() const { return m_chkCustMultiple; }
+    QLabel *pnlCustMultiple() const { return m_pnlCustMultiple; }
+    QLabel *pnlScroll() const { return m_pnlScroll; }
+    QScrollBar *hsbCustMultiple() const { return m_hsbCustMultiple; }
+    QLabel *pnlCustNumRange() const { return m_pnlCustNumRange; }
+    QLabel *pnlCustPicks() const { return m_pnlCustPicks; }
+    QLabel *pnlCustNumRepeat() const { return m_pnlCustNumRepeat; }
+    QLabel *pnlCustExtraStatus() const { return m_pnlCustExtraStatus; }
+    QPushButton *cmdCustomReconfigure() const { return m_cmdCustomReconfigure; }
+    QPushButton *cmdCustNewGame() const { return m_cmdCustNewGame; }
+    QPushButton *cmdCustomConstants() const { return m_cmdCustomConstants; }
+    QPushButton *cmdCustNumbers() const { return m_cmdCustNumbers; }
 
 protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    QLabel *m_pnlCustomConstantsOn = nullptr;
+    QList<QLabel *> m_pnlCustDisplay;
+    QList<QLabel *> m_pnlNumberOrder;
+    QGroupBox *m_fraCustExtra = nullptr;
+    QLabel *m_pnlCustExtra = nullptr;
+    QLabel *m_pnlCustomBased = nullptr;
+    QGroupBox *m_Frame3D2 = nullptr;
+    QGroupBox *m_Frame3D3 = nullptr;
+    QGroupBox *m_Frame3D4 = nullptr;
+    QCheckBox *m_chkCustMultiple = nullptr;
+    QLabel *m_pnlCustMultiple = nullptr;
+    QLabel *m_pnlScroll = nullptr;
+    QScrollBar *m_hsbCustMultiple = nullptr;
+    QLabel *m_pnlCustNumRange = nullptr;
+    QLabel *m_pnlCustPicks = nullptr;
+    QLabel *m_pnlCustNumRepeat = nullptr;
+    QLabel *m_pnlCustExtraStatus = nullptr;
+    QPushButton *m_cmdCustomReconfigure = nullptr;
+    QPushButton *m_cmdCustNewGame = nullptr;
+    QPushButton *m_cmdCustomConstants = nullptr;
+    QPushButton *m_cmdCustNumbers = nullptr;
+
     void numbersClicked();
     void runSingle();
     void runMultiple();
@@ -140,7 +201,16 @@ public:
     // The widths of the window (inner width) and of its text box, in twips.
     void setWidths(const CustomSelectionsWidths &widths);
 
-    QTextEdit *const rtxtCustomMultiple; // box()
+    QTextEdit *rtxtCustomMultiple() const { return box(); }
+
+    // Controls, named as the program names them (also their objectName).
+
+    // Controls, named as the program names them (also their objectName).
+
+private:
+
+
+
 };
 
 // ---------------------------------------------------------------------------

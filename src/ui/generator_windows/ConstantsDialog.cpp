@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
 #include "state/ProgramState.h"
+#include "state/TableLookup.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@ struct BoxSpec {
 };
 
 struct DialogSpec {
+    Game game;
     const char *prefix; // "Pick3": buttons are cmd<prefix>ConstantOK / ...Cancel
     QSize size;
     std::vector<ConstantsDialogBase::Label> labels;
@@ -30,50 +32,45 @@ struct DialogSpec {
 
 constexpr const char *Include0 = "Include a \"0\" in front of single digits";
 
-DialogSpec dialogSpec(Game game)
+// One row per game.
+const std::vector<DialogSpec> &dialogSpecs()
 {
-    switch (game) {
-    case Game::Pick3:
-        return {"Pick3", {3195, 1575},
-                {{"Panel3D3", "Place the number(s) in the order you want ", {60, 60, 3075, 195}},
-                 {"Panel3D1", "  1           2           3", {840, 780, 1455, 195}}},
-                {{"mskPick3Constant0", "0", {840, 360, 255, 375}},
-                 {"mskPick3Constant1", "0", {1440, 360, 255, 375}},
-                 {"mskPick3Constant2", "0", {2040, 360, 255, 375}}},
-                120, 1980, 1080};
-    case Game::Pick4:
-        return {"Pick4", {3135, 1650},
-                {{"Panel3D3", "Place the number(s) in the order you want", {60, 60, 3015, 195}},
-                 {"Panel3D1", "  1       2       3       4", {840, 780, 1515, 195}}},
-                {{"mskPick4Constant0", "0", {840, 360, 255, 375}},
-                 {"mskPick4Constant1", "0", {1260, 360, 255, 375}},
-                 {"mskPick4Constant2", "0", {1680, 360, 255, 375}},
-                 {"mskPick4Constant3", "0", {2100, 360, 255, 375}}},
-                180, 1860, 1140};
-    case Game::Pick5:
-        return {"Pick5", {2715, 1635},
-                {{"Panel3D1", Include0, {60, 780, 2595, 255}}},
-                {{"mskPick5Constant", "00-00-00-00-00", {660, 180, 1455, 375}}},
-                60, 1560, 1140};
-    case Game::Pick6:
-        return {"Pick6", {2715, 1530},
-                {{"Panel3D1", Include0, {60, 660, 2595, 255}}},
-                {{"mskPick6Constant", "00-00-00-00-00-00", {540, 180, 1695, 375}}},
-                180, 1440, 1020};
-    case Game::Power:
-        return {"Power", {2835, 1845},
-                {{"Panel3D2", "  1st Five Numbers        PowerBall", {300, 60, 2535, 195}},
-                 {"Panel3D1", Include0, {60, 900, 2715, 255}}},
-                {{"mskPowerConstant", "00-00-00-00-00", {300, 360, 1455, 375}},
-                 {"mskPowerBallConstant", "00", {2160, 360, 375, 375}}},
-                60, 1680, 1320};
-    case Game::Keno:
-        return {"Keno", {2895, 1530},
-                {{"Panel3D1", Include0, {60, 660, 2775, 255}}},
-                {{"mskKenoConstant", "00-00-00-00-00-00-00-00-00-00", {60, 180, 2775, 375}}},
-                60, 1740, 1020};
-    }
-    return {};
+    static const std::vector<DialogSpec> rows = {
+        {.game = Game::Pick3, .prefix = "Pick3", .size = {3195, 1575},
+         .labels = {{"Panel3D3", "Place the number(s) in the order you want ", {60, 60, 3075, 195}},
+                    {"Panel3D1", "  1           2           3", {840, 780, 1455, 195}}},
+         .boxes = {{"mskPick3Constant0", "0", {840, 360, 255, 375}},
+                   {"mskPick3Constant1", "0", {1440, 360, 255, 375}},
+                   {"mskPick3Constant2", "0", {2040, 360, 255, 375}}},
+         .okLeft = 120, .cancelLeft = 1980, .buttonTop = 1080},
+        {.game = Game::Pick4, .prefix = "Pick4", .size = {3135, 1650},
+         .labels = {{"Panel3D3", "Place the number(s) in the order you want", {60, 60, 3015, 195}},
+                    {"Panel3D1", "  1       2       3       4", {840, 780, 1515, 195}}},
+         .boxes = {{"mskPick4Constant0", "0", {840, 360, 255, 375}},
+                   {"mskPick4Constant1", "0", {1260, 360, 255, 375}},
+                   {"mskPick4Constant2", "0", {1680, 360, 255, 375}},
+                   {"mskPick4Constant3", "0", {2100, 360, 255, 375}}},
+         .okLeft = 180, .cancelLeft = 1860, .buttonTop = 1140},
+        {.game = Game::Power, .prefix = "Power", .size = {2835, 1845},
+         .labels = {{"Panel3D2", "  1st Five Numbers        PowerBall", {300, 60, 2535, 195}},
+                    {"Panel3D1", Include0, {60, 900, 2715, 255}}},
+         .boxes = {{"mskPowerConstant", "00-00-00-00-00", {300, 360, 1455, 375}},
+                   {"mskPowerBallConstant", "00", {2160, 360, 375, 375}}},
+         .okLeft = 60, .cancelLeft = 1680, .buttonTop = 1320},
+        {.game = Game::Pick5, .prefix = "Pick5", .size = {2715, 1635},
+         .labels = {{"Panel3D1", Include0, {60, 780, 2595, 255}}},
+         .boxes = {{"mskPick5Constant", "00-00-00-00-00", {660, 180, 1455, 375}}},
+         .okLeft = 60, .cancelLeft = 1560, .buttonTop = 1140},
+        {.game = Game::Pick6, .prefix = "Pick6", .size = {2715, 1530},
+         .labels = {{"Panel3D1", Include0, {60, 660, 2595, 255}}},
+         .boxes = {{"mskPick6Constant", "00-00-00-00-00-00", {540, 180, 1695, 375}}},
+         .okLeft = 180, .cancelLeft = 1440, .buttonTop = 1020},
+        {.game = Game::Keno, .prefix = "Keno", .size = {2895, 1530},
+         .labels = {{"Panel3D1", Include0, {60, 660, 2775, 255}}},
+         .boxes = {{"mskKenoConstant", "00-00-00-00-00-00-00-00-00-00", {60, 180, 2775, 375}}},
+         .okLeft = 60, .cancelLeft = 1740, .buttonTop = 1020},
+    };
+    return rows;
 }
 
 } // namespace
@@ -162,7 +159,9 @@ ConstantsDialog::ConstantsDialog(Game game, QWidget *parent)
 
 void ConstantsDialog::build()
 {
-    const DialogSpec s = dialogSpec(m_game);
+    const DialogSpec *row = findRow(dialogSpecs(), m_game, &DialogSpec::game);
+    Q_ASSERT(row);
+    const DialogSpec &s = row ? *row : dialogSpecs().front();
     buildFrame(s.size, s.labels);
     for (const BoxSpec &b : s.boxes)
         m_boxes.append(addBox(QString::fromLatin1(b.name), QString::fromLatin1(b.mask), b.place));

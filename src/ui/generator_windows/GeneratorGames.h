@@ -3,6 +3,7 @@
 #include "state/Games.h"
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -18,6 +19,10 @@ struct GeneratorGameSpec {
     QString windowName;          // "frmPick3"
     const char *designCaption;   // "Pick 3 Number Generator"; "" for Pick 5 / Pick 6 (set on activation)
     QString selectionsName;      // "frmPick3Multiple"
+    const char *selectionsBox;   // its text box, "rtxtPick3Multiple"
+    QSize selectionsSize;        // its inner size, twips
+    // Its caption for a batch of `count` (Keno: of `spots` spots each).
+    QString (*selectionsCaption)(int count, int spots);
     QString constantsName;       // "frmPick3Constant"
     QString oddsName;            // "frmPick3odds"
     QString trackerName;         // "frmPick3Analyzer"; empty for Keno

@@ -46,16 +46,6 @@ QGroupBox *makeFrame(QWidget *parent, const QString &name, const QRect &twips, c
     return Kit::frame(parent, name, title, twips, font);
 }
 
-const GameVariant *currentVariant(Game game)
-{
-    const ProgramState &state = ProgramState::instance();
-    if (game == Game::Pick5)
-        return findPick5Variant(state.Pick5Game);
-    if (game == Game::Pick6)
-        return findPick6Variant(state.Pick6Game);
-    return nullptr;
-}
-
 } // namespace
 
 GeneratorWindow::GeneratorWindow(Game game, QWidget *parent)
@@ -191,7 +181,7 @@ void GeneratorWindow::load()
 
 void GeneratorWindow::setVariantCaption()
 {
-    if (const GameVariant *variant = currentVariant(m_game))
+    if (const GameVariant *variant = currentVariant(ProgramState::instance(), m_game))
         setWindowTitle(QString::fromLatin1(variant->name) + QStringLiteral(" Number Generator"));
 }
 
@@ -217,7 +207,7 @@ bool GeneratorWindow::constantsAreOn() const
 QString GeneratorWindow::constantsOnText() const
 {
     if (m_game == Game::Pick5 || m_game == Game::Pick6) {
-        const GameVariant *v = currentVariant(m_game);
+        const GameVariant *v = currentVariant(ProgramState::instance(), m_game);
         return v ? QString::fromLatin1(v->name) + QString::fromLatin1(spec().onText) : QString();
     }
     return QString::fromLatin1(spec().onText);
@@ -226,7 +216,7 @@ QString GeneratorWindow::constantsOnText() const
 QString GeneratorWindow::constantsStillOnText() const
 {
     if (m_game == Game::Pick5 || m_game == Game::Pick6) {
-        const GameVariant *v = currentVariant(m_game);
+        const GameVariant *v = currentVariant(ProgramState::instance(), m_game);
         return v ? QString::fromLatin1(v->name) + QString::fromLatin1(spec().stillOnText) : QString();
     }
     return QString::fromLatin1(spec().stillOnText);
@@ -257,7 +247,7 @@ void GeneratorWindow::selectionsWindowClosing()
 
 void GeneratorWindow::numbersClicked()
 {
-    if (currentVariant(m_game) == nullptr && (m_game == Game::Pick5 || m_game == Game::Pick6))
+    if (currentVariant(ProgramState::instance(), m_game) == nullptr && (m_game == Game::Pick5 || m_game == Game::Pick6))
         return; // no variant chosen: the click does nothing
     if (m_numbers->text() == QLatin1String(GeneratorTexts::MultipleSelections))
         runMultiple();
@@ -278,14 +268,7 @@ void GeneratorWindow::runSingle()
 
 QString GeneratorWindow::selectionsCaption() const
 {
-    switch (m_game) {
-    case Game::Pick3:
-        return Pick3SelectionsCaption(m_multiple->count());
-    case Game::Keno:
-        return KenoSelectionsCaption(m_multiple->count(), m_spotsBar->value());
-    default:
-        return SelectionsCaption(m_multiple->count());
-    }
+    return spec().selectionsCaption(m_multiple->count(), spotCount());
 }
 
 void GeneratorWindow::runMultiple()

@@ -6,7 +6,9 @@
 #include "platform/StatusHints.h"
 #include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
+#include "state/GameVariants.h"
 #include "state/ProgramState.h"
+#include "state/TableLookup.h"
 
 #include <QFocusEvent>
 #include <QMainWindow>
@@ -27,21 +29,24 @@ struct OddsWindowRow {
 };
 
 const OddsWindowRow OddsWindowTable[] = {
-    {Game::Pick3, WindowNames::Pick3Odds, "Click anywhere on the Pick 3 window to remove the odds display"},
-    {Game::Pick4, WindowNames::Pick4Odds, "Click anywhere on the Pick 4 window to remove the odds display"},
-    {Game::Pick5, WindowNames::Pick5Odds, "Click anywhere on the Pick 5 window to remove the odds display"},
-    {Game::Pick6, WindowNames::Pick6Odds, "Click anywhere on the Pick 6 window to remove the odds display"},
-    {Game::Power, WindowNames::PowerOdds,
-     "Click anywhere on the PowerBall window to remove the odds display"},
-    {Game::Keno, WindowNames::KenoOdds, "Click anywhere on the Keno window to remove the odds display"},
+    {.game = Game::Pick3, .name = WindowNames::Pick3Odds,
+     .hint = "Click anywhere on the Pick 3 window to remove the odds display"},
+    {.game = Game::Pick4, .name = WindowNames::Pick4Odds,
+     .hint = "Click anywhere on the Pick 4 window to remove the odds display"},
+    {.game = Game::Pick5, .name = WindowNames::Pick5Odds,
+     .hint = "Click anywhere on the Pick 5 window to remove the odds display"},
+    {.game = Game::Pick6, .name = WindowNames::Pick6Odds,
+     .hint = "Click anywhere on the Pick 6 window to remove the odds display"},
+    {.game = Game::Power, .name = WindowNames::PowerOdds,
+     .hint = "Click anywhere on the PowerBall window to remove the odds display"},
+    {.game = Game::Keno, .name = WindowNames::KenoOdds,
+     .hint = "Click anywhere on the Keno window to remove the odds display"},
 };
 
 const OddsWindowRow &rowOf(Game game)
 {
-    for (const OddsWindowRow &row : OddsWindowTable)
-        if (row.game == game)
-            return row;
-    return OddsWindowTable[0];
+    const OddsWindowRow *row = findRow(OddsWindowTable, game, &OddsWindowRow::game);
+    return row ? *row : OddsWindowTable[0];
 }
 
 // The odds windows print in the window's default font: the stand-in for
@@ -120,14 +125,14 @@ int kenoSpots()
     return 1;
 }
 
+// What picks the odds: Keno's spot count, the code of the Pick 5 / Pick 6
+// variant in force (0 without one), nothing for the other games.
 int selectorFor(Game game)
 {
-    switch (game) {
-    case Game::Pick5: return ProgramState::instance().Pick5Game;
-    case Game::Pick6: return ProgramState::instance().Pick6Game;
-    case Game::Keno: return kenoSpots();
-    default: return 0;
-    }
+    if (game == Game::Keno)
+        return kenoSpots();
+    const GameVariant *variant = currentVariant(ProgramState::instance(), game);
+    return variant ? variant->code : 0;
 }
 
 } // namespace

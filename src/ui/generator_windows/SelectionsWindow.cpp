@@ -14,40 +14,13 @@
 #include <QMdiSubWindow>
 #include <QTextEdit>
 
-namespace {
-
-const char *boxName(Game game)
-{
-    switch (game) {
-    case Game::Pick3: return "rtxtPick3Multiple";
-    case Game::Pick4: return "rtxtPick4Multiple";
-    case Game::Pick5: return "rtxtPick5Multiple";
-    case Game::Pick6: return "rtxtPick6Multiple";
-    case Game::Power: return "rtxtPowerMultiple";
-    case Game::Keno: return "rtxtKenoMultiple";
-    }
-    return "";
-}
-
-} // namespace
-
 QSize SelectionsWindow::designSize(Game game)
 {
-    switch (game) {
-    case Game::Pick5:
-    case Game::Pick6:
-        return {2475, 5130};
-    case Game::Power:
-        return {2535, 5115};
-    case Game::Keno:
-        return {3195, 5115};
-    default:
-        return {2475, 5115};
-    }
+    return generatorGameSpec(game).selectionsSize;
 }
 
 SelectionsWindow::SelectionsWindow(Game game, QWidget *parent)
-    : SelectionsWindow(generatorGameSpec(game).selectionsName, QString::fromLatin1(boxName(game)),
+    : SelectionsWindow(generatorGameSpec(game).selectionsName, QString::fromLatin1(generatorGameSpec(game).selectionsBox),
                        designSize(game), parent)
 {
 }

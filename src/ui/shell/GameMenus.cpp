@@ -63,19 +63,19 @@ frmOpeningChoices::frmOpeningChoices(QWidget *parent) : QWidget(parent)
         const QString *target; // nullptr: the Custom game's set-up
     };
     const Row rows[] = {
-        {&optChoicePick3, "optChoicePick3", "Pick 3", 120, 855,
+        {&m_optChoicePick3, "optChoicePick3", "Pick 3", 120, 855,
          "Popular daily game with fairly good odds", &WindowNames::Pick3},
-        {&optChoicePick4, "optChoicePick4", "Pick 4", 480, 855, "Another popular daily game",
+        {&m_optChoicePick4, "optChoicePick4", "Pick 4", 480, 855, "Another popular daily game",
          &WindowNames::Pick4},
-        {&optChoicePick5, "optChoicePick5", "Pick 5", 840, 855,
+        {&m_optChoicePick5, "optChoicePick5", "Pick 5", 840, 855,
          "This brings up a sub menu of various Pick 5 games", &WindowNames::Pick5Menu},
-        {&optChoiceCash, "optChoiceCash", "Pick 6", 1200, 855,
+        {&m_optChoiceCash, "optChoiceCash", "Pick 6", 1200, 855,
          "This brings up a sub menu of various Pick 6 games", &WindowNames::Pick6Menu},
-        {&optChoicePower, "optChoicePower", "PowerBall", 1560, 1155,
+        {&m_optChoicePower, "optChoicePower", "PowerBall", 1560, 1155,
          "Super big payoffs but the odds are extremely high", &WindowNames::Power},
-        {&optChoiceKeno, "optChoiceKeno", "Keno", 1920, 735, "Has some of the best winning odds",
+        {&m_optChoiceKeno, "optChoiceKeno", "Keno", 1920, 735, "Has some of the best winning odds",
          &WindowNames::Keno},
-        {&optChoiceCustom, "optChoiceCustom", "Custom", 2280, 915,
+        {&m_optChoiceCustom, "optChoiceCustom", "Custom", 2280, 915,
          "Choose this to duplicate just about any other game not listed above", nullptr},
     };
     for (const Row &row : rows) {
@@ -104,10 +104,10 @@ frmOpeningChoices::frmOpeningChoices(QWidget *parent) : QWidget(parent)
             });
         }
     }
-    cmdChoiceQuit = button(this, QStringLiteral("cmdChoiceQuit"), QStringLiteral("Exit"), 300,
+    m_cmdChoiceQuit = button(this, QStringLiteral("cmdChoiceQuit"), QStringLiteral("Exit"), 300,
                            2760, 1095, 435);
-    setHint(cmdChoiceQuit, ExitHint);
-    connect(cmdChoiceQuit, &QPushButton::clicked, this, [] { programEvents().requestExit(); });
+    setHint(m_cmdChoiceQuit, ExitHint);
+    connect(m_cmdChoiceQuit, &QPushButton::clicked, this, [] { programEvents().requestExit(); });
 
     setHintClears(this);
     // Load: centred by the registry. The main window puts its caption back and

@@ -18,11 +18,27 @@ class frmOpeningChoices : public QWidget
 public:
     explicit frmOpeningChoices(QWidget *parent = nullptr);
 
-    QRadioButton *optChoicePick3, *optChoicePick4, *optChoicePick5, *optChoiceCash,
-        *optChoicePower, *optChoiceKeno, *optChoiceCustom;
-    QPushButton *cmdChoiceQuit;
+    // Controls, named as the program names them (also their objectName).
+    QRadioButton *optChoicePick3() const { return m_optChoicePick3; }
+    QRadioButton *optChoicePick4() const { return m_optChoicePick4; }
+    QRadioButton *optChoicePick5() const { return m_optChoicePick5; }
+    QRadioButton *optChoiceCash() const { return m_optChoiceCash; }
+    QRadioButton *optChoicePower() const { return m_optChoicePower; }
+    QRadioButton *optChoiceKeno() const { return m_optChoiceKeno; }
+    QRadioButton *optChoiceCustom() const { return m_optChoiceCustom; }
+    QPushButton *cmdChoiceQuit() const { return m_cmdChoiceQuit; }
 
 private:
+    QRadioButton *m_optChoicePick3 = nullptr;
+    QRadioButton *m_optChoicePick4 = nullptr;
+    QRadioButton *m_optChoicePick5 = nullptr;
+    QRadioButton *m_optChoiceCash = nullptr;
+    QRadioButton *m_optChoicePower = nullptr;
+    QRadioButton *m_optChoiceKeno = nullptr;
+    QRadioButton *m_optChoiceCustom = nullptr;
+
+    QPushButton *m_cmdChoiceQuit = nullptr;
+
     // Unloads the Main Menu and shows `target` (a child window).
     void choose(const QString &target);
     void chooseCustom();

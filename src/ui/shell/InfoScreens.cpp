@@ -74,28 +74,28 @@ frmWelcome::frmWelcome(QWidget *parent)
     setClientSizeTwips(this, 3315, 1995);
     Kit::border(this);
 
-    Panel3D3 = panel(this, QStringLiteral("Panel3D3"), QStringLiteral("Varnel 96"), 660, 60, 1995,
+    m_Panel3D3 = panel(this, QStringLiteral("Panel3D3"), QStringLiteral("Varnel 96"), 660, 60, 1995,
                      495, boldFont(14));
-    Image1 = iconBox(this, QStringLiteral("Image1"), 1380, 600, 540, true);
-    SSPanel1 = panel(this, QStringLiteral("SSPanel1"), QStringLiteral("Lottery Tracking System"),
+    m_Image1 = iconBox(this, QStringLiteral("Image1"), 1380, 600, 540, true);
+    m_SSPanel1 = panel(this, QStringLiteral("SSPanel1"), QStringLiteral("Lottery Tracking System"),
                      240, 1260, 2835, 255, boldFont(8.25));
-    pnlCopyright = panel(this, QStringLiteral("pnlCopyright"), QString(), 120, 1620, 3075, 255,
+    m_pnlCopyright = panel(this, QStringLiteral("pnlCopyright"), QString(), 120, 1620, 3075, 255,
                          regularFont(8.25));
-    pnlCopyright->setText(CopyrightNotice);
+    m_pnlCopyright->setText(CopyrightNotice);
 
     // The timer runs from the load: it closes the screen once.
-    tmrWelcome = new QTimer(this);
-    tmrWelcome->setObjectName(QStringLiteral("tmrWelcome"));
-    tmrWelcome->setSingleShot(true);
-    tmrWelcome->setTimerType(Qt::PreciseTimer); // never early
-    tmrWelcome->setInterval(services().screenTimeMs);
-    connect(tmrWelcome, &QTimer::timeout, this, [this] { unloadWindow(this); });
-    tmrWelcome->start();
+    m_tmrWelcome = new QTimer(this);
+    m_tmrWelcome->setObjectName(QStringLiteral("tmrWelcome"));
+    m_tmrWelcome->setSingleShot(true);
+    m_tmrWelcome->setTimerType(Qt::PreciseTimer); // never early
+    m_tmrWelcome->setInterval(services().screenTimeMs);
+    connect(m_tmrWelcome, &QTimer::timeout, this, [this] { unloadWindow(this); });
+    m_tmrWelcome->start();
 }
 
 void frmWelcome::unload()
 {
-    tmrWelcome->stop();
+    m_tmrWelcome->stop();
 }
 
 // ---------------------------------------------------------------------------
@@ -123,29 +123,29 @@ frmSplash::frmSplash(QWidget *parent)
     setWindowTitle(QStringLiteral("ATTENTION"));
     setClientSizeTwips(this, 5790, 2370);
 
-    txtSplash = new QTextEdit(this);
-    txtSplash->setObjectName(QStringLiteral("txtSplash"));
-    txtSplash->setReadOnly(true);
-    Kit::nameAfterCaption(txtSplash, this, QStringLiteral("Varnel 96"));
-    txtSplash->setFont(dialogFont(8.25));
-    txtSplash->setLineWrapMode(QTextEdit::WidgetWidth);
-    setGeometryTwips(txtSplash, 60, 60, 5655, 1815);
+    m_txtSplash = new QTextEdit(this);
+    m_txtSplash->setObjectName(QStringLiteral("txtSplash"));
+    m_txtSplash->setReadOnly(true);
+    Kit::nameAfterCaption(m_txtSplash, this, QStringLiteral("Varnel 96"));
+    m_txtSplash->setFont(dialogFont(8.25));
+    m_txtSplash->setLineWrapMode(QTextEdit::WidgetWidth);
+    setGeometryTwips(m_txtSplash, 60, 60, 5655, 1815);
 
-    cmd3dOK = button(this, QStringLiteral("cmd3dOK"), QStringLiteral("OK"), 2280, 1920, 1215, 390);
-    setEnterButton(cmd3dOK);
-    onClick(cmd3dOK, [this] { leave(); });
+    m_cmd3dOK = button(this, QStringLiteral("cmd3dOK"), QStringLiteral("OK"), 2280, 1920, 1215, 390);
+    setEnterButton(m_cmd3dOK);
+    onClick(m_cmd3dOK, [this] { leave(); });
 
     setHintClears(this);
 
     // Load: the first piece, then the others appended one after the other.
     const QStringList pieces = disclaimerPieces();
-    txtSplash->document()->setPlainText(pieces.first());
-    QTextCursor cursor(txtSplash->document());
+    m_txtSplash->document()->setPlainText(pieces.first());
+    QTextCursor cursor(m_txtSplash->document());
     cursor.movePosition(QTextCursor::End);
     for (qsizetype i = 1; i < pieces.size(); ++i)
         cursor.insertText(pieces[i]);
-    txtSplash->moveCursor(QTextCursor::Start);
-    cmd3dOK->setFocus();
+    m_txtSplash->moveCursor(QTextCursor::Start);
+    m_cmd3dOK->setFocus();
 }
 
 // ---------------------------------------------------------------------------
@@ -158,20 +158,20 @@ frmAbout::frmAbout(QWidget *parent) : FixedScreen(Qt::Dialog | Qt::FramelessWind
     setClientSizeTwips(this, 3630, 3810);
     Kit::border(this);
 
-    Picture1 = iconBox(this, QStringLiteral("Picture1"), 1560, 60, 540, false);
-    Panel3D1 = panel(this, QStringLiteral("Panel3D1"), QStringLiteral("Varnel 96"), 1200, 660, 1230,
+    m_Picture1 = iconBox(this, QStringLiteral("Picture1"), 1560, 60, 540, false);
+    m_Panel3D1 = panel(this, QStringLiteral("Panel3D1"), QStringLiteral("Varnel 96"), 1200, 660, 1230,
                      315, boldFont(9.75));
-    SSPanel1 = panel(this, QStringLiteral("SSPanel1"), QStringLiteral("Lottery Tracking System"),
+    m_SSPanel1 = panel(this, QStringLiteral("SSPanel1"), QStringLiteral("Lottery Tracking System"),
                      360, 960, 2895, 255, boldFont(8.25));
-    pnlCopyright = panel(this, QStringLiteral("pnlCopyright"), QString(), 120, 1260, 3375, 240,
+    m_pnlCopyright = panel(this, QStringLiteral("pnlCopyright"), QString(), 120, 1260, 3375, 240,
                          regularFont(8.25));
-    pnlCopyright->setText(CopyrightNotice);
+    m_pnlCopyright->setText(CopyrightNotice);
 
-    cmdAboutOK = button(this, QStringLiteral("cmdAboutOK"), QStringLiteral("OK"), 1200, 3300, 1155,
+    m_cmdAboutOK = button(this, QStringLiteral("cmdAboutOK"), QStringLiteral("OK"), 1200, 3300, 1155,
                         390);
-    setEnterButton(cmdAboutOK);
-    onClick(cmdAboutOK, [this] { leave(); });
-    cmdAboutOK->setFocus();
+    setEnterButton(m_cmdAboutOK);
+    onClick(m_cmdAboutOK, [this] { leave(); });
+    m_cmdAboutOK->setFocus();
 }
 
 // ---------------------------------------------------------------------------
@@ -185,21 +185,21 @@ frmThanks::frmThanks(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Framele
     setClientSizeTwips(this, 4815, 2475);
     Kit::border(this);
 
-    pnlThanks1 = panel(this, QStringLiteral("pnlThanks1"), QStringLiteral("Varnel 96"), 60, 60,
+    m_pnlThanks1 = panel(this, QStringLiteral("pnlThanks1"), QStringLiteral("Varnel 96"), 60, 60,
                        4695, 795, boldFont(18));
-    pnlThanks2 = panel(this, QStringLiteral("pnlThanks2"), QStringLiteral("Good Luck on Your Picks"),
+    m_pnlThanks2 = panel(this, QStringLiteral("pnlThanks2"), QStringLiteral("Good Luck on Your Picks"),
                        60, 840, 4695, 795, boldFont(14));
-    pnlThanks3 = panel(this, QStringLiteral("pnlThanks3"), CreditLine, 60, 1620, 4695, 795,
+    m_pnlThanks3 = panel(this, QStringLiteral("pnlThanks3"), CreditLine, 60, 1620, 4695, 795,
                        regularFont(12));
 
     // Switched on at the load: ends the program once the screen time is over.
-    tmrThanks = new QTimer(this);
-    tmrThanks->setObjectName(QStringLiteral("tmrThanks"));
-    tmrThanks->setSingleShot(true);
-    tmrThanks->setTimerType(Qt::PreciseTimer);
-    tmrThanks->setInterval(services().screenTimeMs);
-    connect(tmrThanks, &QTimer::timeout, this, [] { endProgram(0); });
-    tmrThanks->start();
+    m_tmrThanks = new QTimer(this);
+    m_tmrThanks->setObjectName(QStringLiteral("tmrThanks"));
+    m_tmrThanks->setSingleShot(true);
+    m_tmrThanks->setTimerType(Qt::PreciseTimer);
+    m_tmrThanks->setInterval(services().screenTimeMs);
+    connect(m_tmrThanks, &QTimer::timeout, this, [] { endProgram(0); });
+    m_tmrThanks->start();
 }
 
 void frmThanks::closeEvent(QCloseEvent *event)

@@ -36,14 +36,22 @@ class frmWelcome : public FixedScreen
 public:
     explicit frmWelcome(QWidget *parent = nullptr);
 
-    QLabel *Panel3D3;
-    QLabel *Image1;
-    QLabel *SSPanel1;
-    QLabel *pnlCopyright;
-    QTimer *tmrWelcome;
+    // Controls, named as the program names them (also their objectName).
+    QLabel *Panel3D3() const { return m_Panel3D3; }
+    QLabel *Image1() const { return m_Image1; }
+    QLabel *SSPanel1() const { return m_SSPanel1; }
+    QLabel *pnlCopyright() const { return m_pnlCopyright; }
+    QTimer *tmrWelcome() const { return m_tmrWelcome; }
 
 protected:
     void unload() override;
+
+private:
+    QLabel *m_Panel3D3 = nullptr;
+    QLabel *m_Image1 = nullptr;
+    QLabel *m_SSPanel1 = nullptr;
+    QLabel *m_pnlCopyright = nullptr;
+    QTimer *m_tmrWelcome = nullptr;
 };
 
 // Disclaimer, titled "ATTENTION": the disclaimer text and an OK button.
@@ -56,8 +64,13 @@ public:
     // The eight pieces of the disclaimer, in the order they are appended.
     static QStringList disclaimerPieces();
 
-    QTextEdit *txtSplash;
-    QPushButton *cmd3dOK;
+    // Controls, named as the program names them (also their objectName).
+    QTextEdit *txtSplash() const { return m_txtSplash; }
+    QPushButton *cmd3dOK() const { return m_cmd3dOK; }
+
+private:
+    QTextEdit *m_txtSplash = nullptr;
+    QPushButton *m_cmd3dOK = nullptr;
 };
 
 // About box: centred on the screen, no title bar, an OK button.
@@ -67,11 +80,19 @@ class frmAbout : public FixedScreen
 public:
     explicit frmAbout(QWidget *parent = nullptr);
 
-    QLabel *Picture1;
-    QLabel *Panel3D1;
-    QLabel *SSPanel1;
-    QLabel *pnlCopyright;
-    QPushButton *cmdAboutOK;
+    // Controls, named as the program names them (also their objectName).
+    QLabel *Picture1() const { return m_Picture1; }
+    QLabel *Panel3D1() const { return m_Panel3D1; }
+    QLabel *SSPanel1() const { return m_SSPanel1; }
+    QLabel *pnlCopyright() const { return m_pnlCopyright; }
+    QPushButton *cmdAboutOK() const { return m_cmdAboutOK; }
+
+private:
+    QLabel *m_Picture1 = nullptr;
+    QLabel *m_Panel3D1 = nullptr;
+    QLabel *m_SSPanel1 = nullptr;
+    QLabel *m_pnlCopyright = nullptr;
+    QPushButton *m_cmdAboutOK = nullptr;
 };
 
 // Exit screen: shown by the main window's unload, centred on the screen, no
@@ -85,11 +106,18 @@ public:
     // The credit line under "Good Luck on Your Picks".
     static const QString CreditLine;
 
-    QLabel *pnlThanks1; // "Varnel 96"
-    QLabel *pnlThanks2; // "Good Luck on Your Picks"
-    QLabel *pnlThanks3; // the credit line
-    QTimer *tmrThanks;
+    // Controls, named as the program names them (also their objectName).
+    QLabel *pnlThanks1() const { return m_pnlThanks1; } // "Varnel 96"
+    QLabel *pnlThanks2() const { return m_pnlThanks2; } // "Good Luck on Your Picks"
+    QLabel *pnlThanks3() const { return m_pnlThanks3; } // the credit line
+    QTimer *tmrThanks() const { return m_tmrThanks; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    QLabel *m_pnlThanks1 = nullptr;
+    QLabel *m_pnlThanks2 = nullptr;
+    QLabel *m_pnlThanks3 = nullptr;
+    QTimer *m_tmrThanks = nullptr;
 };

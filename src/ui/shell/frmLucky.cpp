@@ -50,18 +50,18 @@ frmLucky::frmLucky(QWidget *parent) : QFrame(parent)
     setFont(dialogFont(8.25));
     setClientSizeTwips(this, 2175, 3615);
 
-    Frame3D1 = new QGroupBox(QStringLiteral("Enter your \"lucky number\""), this);
-    Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
-    Frame3D1->setAlignment(Qt::AlignHCenter);
-    setGeometryTwips(Frame3D1, 60, 60, 2055, 2475);
-    Kit::fitCaption(Frame3D1); // the prompt all but fills the frame's width
+    m_Frame3D1 = new QGroupBox(QStringLiteral("Enter your \"lucky number\""), this);
+    m_Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
+    m_Frame3D1->setAlignment(Qt::AlignHCenter);
+    setGeometryTwips(m_Frame3D1, 60, 60, 2055, 2475);
+    Kit::fitCaption(m_Frame3D1); // the prompt all but fills the frame's width
 
-    txtLucky = new QLineEdit(Frame3D1);
-    txtLucky->setObjectName(QStringLiteral("txtLucky"));
-    txtLucky->setFont(dialogFont(8.25));
-    txtLucky->setMaxLength(MaxChars);
-    txtLucky->setAlignment(Qt::AlignCenter);
-    setGeometryTwips(txtLucky, 690, 300, 735, 315);
+    m_txtLucky = new QLineEdit(m_Frame3D1);
+    m_txtLucky->setObjectName(QStringLiteral("txtLucky"));
+    m_txtLucky->setFont(dialogFont(8.25));
+    m_txtLucky->setMaxLength(MaxChars);
+    m_txtLucky->setAlignment(Qt::AlignCenter);
+    setGeometryTwips(m_txtLucky, 690, 300, 735, 315);
 
     // Telephone keypad: 1 2 3 / 4 5 6 / 7 8 9, and 0 alone under 8.
     const int lefts[3] = {225, 825, 1425};
@@ -69,31 +69,31 @@ frmLucky::frmLucky(QWidget *parent) : QFrame(parent)
     for (int digit = 0; digit <= 9; ++digit) {
         const int left = digit == 0 ? 825 : lefts[(digit - 1) % 3];
         const int top = digit == 0 ? tops[3] : tops[(digit - 1) / 3];
-        QPushButton *b = button(Frame3D1, QStringLiteral("cmdLuckyNum%1").arg(digit),
+        QPushButton *b = button(m_Frame3D1, QStringLiteral("cmdLuckyNum%1").arg(digit),
                                 QString::number(digit), left, top, 435, 375);
-        cmdLuckyNum[digit] = b;
+        m_cmdLuckyNum[digit] = b;
         connect(b, &QPushButton::clicked, this, [this, digit] { cmdLuckyNum_Click(digit); });
     }
 
-    cmdLuckyDelete = button(this, QStringLiteral("cmdLuckyDelete"), QStringLiteral("Change "), 60,
+    m_cmdLuckyDelete = button(this, QStringLiteral("cmdLuckyDelete"), QStringLiteral("Change "), 60,
                             2580, 975, 435);
-    cmdLuckyCancel = button(this, QStringLiteral("cmdLuckyCancel"), QStringLiteral("Cancel"), 1140,
+    m_cmdLuckyCancel = button(this, QStringLiteral("cmdLuckyCancel"), QStringLiteral("Cancel"), 1140,
                             2580, 975, 435);
-    cmdLuckyOK = button(this, QStringLiteral("cmdLuckyOK"), QStringLiteral("OK"), 600, 3120, 975, 435);
-    connect(cmdLuckyDelete, &QPushButton::clicked, this, [this] { cmdLuckyDelete_Click(); });
-    connect(cmdLuckyCancel, &QPushButton::clicked, this, [this] { cmdLuckyCancel_Click(); });
-    connect(cmdLuckyOK, &QPushButton::clicked, this, [this] { cmdLuckyOK_Click(); });
+    m_cmdLuckyOK = button(this, QStringLiteral("cmdLuckyOK"), QStringLiteral("OK"), 600, 3120, 975, 435);
+    connect(m_cmdLuckyDelete, &QPushButton::clicked, this, [this] { cmdLuckyDelete_Click(); });
+    connect(m_cmdLuckyCancel, &QPushButton::clicked, this, [this] { cmdLuckyCancel_Click(); });
+    connect(m_cmdLuckyOK, &QPushButton::clicked, this, [this] { cmdLuckyOK_Click(); });
 
-    setHint(cmdLuckyOK,
+    setHint(m_cmdLuckyOK,
             QStringLiteral("The number you've entered will go into effect when this is clicked"));
-    setHint(cmdLuckyCancel, QStringLiteral("This will return the program back to the random pick method"));
-    setHint(cmdLuckyDelete, QStringLiteral("Change the current number to a different one"));
+    setHint(m_cmdLuckyCancel, QStringLiteral("This will return the program back to the random pick method"));
+    setHint(m_cmdLuckyDelete, QStringLiteral("Change the current number to a different one"));
     setHintClears(this);
-    setHintClears(Frame3D1);
+    setHintClears(m_Frame3D1);
 
     // Load: the current lucky number, or an empty box until one was entered.
     const QString text = LuckyNumberText(ProgramState::instance().LuckyNumber);
-    txtLucky->setText(ReadLuckyNumber(text) == 0.0 ? QString() : text);
+    m_txtLucky->setText(ReadLuckyNumber(text) == 0.0 ? QString() : text);
 
     // Losing the focus clears the status line.
     connect(qApp, &QApplication::focusChanged, this, &frmLucky::focusChanged);
@@ -115,27 +115,27 @@ void frmLucky::focusChanged(QWidget *old, QWidget *now)
 
 void frmLucky::cmdLuckyNum_Click(int digit)
 {
-    const QString text = txtLucky->text();
+    const QString text = m_txtLucky->text();
     if (text.size() >= MaxChars)
         return;
-    txtLucky->setText(text + QString::number(digit));
+    m_txtLucky->setText(text + QString::number(digit));
 }
 
 void frmLucky::cmdLuckyDelete_Click()
 {
-    txtLucky->clear();
+    m_txtLucky->clear();
 }
 
 void frmLucky::cmdLuckyOK_Click()
 {
-    const QString text = txtLucky->text();
+    const QString text = m_txtLucky->text();
     if (text.isEmpty()) {
         showMessage(MessageIcon::Exclamation, MessageTitle, EmptyBoxMessage);
     } else {
         const double value = ReadLuckyNumber(text);
         if (!(value >= LowestNumber && value <= HighestNumber)) {
             showMessage(MessageIcon::Exclamation, MessageTitle, OutOfRangeMessage);
-            txtLucky->clear();
+            m_txtLucky->clear();
         } else {
             ProgramState::instance().LuckyNumber = float(value);
             programEvents().setLuckyNumberMode(true);

@@ -26,14 +26,22 @@ public:
     static const QString OutOfRangeMessage; // "The number has to be between 1 and 999999"
     static const QString MessageTitle;
 
-    QGroupBox *Frame3D1;
-    QLineEdit *txtLucky;
-    std::array<QPushButton *, 10> cmdLuckyNum; // digit i is cmdLuckyNum[i], objectName "cmdLuckyNum<i>"
-    QPushButton *cmdLuckyDelete;
-    QPushButton *cmdLuckyCancel;
-    QPushButton *cmdLuckyOK;
+    // Controls, named as the program names them (also their objectName).
+    QGroupBox *Frame3D1() const { return m_Frame3D1; }
+    QLineEdit *txtLucky() const { return m_txtLucky; }
+    const std::array<QPushButton *, 10> &cmdLuckyNum() const { return m_cmdLuckyNum; } // digit i is cmdLuckyNum()[i], objectName "cmdLuckyNum<i>"
+    QPushButton *cmdLuckyDelete() const { return m_cmdLuckyDelete; }
+    QPushButton *cmdLuckyCancel() const { return m_cmdLuckyCancel; }
+    QPushButton *cmdLuckyOK() const { return m_cmdLuckyOK; }
 
 private:
+    QGroupBox *m_Frame3D1 = nullptr;
+    QLineEdit *m_txtLucky = nullptr;
+    std::array<QPushButton *, 10> m_cmdLuckyNum{};
+    QPushButton *m_cmdLuckyDelete = nullptr;
+    QPushButton *m_cmdLuckyCancel = nullptr;
+    QPushButton *m_cmdLuckyOK = nullptr;
+
     void cmdLuckyNum_Click(int digit);
     void cmdLuckyDelete_Click();
     void cmdLuckyOK_Click();

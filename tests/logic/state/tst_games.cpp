@@ -1,5 +1,6 @@
 // The one mapping of a game to its ProgramState fields.
 
+#include "state/GameVariants.h"
 #include "state/Games.h"
 #include "state/ProgramState.h"
 
@@ -63,6 +64,60 @@ private slots:
         const GameFields f = gameFields(s, Game(game));
         QVERIFY(f.constants.isEmpty());
         QVERIFY(!f.constantsOn());
+    }
+
+    // Every code the sub menus store names its own row, and that row alone
+    // reaches a text of its own; the other game's code and the fixed games
+    // never count.
+    void currentVariantFollowsTheCode_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("name"); // empty: no variant
+        const char *pick5[] = {"5/26", "5/32", "5/34", "5/35", "5/36", "5/37", "5/38", "5/39", "5/40", "5/42"};
+        const char *pick6[] = {"6/25", "6/30", "6/33", "6/36", "6/39", "6/40", "6/42", "6/44",
+                               "6/45", "6/46", "6/47", "6/48", "6/49", "6/50", "6/51", "6/54"};
+        for (int i = 0; i < 10; ++i)
+            QTest::addRow("Pick 5 code %d", 17 + i) << int(Game::Pick5) << 17 + i << QString(pick5[i]);
+        for (int i = 0; i < 16; ++i)
+            QTest::addRow("Pick 6 code %d", 1 + i) << int(Game::Pick6) << 1 + i << QString(pick6[i]);
+        for (int code : {0, 1, 16, 27, -17})
+            QTest::addRow("Pick 5 code %d", code) << int(Game::Pick5) << code << QString();
+        for (int code : {0, 17, 26, -1})
+            QTest::addRow("Pick 6 code %d", code) << int(Game::Pick6) << code << QString();
+        QTest::addRow("Pick 3") << int(Game::Pick3) << 17 << QString();
+        QTest::addRow("Keno") << int(Game::Keno) << 1 << QString();
+    }
+    void currentVariantFollowsTheCode()
+    {
+        QFETCH(int, game);
+        QFETCH(int, code);
+        QFETCH(QString, name);
+        ProgramState &s = ProgramState::instance();
+        s.Pick5Game = s.Pick6Game = int16_t(code);
+        const GameVariant *variant = currentVariant(s, Game(game));
+        if (name.isEmpty()) {
+            QVERIFY(!variant);
+            return;
+        }
+        QVERIFY(variant);
+        QCOMPARE(variant->code, code);
+        QCOMPARE(QString::fromLatin1(variant->name), name);
+
+        // Its constants: one text, set here and found in no other variant.
+        const QList<QString *> texts = gameFields(s, Game(game)).constants;
+        QCOMPARE(texts.size(), 1);
+        *texts.first() = QStringLiteral("07");
+        const auto &all = game == int(Game::Pick5) ? std::span<const QString>(s.Pick5Constants)
+                                                   : std::span<const QString>(s.Pick6Constants);
+        QCOMPARE(std::count(all.begin(), all.end(), QStringLiteral("07")), 1);
+        for (int other = 0; other <= 30; ++other) {
+            if (other == code)
+                continue;
+            s.Pick5Game = s.Pick6Game = int16_t(other);
+            const QList<QString *> theirs = gameFields(s, Game(game)).constants;
+            QVERIFY2(theirs.isEmpty() || *theirs.first() != QStringLiteral("07"), qPrintable(QString::number(other)));
+        }
     }
 
     // On while any one text is set, blanks of a kept gap included.

@@ -1,7 +1,19 @@
 #include "state/GameVariants.h"
+#include "state/Games.h"
 #include "state/ProgramState.h"
 
 #include <QtTest>
+
+namespace {
+
+// The constants text of the variant in force, as the program reaches it.
+QString *variantText(ProgramState &s, Game game)
+{
+    const QList<QString *> texts = gameFields(s, game).constants;
+    return texts.isEmpty() ? nullptr : texts.first();
+}
+
+} // namespace
 
 class TestProgramState : public QObject
 {
@@ -24,15 +36,15 @@ private slots:
     {
         ProgramState::reset();
         ProgramState &s = ProgramState::instance();
-        QVERIFY(s.currentPick5Constants() == nullptr);
+        QVERIFY(variantText(s, Game::Pick5) == nullptr);
         s.Pick5Game = 20; // 5/35
-        *s.currentPick5Constants() = "0102";
+        *variantText(s, Game::Pick5) = "0102";
         s.Pick5Game = 25; // 5/40
-        QVERIFY(s.currentPick5Constants()->isEmpty());
+        QVERIFY(variantText(s, Game::Pick5)->isEmpty());
         s.Pick5Game = 20;
-        QCOMPARE(*s.currentPick5Constants(), QString("0102"));
+        QCOMPARE(*variantText(s, Game::Pick5), QString("0102"));
         s.Pick6Game = 17;
-        QVERIFY(s.currentPick6Constants() == nullptr);
+        QVERIFY(variantText(s, Game::Pick6) == nullptr);
     }
 
     void variantTable_data()

@@ -48,11 +48,11 @@ public:
     // window is open afterwards (unless the set-up is refused).
     static void chooseSetup(frmCustomEnter *d, int lower, int upper, bool repeat, int picks, bool extra)
     {
-        QTest::mouseClick(lower == 0 ? d->optCustomLower0 : d->optCustomLower1, Qt::LeftButton);
-        d->hsbCustomUpperLimit->setValue(upper);
-        QTest::mouseClick(repeat ? d->optCustomRepeatYes : d->optCustomRepeatNo, Qt::LeftButton);
-        d->hsbCustomNumofPicks->setValue(picks);
-        QTest::mouseClick(extra ? d->optCustomExtraYes : d->optCustomExtraNo, Qt::LeftButton);
+        QTest::mouseClick(lower == 0 ? d->optCustomLower0() : d->optCustomLower1(), Qt::LeftButton);
+        d->hsbCustomUpperLimit()->setValue(upper);
+        QTest::mouseClick(repeat ? d->optCustomRepeatYes() : d->optCustomRepeatNo(), Qt::LeftButton);
+        d->hsbCustomNumofPicks()->setValue(picks);
+        QTest::mouseClick(extra ? d->optCustomExtraYes() : d->optCustomExtraNo(), Qt::LeftButton);
     }
 
     static frmCustom *acceptSetup(int lower, int upper, bool repeat, int picks, bool extra)
@@ -61,7 +61,7 @@ public:
         if (!d)
             return nullptr;
         chooseSetup(d, lower, upper, repeat, picks, extra);
-        QTest::mouseClick(d->cmdCustomOK, Qt::LeftButton);
+        QTest::mouseClick(d->cmdCustomOK(), Qt::LeftButton);
         settle();
         return custom();
     }
@@ -71,8 +71,8 @@ public:
     static frmCustom *enterFromMainMenu()
     {
         auto *menu = open<frmOpeningChoices>(QStringLiteral("frmOpeningChoices"));
-        whileModal(WindowNames::CustomEnter, [&] { click(menu->optChoiceCustom); },
-                   [&](QWidget *w) { click(qobject_cast<frmCustomEnter *>(w)->cmdCustomOK); });
+        whileModal(WindowNames::CustomEnter, [&] { click(menu->optChoiceCustom()); },
+                   [&](QWidget *w) { click(qobject_cast<frmCustomEnter *>(w)->cmdCustomOK()); });
         return custom();
     }
 

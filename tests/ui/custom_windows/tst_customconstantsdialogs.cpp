@@ -143,17 +143,17 @@ void TestCustomConstantsDialogs::oneDigitBoxesFillTheirPositions()
     for (int i = 0; i < 10; ++i)
         QCOMPARE(s.Custom1Constants[size_t(i)], i == 2 ? QStringLiteral("4") : i == 5 ? QStringLiteral("8") : QString());
     QCOMPARE(s.Custom1ExtraConstant, QString());
-    QVERIFY(c->pnlCustomConstantsOn->isVisibleTo(c));
-    QCOMPARE(c->pnlCustomConstantsOn->text(), QStringLiteral("Custom Constants are on"));
+    QVERIFY(c->pnlCustomConstantsOn()->isVisibleTo(c));
+    QCOMPARE(c->pnlCustomConstantsOn()->text(), QStringLiteral("Custom Constants are on"));
     QCOMPARE(statusText(), QString());
 
     // Positions 3 and 6 show 4 and 8 (from 1 to 9 with repeats, six picks):
     // six first draws, then the pass fills the hidden positions 7 to 10.
     ScriptedDraw draws = script({1, 2, 3, 4, 5, 6, 7, 8, 9, 1});
-    CustomFixture::click(c->cmdCustNumbers);
+    CustomFixture::click(c->cmdCustNumbers());
     const QStringList shown{"1", "2", "4", "4", "5", "8"};
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(c->pnlCustDisplay[i]->text(), shown[i]);
+        QCOMPARE(c->pnlCustDisplay()[i]->text(), shown[i]);
     QCOMPARE(draws.remaining(), 0);
 }
 
@@ -175,7 +175,7 @@ void TestCustomConstantsDialogs::oneDigitNotice()
     typeInto(d->extraBox(), QStringLiteral("5"));
     bool panelShownDuringNotice = true;
     messages().onShow = [&](const ShownMessage &) {
-        panelShownDuringNotice = c->pnlCustomConstantsOn->isVisibleTo(c);
+        panelShownDuringNotice = c->pnlCustomConstantsOn()->isVisibleTo(c);
     };
     CustomFixture::click(d->okButton());
     QTRY_COMPARE(messages().shown.size(), notice ? 1 : 0);
@@ -194,7 +194,7 @@ void TestCustomConstantsDialogs::oneDigitNotice()
     QCOMPARE(messages().beeps, 0);
     QVERIFY(!isOpen(CustomConstantsClass::OneDigit));
     QCOMPARE(ProgramState::instance().Custom1ExtraConstant, QStringLiteral("5"));
-    QVERIFY(c->pnlCustomConstantsOn->isVisibleTo(c));
+    QVERIFY(c->pnlCustomConstantsOn()->isVisibleTo(c));
 }
 
 void TestCustomConstantsDialogs::twoDigitKeepsGapsAndStoresTypedDigits()
@@ -215,7 +215,7 @@ void TestCustomConstantsDialogs::twoDigitKeepsGapsAndStoresTypedDigits()
     QCOMPARE(CustomPositionConstant(s, 1), std::optional<int>(7));
     QCOMPARE(CustomPositionConstant(s, 2), std::optional<int>());
     QCOMPARE(CustomPositionConstant(s, 3), std::optional<int>(12));
-    QVERIFY(c->pnlCustomConstantsOn->isVisibleTo(c));
+    QVERIFY(c->pnlCustomConstantsOn()->isVisibleTo(c));
 
     // Reopened: the digits stand where they were typed.
     d = dialog(CustomConstantsClass::TwoDigit);
@@ -233,13 +233,13 @@ void TestCustomConstantsDialogs::threeDigitAndExtra()
     const ProgramState &s = ProgramState::instance();
     QCOMPARE(s.Custom3Constants, QStringLiteral("045"));
     QCOMPARE(s.Custom3ExtraConstant, QStringLiteral("300"));
-    QVERIFY(c->pnlCustomConstantsOn->isVisibleTo(c));
+    QVERIFY(c->pnlCustomConstantsOn()->isVisibleTo(c));
 
     // Position 1 is always 45; the rest drawn.
     ScriptedDraw draws = script({0, 0, 0, 0, 0, 100, 101, 102, 103, 104, 105, 106, 107, 108});
-    CustomFixture::click(c->cmdCustNumbers);
-    QCOMPARE(c->pnlCustDisplay[0]->text(), QStringLiteral("45"));
-    QCOMPARE(c->pnlCustDisplay[1]->text(), QStringLiteral("100"));
+    CustomFixture::click(c->cmdCustNumbers());
+    QCOMPARE(c->pnlCustDisplay()[0]->text(), QStringLiteral("45"));
+    QCOMPARE(c->pnlCustDisplay()[1]->text(), QStringLiteral("100"));
     QCOMPARE(draws.remaining(), 0);
 }
 
@@ -338,11 +338,11 @@ void TestCustomConstantsDialogs::emptyOkIsRefusedAndEmptiesEveryClass()
     QVERIFY(isOpen(CustomConstantsClass::TwoDigit));
     QCOMPARE(d->focusWidget(), static_cast<QWidget *>(d->boxes().first()));
     QVERIFY(!AnyCustomConstantSet(s));
-    QVERIFY(c->pnlCustomConstantsOn->isVisibleTo(c)); // keeps its state
+    QVERIFY(c->pnlCustomConstantsOn()->isVisibleTo(c)); // keeps its state
 
     CustomFixture::click(d->cancelButton());
     QTRY_VERIFY(!isOpen(CustomConstantsClass::TwoDigit));
-    QVERIFY(!c->pnlCustomConstantsOn->isVisibleTo(c));
+    QVERIFY(!c->pnlCustomConstantsOn()->isVisibleTo(c));
 }
 
 void TestCustomConstantsDialogs::okEmptiesTheOtherClasses()
@@ -359,7 +359,7 @@ void TestCustomConstantsDialogs::okEmptiesTheOtherClasses()
     QTRY_VERIFY(!CustomClassHolds(s, CustomConstantsClass::OneDigit));
     QVERIFY(!CustomClassHolds(s, CustomConstantsClass::TwoDigit));
     QCOMPARE(s.Custom3Constants, QStringLiteral("123"));
-    QVERIFY(c->pnlCustomConstantsOn->isVisibleTo(c));
+    QVERIFY(c->pnlCustomConstantsOn()->isVisibleTo(c));
 }
 
 void TestCustomConstantsDialogs::offCancelEmptiesOwnClass()
@@ -377,7 +377,7 @@ void TestCustomConstantsDialogs::offCancelEmptiesOwnClass()
     QCOMPARE(s.Custom2Constants, QString());
     QCOMPARE(s.Custom2ExtraConstant, QString());
     QCOMPARE(s.Custom3Constants, QStringLiteral("100"));
-    QVERIFY(!c->pnlCustomConstantsOn->isVisibleTo(c));
+    QVERIFY(!c->pnlCustomConstantsOn()->isVisibleTo(c));
     QCOMPARE(messages().shown.size(), 0);
     QCOMPARE(statusText(), QString());
 
@@ -385,7 +385,7 @@ void TestCustomConstantsDialogs::offCancelEmptiesOwnClass()
     d = dialog(CustomConstantsClass::TwoDigit);
     CustomFixture::click(d->cancelButton());
     QCOMPARE(messages().shown.size(), 0);
-    QVERIFY(!c->pnlCustomConstantsOn->isVisibleTo(c));
+    QVERIFY(!c->pnlCustomConstantsOn()->isVisibleTo(c));
 }
 
 void TestCustomConstantsDialogs::reopeningShowsStoredDigits()

@@ -29,7 +29,7 @@ void TestCustomSetupDialog::mainMenuOpensSetupModallyAndOkOpensCustomWindow()
     QVERIFY(menu);
     setStatusText(QStringLiteral("left over"));
 
-    const bool ran = CustomFixture::whileModal(WindowNames::CustomEnter, [&] { CustomFixture::click(menu->optChoiceCustom); },
+    const bool ran = CustomFixture::whileModal(WindowNames::CustomEnter, [&] { CustomFixture::click(menu->optChoiceCustom()); },
                                                [&](QWidget *w) {
         auto *d = qobject_cast<frmCustomEnter *>(w);
         QVERIFY(d);
@@ -41,22 +41,22 @@ void TestCustomSetupDialog::mainMenuOpensSetupModallyAndOkOpensCustomWindow()
                                    programScreen()->geometry().size(), 0)
                      + programScreen()->geometry().topLeft());
         // Its initial state.
-        QVERIFY(d->optCustomLower1->isChecked());
-        QCOMPARE(d->hsbCustomUpperLimit->value(), 50);
-        QCOMPARE(d->pnlCustomDisplay->text(), QStringLiteral("50"));
-        QVERIFY(d->optCustomRepeatNo->isChecked());
-        QCOMPARE(d->hsbCustomNumofPicks->value(), 5);
-        QCOMPARE(d->pnlCustomNumofPicks->text(), QStringLiteral("5"));
-        QVERIFY(d->optCustomExtraNo->isChecked());
-        QCOMPARE(d->cmdCustomOK->text(), QStringLiteral("OK"));
-        QCOMPARE(d->cmdCustEntryNewGame->text(), QStringLiteral("Main Menu"));
-        QCOMPARE(d->cmdCustomDefault->text(), QStringLiteral("Default"));
-        QCOMPARE(d->Frame3D1->title(), QStringLiteral("Lower Limit"));
-        QCOMPARE(d->Frame3D2->title(), QStringLiteral("Upper Limit"));
-        QCOMPARE(d->Frame3D3->title(), QStringLiteral("Numbers Repeat"));
-        QCOMPARE(d->Frame3D6->title(), QStringLiteral("Extra Number"));
-        QCOMPARE(d->Frame3D5->title(), QStringLiteral("Number of Picks"));
-        QCOMPARE(d->focusWidget(), static_cast<QWidget *>(d->cmdCustomOK));
+        QVERIFY(d->optCustomLower1()->isChecked());
+        QCOMPARE(d->hsbCustomUpperLimit()->value(), 50);
+        QCOMPARE(d->pnlCustomDisplay()->text(), QStringLiteral("50"));
+        QVERIFY(d->optCustomRepeatNo()->isChecked());
+        QCOMPARE(d->hsbCustomNumofPicks()->value(), 5);
+        QCOMPARE(d->pnlCustomNumofPicks()->text(), QStringLiteral("5"));
+        QVERIFY(d->optCustomExtraNo()->isChecked());
+        QCOMPARE(d->cmdCustomOK()->text(), QStringLiteral("OK"));
+        QCOMPARE(d->cmdCustEntryNewGame()->text(), QStringLiteral("Main Menu"));
+        QCOMPARE(d->cmdCustomDefault()->text(), QStringLiteral("Default"));
+        QCOMPARE(d->Frame3D1()->title(), QStringLiteral("Lower Limit"));
+        QCOMPARE(d->Frame3D2()->title(), QStringLiteral("Upper Limit"));
+        QCOMPARE(d->Frame3D3()->title(), QStringLiteral("Numbers Repeat"));
+        QCOMPARE(d->Frame3D6()->title(), QStringLiteral("Extra Number"));
+        QCOMPARE(d->Frame3D5()->title(), QStringLiteral("Number of Picks"));
+        QCOMPARE(d->focusWidget(), static_cast<QWidget *>(d->cmdCustomOK()));
         QVERIFY(CustomFixture::grab(d, QStringLiteral("frmCustomEnter")));
 
         // Only its buttons close it: not Esc, not a close request (Alt+F4).
@@ -66,7 +66,7 @@ void TestCustomSetupDialog::mainMenuOpensSetupModallyAndOkOpensCustomWindow()
         QVERIFY(d->isVisible());
         QCOMPARE(registry().find(WindowNames::CustomEnter), static_cast<QWidget *>(d));
 
-        CustomFixture::click(d->cmdCustomOK);
+        CustomFixture::click(d->cmdCustomOK());
     });
     QVERIFY(ran);
 
@@ -88,9 +88,9 @@ void TestCustomSetupDialog::mainMenuOpensSetupModallyAndOkOpensCustomWindow()
     QCOMPARE(int(s.CustomRepeatAllowed), 0);
     QCOMPARE(int(s.CustomNumOfPicks), 5);
     QCOMPARE(int(s.CustomExtraNumber), 0);
-    QCOMPARE(custom->cmdCustNumbers->text(), QStringLiteral("Single Selection"));
-    QVERIFY(!custom->chkCustMultiple->isChecked());
-    QCOMPARE(custom->focusWidget(), static_cast<QWidget *>(custom->cmdCustNumbers));
+    QCOMPARE(custom->cmdCustNumbers()->text(), QStringLiteral("Single Selection"));
+    QVERIFY(!custom->chkCustMultiple()->isChecked());
+    QCOMPARE(custom->focusWidget(), static_cast<QWidget *>(custom->cmdCustNumbers()));
 }
 
 void TestCustomSetupDialog::setupFillsCustomWindow_data()
@@ -141,19 +141,19 @@ void TestCustomSetupDialog::setupFillsCustomWindow()
     QCOMPARE(int(s.CustomExtraNumber), extra ? 1 : 0);
 
     for (int i = 0; i < 10; ++i) {
-        QCOMPARE(c->pnlCustDisplay[i]->isVisibleTo(c), i < picks);
-        QCOMPARE(c->pnlNumberOrder[i]->isVisibleTo(c), i < picks);
-        QCOMPARE(c->pnlCustDisplay[i]->text(), QString());
-        QCOMPARE(c->pnlNumberOrder[i]->text(), QString::number(i + 1));
+        QCOMPARE(c->pnlCustDisplay()[i]->isVisibleTo(c), i < picks);
+        QCOMPARE(c->pnlNumberOrder()[i]->isVisibleTo(c), i < picks);
+        QCOMPARE(c->pnlCustDisplay()[i]->text(), QString());
+        QCOMPARE(c->pnlNumberOrder()[i]->text(), QString::number(i + 1));
     }
-    QCOMPARE(c->fraCustExtra->isVisibleTo(c), extra);
-    QCOMPARE(c->pnlCustExtra->text(), QString());
-    QCOMPARE(c->pnlCustNumRange->text(), range);
-    QCOMPARE(c->pnlCustPicks->text(), QStringLiteral("Number of Picks: %1").arg(picks));
-    QCOMPARE(c->pnlCustNumRepeat->text(), repeatText);
-    QCOMPARE(c->pnlCustExtraStatus->text(), extraText);
-    QVERIFY(!c->pnlCustomConstantsOn->isVisibleTo(c));
-    QCOMPARE(c->pnlCustomBased->text(), QString());
+    QCOMPARE(c->fraCustExtra()->isVisibleTo(c), extra);
+    QCOMPARE(c->pnlCustExtra()->text(), QString());
+    QCOMPARE(c->pnlCustNumRange()->text(), range);
+    QCOMPARE(c->pnlCustPicks()->text(), QStringLiteral("Number of Picks: %1").arg(picks));
+    QCOMPARE(c->pnlCustNumRepeat()->text(), repeatText);
+    QCOMPARE(c->pnlCustExtraStatus()->text(), extraText);
+    QVERIFY(!c->pnlCustomConstantsOn()->isVisibleTo(c));
+    QCOMPARE(c->pnlCustomBased()->text(), QString());
     QVERIFY(CustomFixture::grab(c, QStringLiteral("frmCustom-%1-%2-%3").arg(lower).arg(upper).arg(picks)));
 }
 
@@ -165,7 +165,7 @@ void TestCustomSetupDialog::refusedSetupStaysOpenAndJudgesConstants()
     QVERIFY(d);
     CustomFixture::chooseSetup(d, 1, 9, false, 10, false);
     setStatusText(QStringLiteral("a hint"));
-    CustomFixture::click(d->cmdCustomOK);
+    CustomFixture::click(d->cmdCustomOK());
     QTRY_COMPARE(messages().shown.size(), 1);
     const ShownMessage &m = messages().shown.first();
     QCOMPARE(m.beepsBefore, 1);
@@ -185,23 +185,23 @@ void TestCustomSetupDialog::refusedSetupStaysOpenAndJudgesConstants()
     frmCustom *c = CustomFixture::custom();
     QVERIFY(c);
     for (int i = 0; i < 10; ++i) {
-        QVERIFY(c->pnlCustDisplay[i]->isVisibleTo(c));
-        QCOMPARE(c->pnlCustDisplay[i]->text(), QString());
+        QVERIFY(c->pnlCustDisplay()[i]->isVisibleTo(c));
+        QCOMPARE(c->pnlCustDisplay()[i]->text(), QString());
     }
-    QCOMPARE(c->pnlCustNumRange->text(), QStringLiteral("Number Range: 1 - 9"));
+    QCOMPARE(c->pnlCustNumRange()->text(), QStringLiteral("Number Range: 1 - 9"));
     QCOMPARE(statusText(), QString());
     // Judged against the upper limit 9: the two-digit constants are gone.
     QCOMPARE(s.Custom2Constants, QString());
-    QVERIFY(!c->pnlCustomConstantsOn->isVisibleTo(c));
+    QVERIFY(!c->pnlCustomConstantsOn()->isVisibleTo(c));
 
     // Fewer picks: accepted; the constants stay gone although 50 would fit them.
-    d->hsbCustomUpperLimit->setValue(50);
-    CustomFixture::click(d->cmdCustomOK);
+    d->hsbCustomUpperLimit()->setValue(50);
+    CustomFixture::click(d->cmdCustomOK());
     QTRY_VERIFY(!registry().find(WindowNames::CustomEnter));
     QCOMPARE(CustomFixture::custom(), c);
     QCOMPARE(messages().shown.size(), 1);
     QCOMPARE(s.Custom2Constants, QString());
-    QCOMPARE(c->pnlCustNumRange->text(), QStringLiteral("Number Range: 1 - 50"));
+    QCOMPARE(c->pnlCustNumRange()->text(), QStringLiteral("Number Range: 1 - 50"));
 }
 
 void TestCustomSetupDialog::refusedSetupKeepsOneDigitConstants()
@@ -210,12 +210,12 @@ void TestCustomSetupDialog::refusedSetupKeepsOneDigitConstants()
     s.Custom1Constants[3] = QStringLiteral("3");
     frmCustomEnter *d = CustomFixture::loadSetup();
     CustomFixture::chooseSetup(d, 1, 9, false, 10, true);
-    CustomFixture::click(d->cmdCustomOK);
+    CustomFixture::click(d->cmdCustomOK());
     QTRY_COMPARE(messages().shown.size(), 1);
     QCOMPARE(s.Custom1Constants[3], QStringLiteral("3"));
     frmCustom *c = CustomFixture::custom();
-    QVERIFY(c->pnlCustomConstantsOn->isVisibleTo(c));
-    QVERIFY(c->fraCustExtra->isVisibleTo(c));
+    QVERIFY(c->pnlCustomConstantsOn()->isVisibleTo(c));
+    QVERIFY(c->fraCustExtra()->isVisibleTo(c));
 }
 
 void TestCustomSetupDialog::constantsSurviveNewUpperLimit_data()
@@ -256,8 +256,8 @@ void TestCustomSetupDialog::constantsSurviveNewUpperLimit()
 
     frmCustom *c = CustomFixture::acceptSetup(0, upper, true, 5, false);
     QVERIFY(c);
-    QCOMPARE(c->pnlCustomConstantsOn->isVisibleTo(c), survive);
-    QCOMPARE(c->pnlCustomConstantsOn->text(), QStringLiteral("Custom Constants are on"));
+    QCOMPARE(c->pnlCustomConstantsOn()->isVisibleTo(c), survive);
+    QCOMPARE(c->pnlCustomConstantsOn()->text(), QStringLiteral("Custom Constants are on"));
     QCOMPARE(*text, survive ? stored : QString());
     QCOMPARE(AnyCustomConstantSet(s), survive);
 }
@@ -265,8 +265,8 @@ void TestCustomSetupDialog::constantsSurviveNewUpperLimit()
 void TestCustomSetupDialog::barsAndDefault()
 {
     frmCustomEnter *d = CustomFixture::loadSetup();
-    QScrollBar *upper = d->hsbCustomUpperLimit;
-    QScrollBar *picks = d->hsbCustomNumofPicks;
+    QScrollBar *upper = d->hsbCustomUpperLimit();
+    QScrollBar *picks = d->hsbCustomNumofPicks();
     QCOMPARE(upper->minimum(), 9);
     QCOMPARE(upper->maximum(), 500);
     QCOMPARE(picks->minimum(), 1);
@@ -274,34 +274,34 @@ void TestCustomSetupDialog::barsAndDefault()
 
     // A click in the track moves the upper limit by 10, an arrow by 1; picks by 1 either way.
     upper->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QCOMPARE(d->pnlCustomDisplay->text(), QStringLiteral("60"));
+    QCOMPARE(d->pnlCustomDisplay()->text(), QStringLiteral("60"));
     upper->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    QCOMPARE(d->pnlCustomDisplay->text(), QStringLiteral("59"));
+    QCOMPARE(d->pnlCustomDisplay()->text(), QStringLiteral("59"));
     picks->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QCOMPARE(d->pnlCustomNumofPicks->text(), QStringLiteral("6"));
+    QCOMPARE(d->pnlCustomNumofPicks()->text(), QStringLiteral("6"));
     picks->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QCOMPARE(d->pnlCustomNumofPicks->text(), QStringLiteral("7"));
+    QCOMPARE(d->pnlCustomNumofPicks()->text(), QStringLiteral("7"));
 
     // The panels follow the thumb while it is dragged, before the value is set.
     upper->setTracking(false);
     upper->setSliderDown(true);
     upper->setSliderPosition(321);
-    QCOMPARE(d->pnlCustomDisplay->text(), QStringLiteral("321"));
+    QCOMPARE(d->pnlCustomDisplay()->text(), QStringLiteral("321"));
     upper->setSliderDown(false);
     QCOMPARE(upper->value(), 321);
 
     // Default puts the controls back and changes nothing else.
-    CustomFixture::click(d->optCustomLower0);
-    CustomFixture::click(d->optCustomRepeatYes);
-    CustomFixture::click(d->optCustomExtraYes);
-    CustomFixture::click(d->cmdCustomDefault);
-    QVERIFY(d->optCustomLower1->isChecked());
+    CustomFixture::click(d->optCustomLower0());
+    CustomFixture::click(d->optCustomRepeatYes());
+    CustomFixture::click(d->optCustomExtraYes());
+    CustomFixture::click(d->cmdCustomDefault());
+    QVERIFY(d->optCustomLower1()->isChecked());
     QCOMPARE(upper->value(), 50);
-    QCOMPARE(d->pnlCustomDisplay->text(), QStringLiteral("50"));
-    QVERIFY(d->optCustomRepeatNo->isChecked());
+    QCOMPARE(d->pnlCustomDisplay()->text(), QStringLiteral("50"));
+    QVERIFY(d->optCustomRepeatNo()->isChecked());
     QCOMPARE(picks->value(), 5);
-    QCOMPARE(d->pnlCustomNumofPicks->text(), QStringLiteral("5"));
-    QVERIFY(d->optCustomExtraNo->isChecked());
+    QCOMPARE(d->pnlCustomNumofPicks()->text(), QStringLiteral("5"));
+    QVERIFY(d->optCustomExtraNo()->isChecked());
     QCOMPARE(ProgramState::instance().CustomUpperLimit, 0);
     QVERIFY(registry().find(WindowNames::CustomEnter));
 }
@@ -313,21 +313,21 @@ void TestCustomSetupDialog::hints()
         QWidget *control;
         const char *hint;
     } rows[] = {
-        {d->Frame3D1, "Choose 0 or 1 as the base number (i.e. 0 to 10, 1 to 10, etc.)"},
-        {d->Frame3D2, "Upper numbers range from 9 to 500 (i.e. 0 to 9, 1 to 100, etc.)"},
-        {d->Frame3D3, "Allow/prohibit numbers to duplicate within a single combination"},
-        {d->Frame3D6, "Choose yes for PowerBall like games. The lower and upper limits determine the number range"},
-        {d->Frame3D5, "Range is one to ten picks (not including the extra number if it's checked)"},
-        {d->cmdCustomOK, "Options will go into effect and the Custom Display Window is brought up"},
-        {d->cmdCustEntryNewGame, "Closes the Custom Setup and displays the game menu"},
-        {d->cmdCustomDefault, "Reverts all options to their original default values"},
+        {d->Frame3D1(), "Choose 0 or 1 as the base number (i.e. 0 to 10, 1 to 10, etc.)"},
+        {d->Frame3D2(), "Upper numbers range from 9 to 500 (i.e. 0 to 9, 1 to 100, etc.)"},
+        {d->Frame3D3(), "Allow/prohibit numbers to duplicate within a single combination"},
+        {d->Frame3D6(), "Choose yes for PowerBall like games. The lower and upper limits determine the number range"},
+        {d->Frame3D5(), "Range is one to ten picks (not including the extra number if it's checked)"},
+        {d->cmdCustomOK(), "Options will go into effect and the Custom Display Window is brought up"},
+        {d->cmdCustEntryNewGame(), "Closes the Custom Setup and displays the game menu"},
+        {d->cmdCustomDefault(), "Reverts all options to their original default values"},
     };
     for (const auto &row : rows) {
         CustomFixture::moveOver(row.control);
         QCOMPARE(statusText(), QString::fromLatin1(row.hint));
         // Options, bars and value panels leave the line as it is.
-        for (QWidget *quiet : std::initializer_list<QWidget *>{d->optCustomLower0, d->hsbCustomUpperLimit,
-                                                               d->pnlCustomNumofPicks}) {
+        for (QWidget *quiet : std::initializer_list<QWidget *>{d->optCustomLower0(), d->hsbCustomUpperLimit(),
+                                                               d->pnlCustomNumofPicks()}) {
             CustomFixture::moveOver(quiet);
             QCOMPARE(statusText(), QString::fromLatin1(row.hint));
         }
@@ -345,34 +345,34 @@ void TestCustomSetupDialog::resetReopensSetupWithCurrentValues()
     ProgramState &s = ProgramState::instance();
     s.Custom3ExtraConstant = QStringLiteral("300"); // only the extra number of the class
     c->setConstantsOn(true);
-    CustomFixture::click(c->cmdCustNumbers);
-    QCOMPARE(c->pnlCustDisplay[0]->text(), QStringLiteral("3"));
-    QCOMPARE(c->pnlCustExtra->text(), QStringLiteral("300"));
-    const QString based = c->pnlCustomBased->text();
+    CustomFixture::click(c->cmdCustNumbers());
+    QCOMPARE(c->pnlCustDisplay()[0]->text(), QStringLiteral("3"));
+    QCOMPARE(c->pnlCustExtra()->text(), QStringLiteral("300"));
+    const QString based = c->pnlCustomBased()->text();
     QCOMPARE(based, QStringLiteral("The above is a random computer pick"));
 
-    const bool ran = CustomFixture::whileModal(WindowNames::CustomEnter, [&] { CustomFixture::click(c->cmdCustomReconfigure); },
+    const bool ran = CustomFixture::whileModal(WindowNames::CustomEnter, [&] { CustomFixture::click(c->cmdCustomReconfigure()); },
                                                [&](QWidget *w) {
         auto *d = qobject_cast<frmCustomEnter *>(w);
-        QVERIFY(d->optCustomLower0->isChecked());
-        QCOMPARE(d->hsbCustomUpperLimit->value(), 120);
-        QCOMPARE(d->pnlCustomDisplay->text(), QStringLiteral("120"));
-        QVERIFY(d->optCustomRepeatYes->isChecked());
-        QCOMPARE(d->hsbCustomNumofPicks->value(), 5);
-        QCOMPARE(d->pnlCustomNumofPicks->text(), QStringLiteral("5"));
-        QVERIFY(d->optCustomExtraYes->isChecked());
-        CustomFixture::click(d->cmdCustomOK);
+        QVERIFY(d->optCustomLower0()->isChecked());
+        QCOMPARE(d->hsbCustomUpperLimit()->value(), 120);
+        QCOMPARE(d->pnlCustomDisplay()->text(), QStringLiteral("120"));
+        QVERIFY(d->optCustomRepeatYes()->isChecked());
+        QCOMPARE(d->hsbCustomNumofPicks()->value(), 5);
+        QCOMPARE(d->pnlCustomNumofPicks()->text(), QStringLiteral("5"));
+        QVERIFY(d->optCustomExtraYes()->isChecked());
+        CustomFixture::click(d->cmdCustomOK());
     });
     QVERIFY(ran);
     QCOMPARE(CustomFixture::custom(), c);
     QCOMPARE(registry().openWindows().count(WindowNames::Custom), 1);
     // The constants fit 120 and stay on; the numbers are gone, the line under them stays.
     QCOMPARE(s.Custom3ExtraConstant, QStringLiteral("300"));
-    QVERIFY(c->pnlCustomConstantsOn->isVisibleTo(c));
+    QVERIFY(c->pnlCustomConstantsOn()->isVisibleTo(c));
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(c->pnlCustDisplay[i]->text(), QString());
-    QCOMPARE(c->pnlCustExtra->text(), QString());
-    QCOMPARE(c->pnlCustomBased->text(), based);
+        QCOMPARE(c->pnlCustDisplay()[i]->text(), QString());
+    QCOMPARE(c->pnlCustExtra()->text(), QString());
+    QCOMPARE(c->pnlCustomBased()->text(), based);
     QCOMPARE(messages().shown.size(), 0);
 }
 
@@ -382,14 +382,14 @@ void TestCustomSetupDialog::setupMainMenuLeavesStateAndConstants()
     QVERIFY(c);
     ProgramState &s = ProgramState::instance();
     s.Custom2Constants = QStringLiteral("07");
-    CustomFixture::click(c->chkCustMultiple);
+    CustomFixture::click(c->chkCustMultiple());
     QVERIFY(CustomFixture::selections());
 
-    const bool ran = CustomFixture::whileModal(WindowNames::CustomEnter, [&] { CustomFixture::click(c->cmdCustomReconfigure); },
+    const bool ran = CustomFixture::whileModal(WindowNames::CustomEnter, [&] { CustomFixture::click(c->cmdCustomReconfigure()); },
                                                [&](QWidget *w) {
         auto *d = qobject_cast<frmCustomEnter *>(w);
-        CustomFixture::click(d->cmdCustomDefault);
-        CustomFixture::click(d->cmdCustEntryNewGame);
+        CustomFixture::click(d->cmdCustomDefault());
+        CustomFixture::click(d->cmdCustEntryNewGame());
     });
     QVERIFY(ran);
     QTRY_COMPARE(registry().openWindows(), QStringList{QStringLiteral("frmOpeningChoices")});
@@ -405,19 +405,19 @@ void TestCustomSetupDialog::setupMainMenuLeavesStateAndConstants()
 
     // Back through the Main Menu: a set-up from 1 to 50 fits the two-digit constants.
     auto *menu = CustomFixture::open<frmOpeningChoices>(QStringLiteral("frmOpeningChoices"));
-    const bool again = CustomFixture::whileModal(WindowNames::CustomEnter, [&] { CustomFixture::click(menu->optChoiceCustom); },
+    const bool again = CustomFixture::whileModal(WindowNames::CustomEnter, [&] { CustomFixture::click(menu->optChoiceCustom()); },
                                                  [&](QWidget *w) {
         auto *d = qobject_cast<frmCustomEnter *>(w);
         // Opened from the menu: the initial state, not the stored set-up.
-        QVERIFY(d->optCustomLower1->isChecked());
-        QCOMPARE(d->hsbCustomUpperLimit->value(), 50);
-        CustomFixture::click(d->cmdCustomOK);
+        QVERIFY(d->optCustomLower1()->isChecked());
+        QCOMPARE(d->hsbCustomUpperLimit()->value(), 50);
+        CustomFixture::click(d->cmdCustomOK());
     });
     QVERIFY(again);
     c = CustomFixture::custom();
     QVERIFY(c);
     QCOMPARE(s.Custom2Constants, QStringLiteral("07"));
-    QVERIFY(c->pnlCustomConstantsOn->isVisibleTo(c));
+    QVERIFY(c->pnlCustomConstantsOn()->isVisibleTo(c));
     QCOMPARE(statusText(), QString());
 }
 
@@ -433,10 +433,10 @@ void TestCustomSetupDialog::customMainMenuClearsConstants()
     s.Custom3Constants = QStringLiteral("006");
     s.Custom3ExtraConstant = QStringLiteral("007");
     c->setConstantsOn(true);
-    CustomFixture::click(c->chkCustMultiple);
+    CustomFixture::click(c->chkCustMultiple());
     QVERIFY(CustomFixture::selections());
 
-    CustomFixture::click(c->cmdCustNewGame);
+    CustomFixture::click(c->cmdCustNewGame());
     QTRY_VERIFY(!AnyCustomConstantSet(s));
     QCOMPARE(registry().openWindows(), QStringList{QStringLiteral("frmOpeningChoices")});
     QCOMPARE(main->windowTitle(), QStringLiteral("Varnel 96"));
@@ -446,9 +446,9 @@ void TestCustomSetupDialog::customMainMenuClearsConstants()
     // Back in the Custom game: the constants dialog opens empty, the panel is hidden.
     c = CustomFixture::enterFromMainMenu();
     QVERIFY(c);
-    QVERIFY(!c->pnlCustomConstantsOn->isVisibleTo(c));
+    QVERIFY(!c->pnlCustomConstantsOn()->isVisibleTo(c));
     const bool ran = CustomFixture::whileModal(QStringLiteral("frmCustom2Constant"),
-                                               [&] { CustomFixture::click(c->cmdCustomConstants); },
+                                               [&] { CustomFixture::click(c->cmdCustomConstants()); },
                                                [&](QWidget *w) {
         auto *d = qobject_cast<CustomConstantsDialog *>(w);
         QCOMPARE(d->boxes().first()->displayText(), QStringLiteral("__-__-__-__-__-__-__-__-__-__"));
@@ -467,7 +467,7 @@ void TestCustomSetupDialog::barsByKeyboard()
     frmCustomEnter *d = CustomFixture::loadSetup();
     QVERIFY(d);
     d->activateWindow();
-    d->cmdCustomOK->setFocus();
+    d->cmdCustomOK()->setFocus();
     QStringList order;
     for (int i = 0; i < 12 && !order.contains(QStringLiteral("hsbCustomNumofPicks")); ++i) {
         QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
@@ -484,16 +484,16 @@ void TestCustomSetupDialog::barsByKeyboard()
         Qt::Key key;
         int value;
     } steps[] = {
-        {d->hsbCustomUpperLimit, d->pnlCustomDisplay, Qt::Key_Right, 51},
-        {d->hsbCustomUpperLimit, d->pnlCustomDisplay, Qt::Key_PageDown, 61},
-        {d->hsbCustomUpperLimit, d->pnlCustomDisplay, Qt::Key_PageUp, 51},
-        {d->hsbCustomUpperLimit, d->pnlCustomDisplay, Qt::Key_Left, 50},
-        {d->hsbCustomUpperLimit, d->pnlCustomDisplay, Qt::Key_End, 500},
-        {d->hsbCustomUpperLimit, d->pnlCustomDisplay, Qt::Key_Home, 9},
-        {d->hsbCustomNumofPicks, d->pnlCustomNumofPicks, Qt::Key_PageDown, 6},
-        {d->hsbCustomNumofPicks, d->pnlCustomNumofPicks, Qt::Key_End, 10},
-        {d->hsbCustomNumofPicks, d->pnlCustomNumofPicks, Qt::Key_Up, 9},
-        {d->hsbCustomNumofPicks, d->pnlCustomNumofPicks, Qt::Key_Home, 1},
+        {d->hsbCustomUpperLimit(), d->pnlCustomDisplay(), Qt::Key_Right, 51},
+        {d->hsbCustomUpperLimit(), d->pnlCustomDisplay(), Qt::Key_PageDown, 61},
+        {d->hsbCustomUpperLimit(), d->pnlCustomDisplay(), Qt::Key_PageUp, 51},
+        {d->hsbCustomUpperLimit(), d->pnlCustomDisplay(), Qt::Key_Left, 50},
+        {d->hsbCustomUpperLimit(), d->pnlCustomDisplay(), Qt::Key_End, 500},
+        {d->hsbCustomUpperLimit(), d->pnlCustomDisplay(), Qt::Key_Home, 9},
+        {d->hsbCustomNumofPicks(), d->pnlCustomNumofPicks(), Qt::Key_PageDown, 6},
+        {d->hsbCustomNumofPicks(), d->pnlCustomNumofPicks(), Qt::Key_End, 10},
+        {d->hsbCustomNumofPicks(), d->pnlCustomNumofPicks(), Qt::Key_Up, 9},
+        {d->hsbCustomNumofPicks(), d->pnlCustomNumofPicks(), Qt::Key_Home, 1},
     };
     for (const auto &step : steps) {
         step.bar->setFocus();
@@ -505,8 +505,8 @@ void TestCustomSetupDialog::barsByKeyboard()
     }
 
     // OK takes what the keys chose.
-    d->cmdCustomOK->setFocus();
-    QTest::keyClick(d->cmdCustomOK, Qt::Key_Return);
+    d->cmdCustomOK()->setFocus();
+    QTest::keyClick(d->cmdCustomOK(), Qt::Key_Return);
     QTRY_COMPARE(int(ProgramState::instance().CustomUpperLimit), 9);
     QCOMPARE(int(ProgramState::instance().CustomNumOfPicks), 1);
     QVERIFY(!registry().find(WindowNames::CustomEnter));

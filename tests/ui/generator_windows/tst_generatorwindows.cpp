@@ -191,8 +191,8 @@ private slots:
         QVERIFY(choose("mnuConfigNumber"));
         auto *lucky = open<frmLucky>("frmLucky");
         QVERIFY(lucky);
-        QTest::keyClicks(lucky->txtLucky, "123");
-        QTest::mouseClick(lucky->cmdLuckyOK, Qt::LeftButton);
+        QTest::keyClicks(lucky->txtLucky(), "123");
+        QTest::mouseClick(lucky->cmdLuckyOK(), Qt::LeftButton);
         QTRY_VERIFY(!open("frmLucky"));
         QVERIFY(menuItem(main, "mnuConfigNumber")->isChecked());
 

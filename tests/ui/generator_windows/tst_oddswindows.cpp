@@ -69,7 +69,7 @@ private:
     {
         return whileModal(QStringLiteral("frmAbout"), action, [openWhenShown](QWidget *w) {
             *openWhenShown = registry().openWindows();
-            QTest::mouseClick(qobject_cast<frmAbout *>(w)->cmdAboutOK, Qt::LeftButton);
+            QTest::mouseClick(qobject_cast<frmAbout *>(w)->cmdAboutOK(), Qt::LeftButton);
         });
     }
 

@@ -247,7 +247,7 @@ private slots:
         ProgramRun run;
         registry().unregisterFactory("frmKeno");
         frmOpeningChoices *menu = mainMenu();
-        QTest::mouseClick(menu->optChoiceKeno, Qt::LeftButton, {}, QPoint(6, 6));
+        QTest::mouseClick(menu->optChoiceKeno(), Qt::LeftButton, {}, QPoint(6, 6));
         QCOMPARE(mainMenu(), menu);
         QVERIFY(!registry().find("frmKeno"));
         registerProgramWindows();
@@ -341,7 +341,7 @@ private slots:
         QFETCH(QRect, exitButton);
         ProgramRun run;
         run.main->setWindowTitle(QStringLiteral("Varnel 96 (Number Generator)"));
-        QTest::mouseClick(five ? mainMenu()->optChoicePick5 : mainMenu()->optChoiceCash,
+        QTest::mouseClick(five ? mainMenu()->optChoicePick5() : mainMenu()->optChoiceCash(),
                           Qt::LeftButton, {}, QPoint(6, 6));
         auto *sub = registry().find<GameSubMenu>(five ? "frmPick5Menu" : "frmPick6Menu");
         QVERIFY(sub);
@@ -385,7 +385,7 @@ private slots:
         ProgramRun run;
         if (!registry().hasFactory("frmPick6"))
             QSKIP("the Pick 6 generator is not in this build");
-        QTest::mouseClick(mainMenu()->optChoiceCash, Qt::LeftButton, {}, QPoint(6, 6));
+        QTest::mouseClick(mainMenu()->optChoiceCash(), Qt::LeftButton, {}, QPoint(6, 6));
         auto *sub = registry().find<GameSubMenu>("frmPick6Menu");
         QTest::mouseClick(sub->findChild<QRadioButton *>("optChoice625"), Qt::LeftButton, {}, QPoint(6, 6));
         QWidget *generator = registry().find("frmPick6");
@@ -401,7 +401,7 @@ private slots:
         QTest::mouseClick(sub->mainMenuButton(), Qt::LeftButton);
         QVERIFY(mainMenu());
         QCOMPARE(run.main->windowTitle(), QString("Varnel 96"));
-        QTest::mouseClick(mainMenu()->optChoiceCash, Qt::LeftButton, {}, QPoint(6, 6));
+        QTest::mouseClick(mainMenu()->optChoiceCash(), Qt::LeftButton, {}, QPoint(6, 6));
         sub = registry().find<GameSubMenu>("frmPick6Menu");
         QCOMPARE(run.main->windowTitle(), QString("Varnel 96"));
         QTest::mouseClick(sub->findChild<QRadioButton *>("optChoice649"), Qt::LeftButton, {}, QPoint(6, 6));
@@ -417,7 +417,7 @@ private slots:
         programEvents().setLuckyNumberMode(true);
         choose(run.main, "mnuOptionStatusDisabled");
         for (int round = 0; round < 2; ++round) {
-            QTest::mouseClick(mainMenu()->optChoiceCash, Qt::LeftButton, {}, QPoint(6, 6));
+            QTest::mouseClick(mainMenu()->optChoiceCash(), Qt::LeftButton, {}, QPoint(6, 6));
             auto *sub = registry().find<GameSubMenu>("frmPick6Menu");
             QTest::mouseClick(sub->mainMenuButton(), Qt::LeftButton);
         }
@@ -432,10 +432,10 @@ private slots:
     {
         ProgramRun run;
         QPointer<frmOpeningChoices> menu = mainMenu();
-        hover(menu->optChoiceCustom, QPoint(4, 4));
+        hover(menu->optChoiceCustom(), QPoint(4, 4));
         // The set-up dialog, modal; its "Main Menu" button at once.
         QVERIFY(whileModal(
-            "frmCustomEnter", [&] { QTest::mouseClick(menu->optChoiceCustom, Qt::LeftButton, {}, QPoint(6, 6)); },
+            "frmCustomEnter", [&] { QTest::mouseClick(menu->optChoiceCustom(), Qt::LeftButton, {}, QPoint(6, 6)); },
             [](QWidget *setUp) {
                 setStatusText("a hint of the set-up");
                 QTest::mouseClick(setUp->findChild<QPushButton *>("cmdCustEntryNewGame"), Qt::LeftButton);
@@ -453,7 +453,7 @@ private:
         const QString subName = five ? "frmPick5Menu" : "frmPick6Menu";
         const QString target = five ? "frmPick5" : "frmPick6";
         stubIfMissing(target);
-        QTest::mouseClick(five ? mainMenu()->optChoicePick5 : mainMenu()->optChoiceCash,
+        QTest::mouseClick(five ? mainMenu()->optChoicePick5() : mainMenu()->optChoiceCash(),
                           Qt::LeftButton, {}, QPoint(6, 6));
         auto *sub = registry().find<GameSubMenu>(subName);
         QVERIFY(sub);

@@ -149,13 +149,13 @@ private slots:
             QVERIFY(w);
             QVERIFY(w->isVisible());
             QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
-            QCOMPARE(w->Panel3D3->text(), QString("Varnel 96"));
-            QCOMPARE(w->SSPanel1->text(), QString("Lottery Tracking System"));
-            QCOMPARE(w->pnlCopyright->text(), CopyrightNotice);
-            QVERIFY(!w->Image1->pixmap().isNull());
+            QCOMPARE(w->Panel3D3()->text(), QString("Varnel 96"));
+            QCOMPARE(w->SSPanel1()->text(), QString("Lottery Tracking System"));
+            QCOMPARE(w->pnlCopyright()->text(), CopyrightNotice);
+            QVERIFY(!w->Image1()->pixmap().isNull());
             QCOMPARE(w->frameGeometry().topLeft(), centredOn(screenSize(), w->frameGeometry().size()));
             QVERIFY(takePicture(w, QStringLiteral("frmWelcome")));
-            tryToClose(w, w->Panel3D3);
+            tryToClose(w, w->Panel3D3());
             ++*checks;
         });
         QTimer::singleShot(150, [checks] {
@@ -212,11 +212,11 @@ private slots:
                         QVERIFY(w);
                         QVERIFY(QTest::qWaitForWindowExposed(w));
                         QCOMPARE(w->windowTitle(), QString("ATTENTION"));
-                        QCOMPARE(w->txtSplash->toPlainText(), expected);
-                        QVERIFY(w->txtSplash->toPlainText().startsWith(QString(10, ' ') + "This"));
-                        QVERIFY(w->txtSplash->toPlainText().endsWith("Doing so is a violation of the law."));
-                        QCOMPARE(w->txtSplash->document()->blockCount(), 1); // one paragraph
-                        QCOMPARE(w->cmd3dOK->text(), QString("OK"));
+                        QCOMPARE(w->txtSplash()->toPlainText(), expected);
+                        QVERIFY(w->txtSplash()->toPlainText().startsWith(QString(10, ' ') + "This"));
+                        QVERIFY(w->txtSplash()->toPlainText().endsWith("Doing so is a violation of the law."));
+                        QCOMPARE(w->txtSplash()->document()->blockCount(), 1); // one paragraph
+                        QCOMPARE(w->cmd3dOK()->text(), QString("OK"));
                         QCOMPARE(w->frameGeometry().topLeft(), centredOn(mainSize, w->frameGeometry().size()));
                         // The mouse over the background clears the hint line. (A top-level
                         // window gets the move through its own window handle offscreen.)
@@ -232,7 +232,7 @@ private slots:
                         setStatusText("another hint");
                     }();
                     if (w)
-                        QTest::mouseClick(w->cmd3dOK, Qt::LeftButton);
+                        QTest::mouseClick(w->cmd3dOK(), Qt::LeftButton);
                 });
             QVERIFY(ran); // modal: the menu item returns once OK closed it
             QCOMPARE(registry().find(QStringLiteral("frmSplash")), nullptr);
@@ -262,18 +262,18 @@ private slots:
                     QVERIFY(w);
                     QVERIFY(QTest::qWaitForWindowExposed(w));
                     QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
-                    QCOMPARE(w->Panel3D1->text(), QString("Varnel 96"));
-                    QCOMPARE(w->SSPanel1->text(), QString("Lottery Tracking System"));
-                    QCOMPARE(w->pnlCopyright->text(), CopyrightNotice);
-                    QCOMPARE(w->cmdAboutOK->text(), QString("OK"));
-                    QVERIFY(!w->Picture1->pixmap().isNull());
+                    QCOMPARE(w->Panel3D1()->text(), QString("Varnel 96"));
+                    QCOMPARE(w->SSPanel1()->text(), QString("Lottery Tracking System"));
+                    QCOMPARE(w->pnlCopyright()->text(), CopyrightNotice);
+                    QCOMPARE(w->cmdAboutOK()->text(), QString("OK"));
+                    QVERIFY(!w->Picture1()->pixmap().isNull());
                     QCOMPARE(w->frameGeometry().topLeft(), centredOn(screenSize(), w->frameGeometry().size()));
                     QVERIFY(takePicture(w, QStringLiteral("frmAbout")));
-                    tryToClose(w, w->Panel3D1);
+                    tryToClose(w, w->Panel3D1());
                     QVERIFY(w->isVisible());
                 }();
                 if (w)
-                    QTest::mouseClick(w->cmdAboutOK, Qt::LeftButton);
+                    QTest::mouseClick(w->cmdAboutOK(), Qt::LeftButton);
             });
         QVERIFY(ran);
         QCOMPARE(registry().find(QStringLiteral("frmAbout")), nullptr);
@@ -292,9 +292,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QVERIFY(!main->isVisible());
         QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(w->pnlThanks1->text(), QString("Varnel 96"));
-        QCOMPARE(w->pnlThanks2->text(), QString("Good Luck on Your Picks"));
-        QCOMPARE(w->pnlThanks3->text(), frmThanks::CreditLine);
+        QCOMPARE(w->pnlThanks1()->text(), QString("Varnel 96"));
+        QCOMPARE(w->pnlThanks2()->text(), QString("Good Luck on Your Picks"));
+        QCOMPARE(w->pnlThanks3()->text(), frmThanks::CreditLine);
         QVERIFY(!frmThanks::CreditLine.isEmpty());
         QCOMPARE(w->size(), twipsToPixels(4815, 2475));
         QCOMPARE(w->frameGeometry().topLeft(), centredOn(screenSize(), w->frameGeometry().size()));

@@ -45,7 +45,7 @@ private:
     void pressDigits(frmLucky *w, const QString &digits)
     {
         for (QChar c : digits)
-            QTest::mouseClick(w->cmdLuckyNum[c.digitValue()], Qt::LeftButton);
+            QTest::mouseClick(w->cmdLuckyNum()[c.digitValue()], Qt::LeftButton);
     }
     bool luckyChecked() const { return menuItem(main, "mnuConfigNumber")->isChecked(); }
     bool randomChecked() const { return menuItem(main, "mnuConfigNormal")->isChecked(); }
@@ -63,15 +63,15 @@ private slots:
     {
         frmLucky *w = open();
         QVERIFY(w);
-        QCOMPARE(w->txtLucky->text(), QString());
-        QCOMPARE(w->txtLucky->maxLength(), 6);
-        QCOMPARE(w->Frame3D1->title(), QString("Enter your \"lucky number\""));
-        QCOMPARE(w->cmdLuckyDelete->text(), QString("Change "));
-        QCOMPARE(w->cmdLuckyCancel->text(), QString("Cancel"));
-        QCOMPARE(w->cmdLuckyOK->text(), QString("OK"));
+        QCOMPARE(w->txtLucky()->text(), QString());
+        QCOMPARE(w->txtLucky()->maxLength(), 6);
+        QCOMPARE(w->Frame3D1()->title(), QString("Enter your \"lucky number\""));
+        QCOMPARE(w->cmdLuckyDelete()->text(), QString("Change "));
+        QCOMPARE(w->cmdLuckyCancel()->text(), QString("Cancel"));
+        QCOMPARE(w->cmdLuckyOK()->text(), QString("OK"));
         for (int d = 0; d <= 9; ++d) {
-            QCOMPARE(w->cmdLuckyNum[d]->text(), QString::number(d));
-            QCOMPARE(w->cmdLuckyNum[d]->objectName(), QString("cmdLuckyNum%1").arg(d));
+            QCOMPARE(w->cmdLuckyNum()[d]->text(), QString::number(d));
+            QCOMPARE(w->cmdLuckyNum()[d]->objectName(), QString("cmdLuckyNum%1").arg(d));
         }
         // Opening changes no check mark.
         QVERIFY(randomChecked());
@@ -136,7 +136,7 @@ private slots:
 
         // Moved away by the user, it opens at its place again next time.
         sub->move(300, 250);
-        QTest::mouseClick(w->cmdLuckyCancel, Qt::LeftButton);
+        QTest::mouseClick(w->cmdLuckyCancel(), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         w = open();
         QCOMPARE(WindowRegistry::subWindowOf(w)->pos(), QPoint(edge, edge));
@@ -146,20 +146,20 @@ private slots:
     {
         frmLucky *w = open();
         pressDigits(w, "1234");
-        QCOMPARE(w->txtLucky->text(), QString("1234"));
+        QCOMPARE(w->txtLucky()->text(), QString("1234"));
         pressDigits(w, "5678"); // the seventh and eighth press change nothing
-        QCOMPARE(w->txtLucky->text(), QString("123456"));
-        QTest::mouseClick(w->cmdLuckyDelete, Qt::LeftButton);
-        QCOMPARE(w->txtLucky->text(), QString());
+        QCOMPARE(w->txtLucky()->text(), QString("123456"));
+        QTest::mouseClick(w->cmdLuckyDelete(), Qt::LeftButton);
+        QCOMPARE(w->txtLucky()->text(), QString());
         pressDigits(w, "0");
-        QCOMPARE(w->txtLucky->text(), QString("0"));
+        QCOMPARE(w->txtLucky()->text(), QString("0"));
         // Typing is limited the same way, and the keypad appends to typed text.
-        QTest::mouseClick(w->cmdLuckyDelete, Qt::LeftButton);
-        QTest::keyClicks(w->txtLucky, "7a");
+        QTest::mouseClick(w->cmdLuckyDelete(), Qt::LeftButton);
+        QTest::keyClicks(w->txtLucky(), "7a");
         pressDigits(w, "9");
-        QCOMPARE(w->txtLucky->text(), QString("7a9"));
-        QTest::keyClicks(w->txtLucky, "bcdef");
-        QCOMPARE(w->txtLucky->text(), QString("7a9bcd"));
+        QCOMPARE(w->txtLucky()->text(), QString("7a9"));
+        QTest::keyClicks(w->txtLucky(), "bcdef");
+        QCOMPARE(w->txtLucky()->text(), QString("7a9bcd"));
     }
 
     void ok_data()
@@ -196,10 +196,10 @@ private slots:
         QFETCH(QString, message);
 
         frmLucky *w = open();
-        QTest::keyClicks(w->txtLucky, typed);
-        QCOMPARE(w->txtLucky->text(), typed);
+        QTest::keyClicks(w->txtLucky(), typed);
+        QCOMPARE(w->txtLucky()->text(), typed);
         setStatusText("a hint");
-        QTest::mouseClick(w->cmdLuckyOK, Qt::LeftButton);
+        QTest::mouseClick(w->cmdLuckyOK(), Qt::LeftButton);
 
         QCOMPARE(ProgramState::instance().LuckyNumber, lucky);
         QCOMPARE(statusText(), QString());
@@ -219,7 +219,7 @@ private slots:
             QVERIFY(randomChecked());
             QVERIFY(isOpen());
             // Both refusals leave the box empty (the first found it empty).
-            QCOMPARE(w->txtLucky->text(), QString());
+            QCOMPARE(w->txtLucky()->text(), QString());
         }
     }
 
@@ -228,10 +228,10 @@ private slots:
         ProgramState::instance().LuckyNumber = 42.0f;
         programEvents().setLuckyNumberMode(true);
         frmLucky *w = open();
-        QCOMPARE(w->txtLucky->text(), QString("42"));
-        QTest::mouseClick(w->cmdLuckyDelete, Qt::LeftButton);
+        QCOMPARE(w->txtLucky()->text(), QString("42"));
+        QTest::mouseClick(w->cmdLuckyDelete(), Qt::LeftButton);
         pressDigits(w, "0");
-        QTest::mouseClick(w->cmdLuckyOK, Qt::LeftButton);
+        QTest::mouseClick(w->cmdLuckyOK(), Qt::LeftButton);
         QCOMPARE(services_->messages.shown.size(), 1);
         QCOMPARE(services_->messages.shown[0].text, Between);
         QCOMPARE(ProgramState::instance().LuckyNumber, 42.0f);
@@ -240,7 +240,7 @@ private slots:
         QVERIFY(isOpen());
         // A second try in the same window goes through.
         pressDigits(w, "77");
-        QTest::mouseClick(w->cmdLuckyOK, Qt::LeftButton);
+        QTest::mouseClick(w->cmdLuckyOK(), Qt::LeftButton);
         QCOMPARE(ProgramState::instance().LuckyNumber, 77.0f);
         QVERIFY(!isOpen());
     }
@@ -260,20 +260,20 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         frmLucky *w = open();
-        QTest::keyClicks(w->txtLucky, typed);
-        QTest::mouseClick(w->cmdLuckyOK, Qt::LeftButton);
+        QTest::keyClicks(w->txtLucky(), typed);
+        QTest::mouseClick(w->cmdLuckyOK(), Qt::LeftButton);
         QVERIFY(!isOpen());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         w = open();
-        QCOMPARE(w->txtLucky->text(), shown);
+        QCOMPARE(w->txtLucky()->text(), shown);
         // Cancel goes back to random picks and keeps the number.
-        QTest::mouseClick(w->cmdLuckyCancel, Qt::LeftButton);
+        QTest::mouseClick(w->cmdLuckyCancel(), Qt::LeftButton);
         QVERIFY(randomChecked());
         QVERIFY(!luckyChecked());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         w = open();
-        QCOMPARE(w->txtLucky->text(), shown);
+        QCOMPARE(w->txtLucky()->text(), shown);
     }
 
     void cancelAlwaysLeavesRandomNumbers()
@@ -283,7 +283,7 @@ private slots:
         frmLucky *w = open();
         pressDigits(w, "99"); // typed but never confirmed
         setStatusText("a hint");
-        QTest::mouseClick(w->cmdLuckyCancel, Qt::LeftButton);
+        QTest::mouseClick(w->cmdLuckyCancel(), Qt::LeftButton);
         QVERIFY(randomChecked());
         QVERIFY(!luckyChecked());
         QVERIFY(!isOpen());
@@ -294,7 +294,7 @@ private slots:
         // From Random Numbers mode too: the marks stay as they are.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         w = open();
-        QTest::mouseClick(w->cmdLuckyCancel, Qt::LeftButton);
+        QTest::mouseClick(w->cmdLuckyCancel(), Qt::LeftButton);
         QVERIFY(randomChecked());
         QVERIFY(!luckyChecked());
     }
@@ -304,43 +304,43 @@ private slots:
         frmLucky *w = open();
         pressDigits(w, "56");
         QCOMPARE(open(), w);
-        QCOMPARE(w->txtLucky->text(), QString("56"));
+        QCOMPARE(w->txtLucky()->text(), QString("56"));
         QCOMPARE(registry().openWindows().count(QStringLiteral("frmLucky")), 1);
     }
 
     void hints()
     {
         frmLucky *w = open();
-        QTest::mouseMove(w->cmdLuckyOK);
+        QTest::mouseMove(w->cmdLuckyOK());
         QCOMPARE(statusText(),
                  QString("The number you've entered will go into effect when this is clicked"));
         // Keypad and box have no hint: the line stays.
-        QTest::mouseMove(w->cmdLuckyNum[5]);
-        QTest::mouseMove(w->txtLucky);
+        QTest::mouseMove(w->cmdLuckyNum()[5]);
+        QTest::mouseMove(w->txtLucky());
         QCOMPARE(statusText(),
                  QString("The number you've entered will go into effect when this is clicked"));
         // The frame's background clears it.
-        QTest::mouseMove(w->Frame3D1, QPoint(10, w->Frame3D1->height() - 6));
+        QTest::mouseMove(w->Frame3D1(), QPoint(10, w->Frame3D1()->height() - 6));
         QCOMPARE(statusText(), QString());
-        QTest::mouseMove(w->cmdLuckyCancel);
+        QTest::mouseMove(w->cmdLuckyCancel());
         QCOMPARE(statusText(), QString("This will return the program back to the random pick method"));
         // The window's background clears it.
         QTest::mouseMove(w, QPoint(w->width() - 4, w->height() - 4));
         QCOMPARE(statusText(), QString());
-        QTest::mouseMove(w->cmdLuckyDelete);
+        QTest::mouseMove(w->cmdLuckyDelete());
         QCOMPARE(statusText(), QString("Change the current number to a different one"));
     }
 
     void losingTheFocusClearsTheStatusLine()
     {
         frmLucky *w = open();
-        w->txtLucky->setFocus();
-        QTRY_VERIFY(w->txtLucky->hasFocus());
+        w->txtLucky()->setFocus();
+        QTRY_VERIFY(w->txtLucky()->hasFocus());
 
         // Focus moving inside the window keeps the line.
         setStatusText("a hint");
-        w->cmdLuckyOK->setFocus();
-        QTRY_VERIFY(w->cmdLuckyOK->hasFocus());
+        w->cmdLuckyOK()->setFocus();
+        QTRY_VERIFY(w->cmdLuckyOK()->hasFocus());
         QCOMPARE(statusText(), QString("a hint"));
 
         // Another child window taking the focus clears it.

@@ -318,7 +318,7 @@ private slots:
         // Hints are written while the bar is hidden.
         auto *menu = registry().find<frmOpeningChoices>("frmOpeningChoices");
         QVERIFY(menu);
-        hover(menu->optChoicePick4, QPoint(5, 5));
+        hover(menu->optChoicePick4(), QPoint(5, 5));
         QCOMPARE(statusText(), QString("Another popular daily game"));
         choose(m, "mnuOptionStatusEnabled");
         choose(m, "mnuOptionStatusEnabled");
@@ -479,11 +479,11 @@ private slots:
             run.main->close();
         } else if (path == "mainmenu") {
             auto *menu = registry().find<frmOpeningChoices>("frmOpeningChoices");
-            QTest::mouseClick(menu->cmdChoiceQuit, Qt::LeftButton);
+            QTest::mouseClick(menu->cmdChoiceQuit(), Qt::LeftButton);
         } else {
             const bool five = path == "pick5";
             auto *menu = registry().find<frmOpeningChoices>("frmOpeningChoices");
-            QTest::mouseClick(five ? menu->optChoicePick5 : menu->optChoiceCash, Qt::LeftButton);
+            QTest::mouseClick(five ? menu->optChoicePick5() : menu->optChoiceCash(), Qt::LeftButton);
             auto *sub = registry().find<GameSubMenu>(five ? "frmPick5Menu" : "frmPick6Menu");
             QVERIFY(sub);
             QTest::mouseClick(sub->quitButton(), Qt::LeftButton);

@@ -78,7 +78,7 @@ private slots:
         QWidget *lucky = registry().find("frmLucky");
         QVERIFY(lucky && lucky->isVisible());
         auto *menu = registry().find<frmOpeningChoices>("frmOpeningChoices");
-        QTest::mouseClick(menu->optChoicePick4, Qt::LeftButton);
+        QTest::mouseClick(menu->optChoicePick4(), Qt::LeftButton);
         QVERIFY(registry().find("frmPick4"));
         // Lucky Number mode stays as it was: the window changes it only on OK or Cancel.
         QVERIFY(!ProgramState::instance().LuckyNumberMode);
