@@ -168,11 +168,12 @@ WinnerList *TrackerWindow::currentList() const
 
 void TrackerWindow::showListing()
 {
-    const WinnerBook &book = m_session->book();
-    if (!book.list())
-        return;
-    m_shownOn = services().clock->now().date();
-    setListing(book.listing(m_shownOn));
+    const QDate today = services().clock->now().date();
+    const QString text = m_session->book().listing(today);
+    if (text.isEmpty())
+        return; // no list: nothing to show
+    m_shownOn = today;
+    setListing(text);
 }
 
 void TrackerWindow::setListing(const QString &text)
