@@ -8,8 +8,10 @@
 #include "shell/GameMenus.h"
 #include "shell/InfoScreens.h"
 #include "shell/frmLucky.h"
+#include "tracker_windows/FindPanel.h"
 #include "tracker_windows/StatsWindow.h"
 #include "tracker_windows/TrackerWindow.h"
+#include "tracker_windows/WinnerEntryDialog.h"
 
 // Every window of the program, by name: its kind, its placement rule and how
 // it is made. One line per window; a name without a line here is not built
@@ -63,10 +65,14 @@ void registerProgramWindows()
     // frmCustomMultiple (Child, LeftEdgeCentredDown).
     registerCustomWindows();
 
-    // The trackers (Child, CentredOnMain) and their Add/Remove dialogs.
+    // The trackers (Child, CentredOnMain) and their Add/Remove dialogs; each
+    // dialog, statistics window and Find/Highlight panel is handed its open
+    // tracker's session when it is made.
     registerTrackerWindows();
+    registerWinnerEntryDialogs();
 
     // The statistics windows (Child, LeftEdgeCentredDown) and the Find/Highlight
     // panels (Child, TopEdgeCentredAcross).
-    registerStatsAndFindWindows();
+    registerStatsWindows();
+    registerFindPanels();
 }

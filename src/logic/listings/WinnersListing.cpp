@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int StoredSlots = 75; // slots 0..74 are listed; slot 75 is not
 constexpr int Rows = 15;
 
 bool isDigitString(const QString &text)
@@ -75,16 +74,6 @@ QString CombinationText(const QString &entry, const QString &mask)
     return text;
 }
 
-void StorePendingEntry(WinnerList &list, const QString &pending)
-{
-    for (int slot = 0; slot < StoredSlots; ++slot) {
-        if (list[size_t(slot)].isEmpty()) {
-            list[size_t(slot)] = pending;
-            return;
-        }
-    }
-}
-
 QString ListingDate(const QDate &date, const QLocale &locale)
 {
     return ReportDateText(date, locale);
@@ -127,11 +116,4 @@ QString WinnersListing(const WinnerGame &game, const WinnerList &list, const QDa
             text += u'\n';
     }
     return text;
-}
-
-QString ShowWinners(const WinnerGame &game, WinnerList &list, const QString &pending,
-                    const QDate &date, const QLocale &locale)
-{
-    StorePendingEntry(list, pending);
-    return WinnersListing(game, list, date, locale);
 }

@@ -16,17 +16,9 @@ struct WinnerGame;
 // as it is, its control characters (line breaks, tabs) as blanks.
 QString CombinationText(const QString &entry, const QString &mask);
 
-// The pending-entry step: stores `pending` in the first empty slot among 0..74.
-// A full list, or an empty `pending`, changes nothing.
-void StorePendingEntry(WinnerList &list, const QString &pending);
-
 // The listing date: month, day and two-digit year joined by the locale's date separator.
 QString ListingDate(const QDate &date, const QLocale &locale = QLocale());
 
 // The nineteen-line listing of slots 0..74 of `list` for `game`, dated `date`.
 QString WinnersListing(const WinnerGame &game, const WinnerList &list, const QDate &date,
                        const QLocale &locale = QLocale());
-
-// What a tracker's listing does: the pending-entry step, then the listing text.
-QString ShowWinners(const WinnerGame &game, WinnerList &list, const QString &pending,
-                    const QDate &date, const QLocale &locale = QLocale());

@@ -9,8 +9,8 @@
 #include <QMainWindow> // before the registry header, which needs the complete types
 #include <QMdiArea>
 #include "platform/WindowRegistry.h"
-#include "tracker_windows/StatsWindow.h"
-#include "tracker_windows/TrackerWindow.h"
+#include "tracker/FamilyRows.h"
+#include "tracker_windows/TrackerSession.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -37,33 +37,6 @@ HighlightStyle highlightStyle(HighlightColour colour)
     return {QColor(0, 0, 0), false};
 }
 
-namespace {
-
-bool isWordCharacter(QChar c)
-{
-    return c.isLetterOrNumber();
-}
-
-} // namespace
-
-int findWholeWord(QStringView text, QStringView word, int from)
-{
-    if (word.isEmpty())
-        return -1;
-    // A match is a whole word when it cuts no word of the text in two: where a
-    // letter or digit of the match meets the text, the text has none.
-    const bool wordStart = isWordCharacter(word.front());
-    const bool wordEnd = isWordCharacter(word.back());
-    for (qsizetype at = text.indexOf(word, std::max(from, 0)); at >= 0; at = text.indexOf(word, at + 1)) {
-        const qsizetype end = at + word.size();
-        const bool cutsBefore = wordStart && at > 0 && isWordCharacter(text[at - 1]);
-        const bool cutsAfter = wordEnd && end < text.size() && isWordCharacter(text[end]);
-        if (!cutsBefore && !cutsAfter)
-            return int(at);
-    }
-    return -1;
-}
-
 int markAllInDisplay(QTextEdit *display, const QString &word, int from, HighlightStyle style)
 {
     // The plain text's indexes are the document's positions.
@@ -76,7 +49,7 @@ int markAllInDisplay(QTextEdit *display, const QString &word, int from, Highligh
     QTextCursor edit(display->document());
     edit.beginEditBlock();
     int last = -1;
-    for (int at = findWholeWord(text, word, from); at >= 0; at = findWholeWord(text, word, at + 1)) {
+    for (const int at : wholeWordHits(text, word, from)) {
         edit.setPosition(at);
         edit.setPosition(at + length, QTextCursor::KeepAnchor);
         edit.mergeCharFormat(mark);
@@ -147,10 +120,7 @@ const FindPanelRow FindPanelTable[] = {
 
 const FindPanelRow &rowOf(WinnerFamily family)
 {
-    for (const FindPanelRow &row : FindPanelTable)
-        if (row.family == family)
-            return row;
-    return FindPanelTable[0];
+    return familyRow(FindPanelTable, family);
 }
 
 // Inner size in twips: the Close button ends 60 twips from the right edge and
@@ -187,10 +157,10 @@ const char *const Completed = "Search Completed!";
 
 } // namespace
 
-FindPanel::FindPanel(WinnerFamily family, QWidget *parent)
+FindPanel::FindPanel(WinnerFamily family, TrackerSession *session, QWidget *parent)
     : QWidget(parent)
     , m_family(family)
-    , m_trackerWindow(TrackerWindow::find(family))
+    , m_session(session)
 {
     const FindPanelRow &row = rowOf(family);
     setObjectName(*row.name);
@@ -295,15 +265,13 @@ QRadioButton *FindPanel::colourOption(HighlightColour colour) const
 
 bool FindPanel::statsOpen() const
 {
-    // The Compile button's caption tells; a window must be there too.
-    return m_trackerWindow && m_trackerWindow->compileButton()->text() == QLatin1String(RefreshStats)
-           && StatsWindow::find(m_family);
+    // The session tells; a report box must be there too.
+    return m_session && m_session->statsOpen() && m_session->reportView();
 }
 
 QTextEdit *FindPanel::statsDisplay() const
 {
-    StatsWindow *stats = StatsWindow::find(m_family);
-    return stats ? stats->reportBox() : nullptr;
+    return m_session ? m_session->reportView() : nullptr;
 }
 
 HighlightStyle FindPanel::chosenStyle() const
@@ -327,9 +295,9 @@ void FindPanel::statsToggled(bool checked)
 
 void FindPanel::manualHighlight()
 {
-    if (!m_trackerWindow)
+    QTextEdit *listing = m_session ? m_session->listingView() : nullptr;
+    if (!listing)
         return;
-    QTextEdit *listing = m_trackerWindow->display();
     // The listing is looked at whichever place is chosen.
     if (listing->document()->isEmpty()) {
         showMessage(MessageIcon::Exclamation, QString::fromLatin1(Texts::NothingTitle),
@@ -344,10 +312,10 @@ void FindPanel::manualHighlight()
 
 void FindPanel::autoFind()
 {
-    if (!m_trackerWindow)
+    QTextEdit *listing = m_session ? m_session->listingView() : nullptr;
+    if (!listing)
         return;
     const QString word = m_findBox->text(); // as typed, blanks included
-    QTextEdit *listing = m_trackerWindow->display();
     // The listing is looked at whichever place is chosen.
     if (listing->document()->isEmpty()) {
         showMessage(MessageIcon::Exclamation, QString::fromLatin1(Texts::NothingTitle),
@@ -367,11 +335,11 @@ void FindPanel::autoFind()
     QString title;
     if (m_tracker->isChecked()) {
         target = listing;
-        searched = m_trackerWindow.data();
+        searched = listing->parentWidget(); // the tracker
         title = titleGame + QStringLiteral(" Find (Tracker)");
     } else if (m_stats->isChecked() && statsOpen()) {
         target = statsDisplay();
-        searched = StatsWindow::find(m_family);
+        searched = target->parentWidget(); // the statistics window
         title = titleGame + QStringLiteral(" Find (Stats)");
     } else {
         showMessage(MessageIcon::Exclamation, QString::fromLatin1(Texts::CannotSearchStatsTitle),
@@ -412,31 +380,12 @@ void FindPanel::closeEvent(QCloseEvent *e)
     QWidget::closeEvent(e);
 }
 
-// ---- Opening ------------------------------------------------------------------------
-
-void showFindPanel(TrackerWindow &tracker)
-{
-    const QString &name = FindPanel::nameOf(tracker.family());
-    const bool fresh = registry().find(name) == nullptr;
-    auto *panel = qobject_cast<FindPanel *>(registry().show(name));
-    if (!panel)
-        return;
-    if (fresh) {
-        giveCloseBox(panel);
-        activateChild(panel); // a new panel: the focus in its find box
-    } else if (QMdiSubWindow *sub = WindowRegistry::subWindowOf(panel)) {
-        // An open panel comes forward as the user left it, its focus where it was.
-        if (QMdiArea *area = sub->mdiArea())
-            area->setActiveSubWindow(sub);
-    }
-}
-
 void registerFindPanels()
 {
     WindowRegistry &r = registry();
     for (const FindPanelRow &row : FindPanelTable) {
         const WinnerFamily family = row.family;
         r.registerFactory(*row.name, {WindowKind::Child, Placement::TopEdgeCentredAcross},
-                          [family] { return new FindPanel(family); });
+                          [family] { return new FindPanel(family, TrackerSession::of(family)); });
     }
 }

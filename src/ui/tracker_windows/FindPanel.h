@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tracker/WholeWords.h"
 #include "tracker/WinnerGames.h"
 
 #include <QColor>
@@ -13,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
-class TrackerWindow;
+class TrackerSession;
 
 // ---- Finding and marking, apart from any window ------------------------------------
 
@@ -26,16 +27,9 @@ struct HighlightStyle {
 };
 HighlightStyle highlightStyle(HighlightColour colour);
 
-// The first index at or after `from` where `word` stands in `text` as a whole
-// word, with the same upper and lower case: the match cuts no word of the text
-// in two (where a letter or digit of its own begins or ends it, the text has
-// no letter or digit right before or after it). -1 when there is none, and for
-// an empty word.
-int findWholeWord(QStringView text, QStringView word, int from);
-
 // Auto Find's marking in a display, as one edit: from index `from` of its
-// plain text on, gives every whole-word, case-sensitive match of `word` (each
-// found from one character after the start of the one before) the style, then
+// plain text on, gives every whole-word, case-sensitive match of `word`
+// (wholeWordHits) the style, then
 // the selection standing at the end once more: the last match, which then
 // stands selected, or, with no match, whatever was selected before. The text
 // is read once, the document laid out once and the cursor moved at most once.
@@ -51,14 +45,15 @@ void applyHighlight(QTextEdit *display, HighlightStyle style);
 // A Find/Highlight panel (frmPick3High, frmPick4High, frmPowerHigh,
 // frmPick5High, frmPick6High): a modeless MDI child of its tracker with which
 // the user marks text in the tracker's listing or in the statistics window's
-// report. Marks are colour and underline only: the text never changes, so
+// report, both reached through the tracker's session. Marks are colour and underline only: the text never changes, so
 // they count for no unsaved change, and every new listing or report is
 // written without them.
 class FindPanel : public QWidget
 {
     Q_OBJECT
 public:
-    explicit FindPanel(WinnerFamily family, QWidget *parent = nullptr);
+    // `session`: the open tracker's (nullptr: the panel finds nothing).
+    FindPanel(WinnerFamily family, TrackerSession *session, QWidget *parent = nullptr);
 
     WinnerFamily family() const { return m_family; }
 
@@ -78,8 +73,6 @@ public:
     static FindPanel *find(WinnerFamily family);
     static const QString &nameOf(WinnerFamily family);
 
-    static constexpr const char *RefreshStats = "Refresh Stats";
-
 protected:
     void closeEvent(QCloseEvent *e) override;
 
@@ -90,7 +83,7 @@ private:
     HighlightStyle chosenStyle() const;
 
     WinnerFamily m_family;
-    QPointer<TrackerWindow> m_trackerWindow;
+    QPointer<TrackerSession> m_session;
     QLineEdit *m_findBox = nullptr;
     QGroupBox *m_colourFrame = nullptr;
     QGroupBox *m_placeFrame = nullptr;
@@ -110,11 +103,6 @@ private:
     int m_findStart = 0;
     bool m_unloaded = false;
 };
-
-// Click of a tracker's Find/Highlight button: shows the family's panel (a new
-// one with Red, Tracker and an empty find box holding the focus; an open one
-// as the user left it) in front, with the focus.
-void showFindPanel(TrackerWindow &tracker);
 
 // Registers the five panels (Child, TopEdgeCentredAcross).
 void registerFindPanels();

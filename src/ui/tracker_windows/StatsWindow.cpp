@@ -11,10 +11,9 @@
 #include <QMdiArea>
 #include "platform/WindowRegistry.h"
 #include "reports/StatsReports.h"
-#include "state/ProgramState.h"
-#include "tracker_windows/FindPanel.h"
+#include "tracker/FamilyRows.h"
 #include "tracker_windows/TextFit.h"
-#include "tracker_windows/TrackerWindow.h"
+#include "tracker_windows/TrackerSession.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -109,9 +108,10 @@ QFont reportFont(const QStringList &lines, int room, int height, int scrollBarWi
 
 } // namespace
 
-StatsWindow::StatsWindow(WinnerFamily family, QWidget *parent)
+StatsWindow::StatsWindow(WinnerFamily family, TrackerSession *session, QWidget *parent)
     : QWidget(parent)
     , m_family(family)
+    , m_session(session)
 {
     const StatsWindowRow &row = rowOf(family);
     setObjectName(*row.name);
@@ -145,10 +145,12 @@ StatsWindow::StatsWindow(WinnerFamily family, QWidget *parent)
     Kit::copyOnRightButton(m_box, QString::fromLatin1(CopyMessage));
     setFocusProxy(m_box);
 
-    // The load tells the tracker the window is open.
-    m_tracker = TrackerWindow::find(family);
-    if (m_tracker)
-        m_tracker->compileButton()->setText(QString::fromLatin1(RefreshStats));
+    // The load tells the session the window is open; its reports come from there.
+    if (m_session) {
+        m_session->setReportView(m_box);
+        m_session->setStatsOpen(true);
+        connect(m_session, &TrackerSession::reportReady, this, &StatsWindow::setReport);
+    }
 }
 
 const QString &StatsWindow::nameOf(WinnerFamily family)
@@ -171,15 +173,6 @@ StatsWindow *StatsWindow::find(WinnerFamily family)
     return registry().find<StatsWindow>(nameOf(family));
 }
 
-StatsWindow *StatsWindow::open(WinnerFamily family)
-{
-    const bool fresh = find(family) == nullptr;
-    auto *w = qobject_cast<StatsWindow *>(registry().show(nameOf(family)));
-    if (w && fresh)
-        giveCloseBox(w);
-    return w;
-}
-
 void StatsWindow::setReport(const StatsReport &report)
 {
     if (!report.caption.isEmpty())
@@ -200,8 +193,8 @@ void StatsWindow::closeEvent(QCloseEvent *e)
         clearStatus();
         // Also on a tracker that is closing: it is still there while it
         // unloads this window.
-        if (m_tracker)
-            m_tracker->compileButton()->setText(QString::fromLatin1(CompileStats));
+        if (m_session)
+            m_session->setStatsOpen(false);
         // Closed by its close box: the registry forgets it now, so the next
         // Compile click opens a fresh window.
         registry().unload(this);
@@ -209,54 +202,12 @@ void StatsWindow::closeEvent(QCloseEvent *e)
     QWidget::closeEvent(e);
 }
 
-// ---- the Compile button ----------------------------------------------------------
-
-void CompileStatsClick(TrackerWindow &tracker)
-{
-    ProgramState &state = ProgramState::instance();
-    const WinnerGame *game = currentWinnerGame(state, tracker.family());
-    if (!game)
-        return; // a Pick 5 / Pick 6 code outside the family: nothing at all
-    const WinnerList *list = winnerListOf(state, *game);
-    if (!list || CountWinnerEntries(*list) == 0) {
-        showMessage(MessageIcon::Exclamation, QString::fromLatin1(StatsWindow::NoEntriesTitle),
-                    QString::fromLatin1(StatsWindow::NoEntriesMessage));
-        return;
-    }
-
-    StatsWindow *window = nullptr;
-    if (tracker.compileButton()->text() == QLatin1String(StatsWindow::CompileStats))
-        window = StatsWindow::open(tracker.family()); // its load sets "Refresh Stats"
-    else
-        window = StatsWindow::find(tracker.family());
-    if (!window) // the caption said open, but no window is: open one
-        window = StatsWindow::open(tracker.family());
-    if (!window)
-        return; // the program is ending
-
-    window->setReport(CompileStats(statsReportRowOf(*game), *list, services().clock->now(), QLocale()));
-    activateChild(window);
-}
-
-// ---- shared ------------------------------------------------------------------------
-
-void giveCloseBox(QWidget *child)
-{
-    // A small title bar whose only button is the close box.
-    if (QMdiSubWindow *sub = WindowRegistry::subWindowOf(child)) {
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                            | Qt::WindowCloseButtonHint);
-        sub->show();
-    }
-}
-
-void registerStatsAndFindWindows()
+void registerStatsWindows()
 {
     WindowRegistry &r = registry();
     for (const StatsWindowRow &row : StatsWindowTable) {
         const WinnerFamily family = row.family;
         r.registerFactory(*row.name, {WindowKind::Child, Placement::LeftEdgeCentredDown},
-                          [family] { return new StatsWindow(family); });
+                          [family] { return new StatsWindow(family, TrackerSession::of(family)); });
     }
-    registerFindPanels();
 }

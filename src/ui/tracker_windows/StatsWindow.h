@@ -1,29 +1,32 @@
 #pragma once
 
 #include "tracker/WinnerGames.h"
+#include "tracker_windows/TrackerFamilies.h"
 
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
 
 class QTextEdit;
-class TrackerWindow;
+class TrackerSession;
 struct StatsReport;
 
 // A statistics window (frmPick3PrintStats, frmPick4PrintStats,
 // frmPowerPrintStats, frmPick5PrintStats, frmPick6PrintStats): an MDI child
 // with a close box whose one control, the report box, shows the frequency
-// report its tracker's Compile button writes. A right mouse press on the box
-// copies the whole report to the clipboard.
+// report its tracker's Compile button writes, handed over by the tracker's
+// session. A right mouse press on the box copies the whole report to the
+// clipboard.
 //
-// Whether the window is open is told by the caption of its tracker's Compile
-// button alone: the window's load sets it to "Refresh Stats", its unload (close
-// box, the tracker's close, the program's end) back to "Compile Stats".
+// The window's load tells the session the statistics are open and registers
+// the report box as its report view; its unload (close box, the tracker's
+// close, the program's end) tells it they are closed.
 class StatsWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit StatsWindow(WinnerFamily family, QWidget *parent = nullptr);
+    // `session`: the open tracker's (nullptr: nothing tells of the window).
+    StatsWindow(WinnerFamily family, TrackerSession *session, QWidget *parent = nullptr);
 
     WinnerFamily family() const { return m_family; }
     QTextEdit *reportBox() const { return m_box; }
@@ -32,9 +35,7 @@ public:
     // whole, free of any mark of the Find panel.
     void setReport(const StatsReport &report);
 
-    // The family's window: open(), loading it when it is not open, and shown
-    // with its close box; find(), the open one or nullptr.
-    static StatsWindow *open(WinnerFamily family);
+    // The family's open window, or nullptr.
     static StatsWindow *find(WinnerFamily family);
 
     // The window's registry name and its inner size and report box size in twips.
@@ -42,11 +43,10 @@ public:
     static QSize designSize(WinnerFamily family);
     static QSize boxSize(WinnerFamily family);
 
-    static constexpr const char *CompileStats = "Compile Stats";
-    static constexpr const char *RefreshStats = "Refresh Stats";
-    static constexpr const char *NoEntriesTitle = "Whoops";
-    static constexpr const char *NoEntriesMessage =
-        "You have to enter at least 1 combination in order to get the stat info. Click on \"Add/Remove\" to do so.";
+    static constexpr const char *CompileStats = TrackerTexts::CompileStats;
+    static constexpr const char *RefreshStats = TrackerTexts::RefreshStats;
+    static constexpr const char *NoEntriesTitle = TrackerTexts::NoEntriesTitle;
+    static constexpr const char *NoEntriesMessage = TrackerTexts::NoEntriesMessage;
     static constexpr const char *CopyMessage = " A copy of the statistics was placed on the clipboard.";
     static constexpr const char *BoxHint = "Right click this part of the Stat window to copy the contents to the clipboard";
 
@@ -57,21 +57,9 @@ private:
 
     WinnerFamily m_family;
     QTextEdit *m_box = nullptr;
-    QPointer<TrackerWindow> m_tracker; // the tracker whose Compile button tells the window is open
+    QPointer<TrackerSession> m_session; // the session told the window is open
     bool m_unloaded = false;
 };
 
-// Click of a tracker's Compile button ("Compile Stats" / "Refresh Stats"):
-// with at least one draw in the current game's list, opens the family's
-// statistics window when the caption says it is closed, writes the game's
-// report into it and gives it the focus; with none, says "Whoops" and changes
-// nothing. A Pick 5 or Pick 6 code outside its family does nothing.
-void CompileStatsClick(TrackerWindow &tracker);
-
-// A child window of the tracker side (statistics window, Find panel) gets its
-// small title bar's close box once it is on view.
-void giveCloseBox(QWidget *child);
-
-// Registers the five statistics windows and the five Find/Highlight panels
-// with the window registry.
-void registerStatsAndFindWindows();
+// Registers the five statistics windows with the window registry.
+void registerStatsWindows();

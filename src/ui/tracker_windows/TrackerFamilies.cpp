@@ -1,70 +1,143 @@
 #include "tracker_windows/TrackerFamilies.h"
 
 #include "platform/WindowNames.h"
+#include "tracker/FamilyRows.h"
 
 #include <array>
 
 namespace {
 
-TrackerFamily row(WinnerFamily family, const QString &window, const QString &entry, const QString &stats,
-                  const QString &high, const QString &generator, const char *caption, const char *game,
-                  const char *compile, const char *find, const char *restore, const char *ret, int width,
-                  int height, int displayWidth, int buttonLeft, int returnLeft, int panelLeft,
-                  const char *restoreHint, const char *generatorLabel)
-{
-    const QString g = QString::fromLatin1(game);
-    TrackerFamily f;
-    f.family = family;
-    f.windowName = window;
-    f.entryName = entry;
-    f.statsName = stats;
-    f.highName = high;
-    f.generatorName = generator;
-    f.caption = QString::fromLatin1(caption);
-    f.displayName = QStringLiteral("rtxt") + g + QStringLiteral("Stats");
-    f.addName = QStringLiteral("cmd") + g + QStringLiteral("NewEntry");
-    f.compileName = QString::fromLatin1(compile);
-    f.findName = QString::fromLatin1(find);
-    f.clearName = QStringLiteral("cmd") + g + QStringLiteral("ClearAll");
-    f.restoreName = QString::fromLatin1(restore);
-    f.saveName = QStringLiteral("cmd") + g + QStringLiteral("Save");
-    f.returnName = QString::fromLatin1(ret);
-    f.modifiedName = QStringLiteral("pnl") + g + QStringLiteral("Modified");
-    f.width = width;
-    f.height = height;
-    f.displayWidth = displayWidth;
-    f.buttonLeft = buttonLeft;
-    f.returnLeft = returnLeft;
-    f.panelLeft = panelLeft;
-    f.restoreHint = QString::fromLatin1(restoreHint);
-    f.returnHint = QStringLiteral("Closes the Statistic-Tracker and returns to the ")
-        + QString::fromLatin1(generatorLabel) + QStringLiteral(" Number Generator");
-    return f;
-}
+using namespace Qt::Literals::StringLiterals;
 
-const char *const RestoreAnd = "Restore and display the last SAVED entries";
-const char *const RestoreAmpersand = "Restore & display the last SAVED entries";
-
+// One row per family, read side by side.
 const std::array<TrackerFamily, 5> &table()
 {
     using namespace WindowNames;
-    static const std::array<TrackerFamily, 5> rows{
-        row(WinnerFamily::Pick3, Pick3Tracker, Pick3StatEntry, Pick3PrintStats, Pick3High, Pick3,
-            "Pick 3 Tracker", "Pick3", "cmdPick3Hot", "cmdPick3High", "cmdPick3ResetStats", "CmdPick3Return",
-            7995, 4515, 6375, 6540, 2580, 5940, RestoreAnd, "Pick 3"),
-        row(WinnerFamily::Pick4, Pick4Tracker, Pick4StatEntry, Pick4PrintStats, Pick4High, Pick4,
-            "Pick 4 Tracker", "Pick4", "cmdPick4Compile", "cmdPick4High", "cmdPick4RestoreStats",
-            "cmdPick4Return", 8010, 4515, 6375, 6540, 2520, 5940, RestoreAmpersand, "Pick 4"),
-        row(WinnerFamily::Power, PowerTracker, PowerStatEntry, PowerPrintStats, PowerHigh, Power,
-            "PowerBall Tracker", "Power", "cmdPowerCompile", "cmdPick6High", "cmdPowerRestoreStats",
-            "cmdPowerReturn", 9765, 4545, 8115, 8280, 3420, 7680, RestoreAmpersand, "PowerBall"),
-        row(WinnerFamily::Pick5, Pick5Tracker, Pick5StatEntry, Pick5PrintStats, Pick5High, Pick5,
-            "Pick 5 Tracker", "Pick5", "cmdPick5Compile", "cmdPick5High", "cmdPick5RestoreStats",
-            "cmdPick5Return", 8115, 4515, 6495, 6660, 2640, 6060, RestoreAmpersand, "Pick 5"),
-        row(WinnerFamily::Pick6, Pick6Tracker, Pick6StatEntry, Pick6PrintStats, Pick6High, Pick6,
-            "Pick 6 Tracker", "Pick6", "cmdPick6Compile", "cmdPick6High", "cmdPick6RestoreStats",
-            "cmdPick6Return", 9270, 4515, 7635, 7800, 3180, 7200, RestoreAmpersand, "Pick 6"),
-    };
+    const QString RestoreAnd = u"Restore and display the last SAVED entries"_s;
+    const QString RestoreAmpersand = u"Restore & display the last SAVED entries"_s;
+    const QString ReturnHint = u"Closes the Statistic-Tracker and returns to the "_s;
+    static const std::array<TrackerFamily, 5> rows{{
+        {.family = WinnerFamily::Pick3,
+         .windowName = Pick3Tracker,
+         .entryName = Pick3StatEntry,
+         .statsName = Pick3PrintStats,
+         .highName = Pick3High,
+         .generatorName = Pick3,
+         .caption = u"Pick 3 Tracker"_s,
+         .displayName = u"rtxtPick3Stats"_s,
+         .addName = u"cmdPick3NewEntry"_s,
+         .compileName = u"cmdPick3Hot"_s,
+         .findName = u"cmdPick3High"_s,
+         .clearName = u"cmdPick3ClearAll"_s,
+         .restoreName = u"cmdPick3ResetStats"_s,
+         .saveName = u"cmdPick3Save"_s,
+         .returnName = u"CmdPick3Return"_s,
+         .modifiedName = u"pnlPick3Modified"_s,
+         .width = 7995,
+         .height = 4515,
+         .displayWidth = 6375,
+         .buttonLeft = 6540,
+         .returnLeft = 2580,
+         .panelLeft = 5940,
+         .restoreHint = RestoreAnd,
+         .returnHint = ReturnHint + u"Pick 3 Number Generator"_s},
+        {.family = WinnerFamily::Pick4,
+         .windowName = Pick4Tracker,
+         .entryName = Pick4StatEntry,
+         .statsName = Pick4PrintStats,
+         .highName = Pick4High,
+         .generatorName = Pick4,
+         .caption = u"Pick 4 Tracker"_s,
+         .displayName = u"rtxtPick4Stats"_s,
+         .addName = u"cmdPick4NewEntry"_s,
+         .compileName = u"cmdPick4Compile"_s,
+         .findName = u"cmdPick4High"_s,
+         .clearName = u"cmdPick4ClearAll"_s,
+         .restoreName = u"cmdPick4RestoreStats"_s,
+         .saveName = u"cmdPick4Save"_s,
+         .returnName = u"cmdPick4Return"_s,
+         .modifiedName = u"pnlPick4Modified"_s,
+         .width = 8010,
+         .height = 4515,
+         .displayWidth = 6375,
+         .buttonLeft = 6540,
+         .returnLeft = 2520,
+         .panelLeft = 5940,
+         .restoreHint = RestoreAmpersand,
+         .returnHint = ReturnHint + u"Pick 4 Number Generator"_s},
+        {.family = WinnerFamily::Power,
+         .windowName = PowerTracker,
+         .entryName = PowerStatEntry,
+         .statsName = PowerPrintStats,
+         .highName = PowerHigh,
+         .generatorName = Power,
+         .caption = u"PowerBall Tracker"_s,
+         .displayName = u"rtxtPowerStats"_s,
+         .addName = u"cmdPowerNewEntry"_s,
+         .compileName = u"cmdPowerCompile"_s,
+         .findName = u"cmdPick6High"_s,
+         .clearName = u"cmdPowerClearAll"_s,
+         .restoreName = u"cmdPowerRestoreStats"_s,
+         .saveName = u"cmdPowerSave"_s,
+         .returnName = u"cmdPowerReturn"_s,
+         .modifiedName = u"pnlPowerModified"_s,
+         .width = 9765,
+         .height = 4545,
+         .displayWidth = 8115,
+         .buttonLeft = 8280,
+         .returnLeft = 3420,
+         .panelLeft = 7680,
+         .restoreHint = RestoreAmpersand,
+         .returnHint = ReturnHint + u"PowerBall Number Generator"_s},
+        {.family = WinnerFamily::Pick5,
+         .windowName = Pick5Tracker,
+         .entryName = Pick5StatEntry,
+         .statsName = Pick5PrintStats,
+         .highName = Pick5High,
+         .generatorName = Pick5,
+         .caption = u"Pick 5 Tracker"_s,
+         .displayName = u"rtxtPick5Stats"_s,
+         .addName = u"cmdPick5NewEntry"_s,
+         .compileName = u"cmdPick5Compile"_s,
+         .findName = u"cmdPick5High"_s,
+         .clearName = u"cmdPick5ClearAll"_s,
+         .restoreName = u"cmdPick5RestoreStats"_s,
+         .saveName = u"cmdPick5Save"_s,
+         .returnName = u"cmdPick5Return"_s,
+         .modifiedName = u"pnlPick5Modified"_s,
+         .width = 8115,
+         .height = 4515,
+         .displayWidth = 6495,
+         .buttonLeft = 6660,
+         .returnLeft = 2640,
+         .panelLeft = 6060,
+         .restoreHint = RestoreAmpersand,
+         .returnHint = ReturnHint + u"Pick 5 Number Generator"_s},
+        {.family = WinnerFamily::Pick6,
+         .windowName = Pick6Tracker,
+         .entryName = Pick6StatEntry,
+         .statsName = Pick6PrintStats,
+         .highName = Pick6High,
+         .generatorName = Pick6,
+         .caption = u"Pick 6 Tracker"_s,
+         .displayName = u"rtxtPick6Stats"_s,
+         .addName = u"cmdPick6NewEntry"_s,
+         .compileName = u"cmdPick6Compile"_s,
+         .findName = u"cmdPick6High"_s,
+         .clearName = u"cmdPick6ClearAll"_s,
+         .restoreName = u"cmdPick6RestoreStats"_s,
+         .saveName = u"cmdPick6Save"_s,
+         .returnName = u"cmdPick6Return"_s,
+         .modifiedName = u"pnlPick6Modified"_s,
+         .width = 9270,
+         .height = 4515,
+         .displayWidth = 7635,
+         .buttonLeft = 7800,
+         .returnLeft = 3180,
+         .panelLeft = 7200,
+         .restoreHint = RestoreAmpersand,
+         .returnHint = ReturnHint + u"Pick 6 Number Generator"_s},
+    }};
     return rows;
 }
 
@@ -72,10 +145,7 @@ const std::array<TrackerFamily, 5> &table()
 
 const TrackerFamily &trackerFamily(WinnerFamily family)
 {
-    for (const TrackerFamily &f : table())
-        if (f.family == family)
-            return f;
-    return table().front();
+    return familyRow(table(), family);
 }
 
 QString trackerCaption(const WinnerGame &game)

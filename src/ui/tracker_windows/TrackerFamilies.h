@@ -55,6 +55,10 @@ QString entryDialogCaption(const WinnerGame &game);
 // Texts every tracker shares.
 namespace TrackerTexts {
 inline constexpr const char *CompileStats = "Compile Stats";
+inline constexpr const char *RefreshStats = "Refresh Stats";
+inline constexpr const char *NoEntriesTitle = "Whoops";
+inline constexpr const char *NoEntriesMessage =
+    "You have to enter at least 1 combination in order to get the stat info. Click on \"Add/Remove\" to do so.";
 
 inline constexpr const char *ClearAllQuestion =
     "This will delete all the UNSAVED entries. Do you want to continue?";

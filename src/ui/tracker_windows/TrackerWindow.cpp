@@ -1,6 +1,7 @@
 #include "tracker_windows/TrackerWindow.h"
 
 #include "listings/WinnersListing.h"
+#include "reports/StatsReports.h"
 #include "platform/Clock.h"
 #include "platform/DialogKit.h"
 #include "platform/MessageService.h"
@@ -12,13 +13,10 @@
 #include <QMdiArea>
 #include "platform/WindowRegistry.h"
 #include "state/ProgramState.h"
-#include "tracker/WinnerEdits.h"
 #include "tracker/WinnerHistory.h"
-#include "tracker_windows/FindPanel.h"
-#include "tracker_windows/StatsWindow.h"
 #include "tracker_windows/TextFit.h"
 #include "tracker_windows/TrackerFamilies.h"
-#include "tracker_windows/WinnerEntryDialog.h"
+#include "tracker_windows/TrackerSession.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,6 +25,7 @@
 #include <QFrame>
 #include <QHash>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -37,16 +36,12 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const char *captio
     return Kit::button(parent, name, QString::fromLatin1(caption), QRect(left, top, 1410, 435));
 }
 
-ProgramState &state()
-{
-    return ProgramState::instance();
-}
-
 } // namespace
 
 TrackerWindow::TrackerWindow(WinnerFamily family, QWidget *parent)
     : QWidget(parent)
     , m_family(family)
+    , m_session(new TrackerSession(family, this))
 {
     setObjectName(spec().windowName);
     setWindowTitle(spec().caption);
@@ -97,7 +92,7 @@ void TrackerWindow::buildControls()
     Kit::copyOnRightButton(m_display, QString::fromLatin1(TrackerTexts::CopyMessage));
 
     m_add = makeButton(this, s.addName, "Add/Remove", s.buttonLeft, 60);
-    m_compile = makeButton(this, s.compileName, CompileStats, s.buttonLeft, 600);
+    m_compile = makeButton(this, s.compileName, TrackerTexts::CompileStats, s.buttonLeft, 600);
     m_find = makeButton(this, s.findName, "Find/Highlight", s.buttonLeft, 1140);
 
     Kit::panel(this, QStringLiteral("SSPanel1"), QString(), QRect(s.buttonLeft, 1980, 1395, 45), Kit::bold(8.25),
@@ -111,9 +106,9 @@ void TrackerWindow::buildControls()
     m_modified = Kit::panel(this, s.modifiedName, QString(), QRect(s.panelLeft, 4200, 2010, 255), Kit::bold(8.25));
 
     setHint(m_add, QString::fromLatin1(AddHint));
-    // The Compile hint follows the button's caption, read at every move.
+    // The Compile hint follows the button's caption (drawn from statsOpen), read at every move.
     setStateHint(m_compile, [this] {
-        return QString::fromLatin1(m_compile->text() == QLatin1String(CompileStats) ? CompileHint : RefreshHint);
+        return QString::fromLatin1(m_compile->text() == QLatin1String(TrackerTexts::CompileStats) ? CompileHint : RefreshHint);
     });
     setHint(m_find, QString::fromLatin1(FindHint));
     setHint(m_clear, QString::fromLatin1(ClearHint));
@@ -130,10 +125,12 @@ void TrackerWindow::buildControls()
     setTabOrder(m_save, m_return);
     setTabOrder(m_return, m_display);
 
-    // The Compile and Find/Highlight clicks: the statistics window and the
-    // Find/Highlight panel.
-    connect(m_compile, &QPushButton::clicked, this, [this] { CompileStatsClick(*this); });
-    connect(m_find, &QPushButton::clicked, this, [this] { showFindPanel(*this); });
+    m_session->setListingView(m_display);
+    connect(m_session, &TrackerSession::listChanged, this, &TrackerWindow::showListing);
+    connect(m_session, &TrackerSession::statsOpenChanged, this, &TrackerWindow::showCompileCaption);
+
+    connect(m_compile, &QPushButton::clicked, this, &TrackerWindow::compileStats);
+    connect(m_find, &QPushButton::clicked, this, &TrackerWindow::showFindPanel);
     connect(m_add, &QPushButton::clicked, this, &TrackerWindow::addRemoveClicked);
     connect(m_clear, &QPushButton::clicked, this, &TrackerWindow::clearAllClicked);
     connect(m_restore, &QPushButton::clicked, this, &TrackerWindow::restoreClicked);
@@ -145,53 +142,38 @@ void TrackerWindow::buildControls()
 
 void TrackerWindow::load()
 {
-    const WinnerGame *game = currentWinnerGame(state(), m_family);
+    const WinnerGame *game = m_session->book().game();
     if (!game)
         return; // no variant chosen: nothing to show
     if (m_family == WinnerFamily::Pick5 || m_family == WinnerFamily::Pick6)
         setWindowTitle(trackerCaption(*game));
-    // Every opening starts from what the history file holds.
-    auto &slot = state().WinnerLists[size_t(game->winnerList)];
-    slot = WinnerList{};
-    loadWinners(*game, *slot);
-    showModified(*game);
-}
-
-void TrackerWindow::loadWinners(const WinnerGame &game, WinnerList &list)
-{
-    // An unreadable file opens an empty list (the loader leaves it untouched).
-    m_seenFile = game.fileName;
-    if (const auto error = LoadWinners(game, services().historyFolder, list, &m_seen))
+    // Every opening starts from what the history file holds; an unreadable
+    // file opens an empty list.
+    m_shownOn = services().clock->now().date();
+    if (const auto error = m_session->book().load(services().historyFolder, m_shownOn))
         reportFailure(TrackerTexts::LoadFailedTitle, *error, false);
-    setListing(ShowWinners(game, list, QString(), services().clock->now().date()));
-    savedTextOf(state(), m_family) = m_display->toPlainText();
+    setListing(m_session->book().listing(m_shownOn));
+    showModified(*game);
 }
 
 const WinnerGame *TrackerWindow::currentGame() const
 {
-    return currentWinnerGame(state(), m_family);
+    return m_session->book().game();
 }
 
 WinnerList *TrackerWindow::currentList() const
 {
-    const WinnerGame *game = currentGame();
-    return game ? winnerListOf(state(), *game) : nullptr;
+    return m_session->book().list();
 }
 
 void TrackerWindow::showListing()
 {
-    storeAndShow(QString());
-}
-
-void TrackerWindow::storeAndShow(const QString &pending)
-{
-    const WinnerGame *game = currentWinnerGame(state(), m_family);
-    if (!game)
-        return;
-    WinnerList *list = winnerListOf(state(), *game);
-    if (!list)
-        return;
-    setListing(ShowWinners(*game, *list, pending, services().clock->now().date()));
+    const QDate today = services().clock->now().date();
+    const QString text = m_session->book().listing(today);
+    if (text.isEmpty())
+        return; // no list: nothing to show
+    m_shownOn = today;
+    setListing(text);
 }
 
 void TrackerWindow::setListing(const QString &text)
@@ -278,14 +260,10 @@ void TrackerWindow::showModified(const WinnerGame &game)
 
 bool TrackerWindow::saveWinners(const WinnerGame &game)
 {
-    WinnerList *list = winnerListOf(state(), game);
-    if (!list)
+    WinnerBook &book = m_session->book();
+    if (!book.list())
         return false;
-    if (m_seenFile != game.fileName) { // another variant's file: nothing of it was read
-        m_seenFile = game.fileName;
-        m_seen = HistoryFileSeen{};
-    }
-    auto error = SaveWinners(game, services().historyFolder, *list, &m_seen);
+    auto error = book.save(services().historyFolder, m_shownOn);
     if (error && error->changedOnDisk) {
         // Someone else's draws are in the file: replaced only when the user says so.
         using namespace TrackerTexts;
@@ -294,7 +272,7 @@ bool TrackerWindow::saveWinners(const WinnerGame &game)
                         MessageAnswer::No)
             != MessageAnswer::Yes)
             return false;
-        error = SaveWinners(game, services().historyFolder, *list, &m_seen, WhenChanged::Replace);
+        error = book.save(services().historyFolder, m_shownOn, WhenChanged::Replace);
     }
     if (error) {
         reportFailure(TrackerTexts::SaveFailedTitle, *error, true);
@@ -318,14 +296,13 @@ void TrackerWindow::reportFailure(const char *title, const HistoryFileError &err
 void TrackerWindow::addRemoveClicked()
 {
     const TrackerFamily &s = spec();
-    auto *dialog = qobject_cast<WinnerEntryDialog *>(registry().window(s.entryName));
+    QWidget *dialog = registry().window(s.entryName);
     if (!dialog)
         return;
-    dialog->setTracker(this);
     const WinnerGame *game = currentGame();
     if (game && (m_family == WinnerFamily::Pick5 || m_family == WinnerFamily::Pick6))
         dialog->setWindowTitle(entryDialogCaption(*game));
-    // Modal: returns once the dialog has closed; its buttons did the work.
+    // Modal: returns once the dialog has closed; its edits came back as listChanged.
     registry().showModal(s.entryName);
 }
 
@@ -336,29 +313,24 @@ void TrackerWindow::clearAllClicked()
                     MessageButtons::YesNo, MessageAnswer::No)
         != MessageAnswer::Yes)
         return;
-    const WinnerGame *game = currentWinnerGame(state(), m_family);
-    if (!game)
-        return;
-    if (WinnerList *list = winnerListOf(state(), *game)) {
-        ClearWinners(*list);
-        showListing();
-    }
+    if (m_session->book().list())
+        m_session->clear();
 }
 
 void TrackerWindow::restoreClicked()
 {
-    const WinnerGame *game = currentWinnerGame(state(), m_family);
-    if (!game)
+    WinnerBook &book = m_session->book();
+    if (!book.list())
         return;
-    if (WinnerList *list = winnerListOf(state(), *game)) {
-        ClearWinners(*list);
-        loadWinners(*game, *list);
-    }
+    m_shownOn = services().clock->now().date();
+    if (const auto error = book.restore(services().historyFolder, m_shownOn))
+        reportFailure(TrackerTexts::LoadFailedTitle, *error, false);
+    m_session->touch();
 }
 
 void TrackerWindow::saveClicked()
 {
-    const WinnerGame *game = currentWinnerGame(state(), m_family);
+    const WinnerGame *game = currentGame();
     if (!game)
         return;
     // A failed save is reported and changes neither the panel nor the saved
@@ -366,7 +338,75 @@ void TrackerWindow::saveClicked()
     if (!saveWinners(*game))
         return;
     showModified(*game);
-    savedTextOf(state(), m_family) = m_display->toPlainText();
+}
+
+void TrackerWindow::showCompileCaption(bool statsOpen)
+{
+    m_compile->setText(QString::fromLatin1(statsOpen ? TrackerTexts::RefreshStats : TrackerTexts::CompileStats));
+}
+
+// ---- statistics and Find/Highlight ---------------------------------------------------
+
+namespace {
+
+// The family's statistics window, loaded and given its close box when it is
+// not open; nullptr while the program ends.
+QWidget *openStatsWindow(const TrackerFamily &family)
+{
+    const bool fresh = registry().find(family.statsName) == nullptr;
+    QWidget *w = registry().show(family.statsName);
+    if (w && fresh)
+        giveCloseBox(w);
+    return w;
+}
+
+// The family's Find/Highlight panel in front, with the focus: a new one with
+// its find box focused, an open one as the user left it.
+void openFindPanel(const TrackerFamily &family)
+{
+    const bool fresh = registry().find(family.highName) == nullptr;
+    QWidget *panel = registry().show(family.highName);
+    if (!panel)
+        return;
+    if (fresh) {
+        giveCloseBox(panel);
+        activateChild(panel); // a new panel: the focus in its find box
+    } else if (QMdiSubWindow *sub = WindowRegistry::subWindowOf(panel)) {
+        // An open panel comes forward as the user left it, its focus where it was.
+        if (QMdiArea *area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+    }
+}
+
+} // namespace
+
+void TrackerWindow::compileStats()
+{
+    // With at least one draw in the current game's list, opens the statistics
+    // window when it is closed, writes the game's report into it and gives it
+    // the focus; with none, says "Whoops" and changes nothing. A Pick 5 or
+    // Pick 6 code outside its family does nothing at all.
+    const WinnerGame *game = currentGame();
+    if (!game)
+        return;
+    const WinnerList *list = currentList();
+    if (!list || CountWinnerEntries(*list) == 0) {
+        showMessage(MessageIcon::Exclamation, QString::fromLatin1(TrackerTexts::NoEntriesTitle),
+                    QString::fromLatin1(TrackerTexts::NoEntriesMessage));
+        return;
+    }
+    QWidget *window = m_session->statsOpen() ? registry().find(spec().statsName) : nullptr;
+    if (!window) // closed, or said open with no window there: open one
+        window = openStatsWindow(spec());
+    if (!window)
+        return; // the program is ending
+    m_session->showReport(CompileStats(statsReportRowOf(*game), *list, services().clock->now(), QLocale()));
+    activateChild(window);
+}
+
+void TrackerWindow::showFindPanel()
+{
+    openFindPanel(spec());
 }
 
 // ---- copy ----------------------------------------------------------------------------
@@ -378,16 +418,16 @@ void TrackerWindow::closeEvent(QCloseEvent *e)
     if (!m_unloaded) {
         m_unloaded = true;
         using namespace TrackerTexts;
-        QString &saved = savedTextOf(state(), m_family);
-        // Unsaved changes are told by the text alone; highlight marks never count.
-        if (m_display->toPlainText() != saved
+        WinnerBook &book = m_session->book();
+        // Unsaved changes are told by the listing's text alone; highlight marks never count.
+        if (book.list() && book.changed(m_shownOn)
             && showMessage(MessageIcon::Question, QString::fromLatin1(QuestionTitle),
                            QString::fromLatin1(ChangesQuestion), MessageButtons::YesNo, MessageAnswer::Yes)
                 == MessageAnswer::Yes) {
-            if (const WinnerGame *game = currentWinnerGame(state(), m_family))
+            if (const WinnerGame *game = currentGame())
                 saveWinners(*game); // a failure is reported; the close goes on
         }
-        saved.clear();
+        book.forget();
         const TrackerFamily &s = spec();
         unloadWindow(s.statsName);
         unloadWindow(s.highName);
@@ -410,5 +450,4 @@ void registerTrackerWindows()
     for (WinnerFamily family : {WinnerFamily::Pick3, WinnerFamily::Pick4, WinnerFamily::Power, WinnerFamily::Pick5,
                                 WinnerFamily::Pick6})
         r.registerFactory(trackerFamily(family).windowName, child, [family] { return new TrackerWindow(family); });
-    registerWinnerEntryDialogs();
 }

@@ -3,21 +3,24 @@
 #include "tracker/WinnerGames.h"
 #include "tracker/WinnerHistory.h"
 
+#include <QDate>
 #include <QWidget>
 
 class QLabel;
 class QPushButton;
 class QTextEdit;
+class TrackerSession;
 struct TrackerFamily;
 
 // A tracker window (frmPick3Analyzer, frmPick4Stats, frmPowerStats,
 // frmPick5Stats, frmPick6Stats): an MDI child that shows its game's winner list
 // as the five-column listing and keeps it in step with the history file.
 //
-// The window holds no data of its own: the draws are the game's WinnerList and
-// the copy of the display that tells unsaved changes is the family's saved
-// text, both in ProgramState. Pick 5 and Pick 6 take the current variant
-// (Pick5Game, Pick6Game) at every step.
+// The window holds no data of its own: its session's book is the game's
+// WinnerList and the saved copy that tells unsaved changes. The listing is a
+// view of the book, redrawn whenever the session says the list changed; the
+// Compile caption is a view of whether the statistics window is open. Pick 5
+// and Pick 6 take the current variant (Pick5Game, Pick6Game) at every step.
 //
 // Every unload, by "Return to Game" or at the program's end, asks to save
 // when the display differs from the saved copy, then unloads the family's
@@ -49,12 +52,16 @@ public:
     const WinnerGame *currentGame() const;
     WinnerList *currentList() const;
 
-    // Redraws the listing of the current game's list with nothing pending: a
-    // clean text, free of highlight marks.
+    // The game and what the tracker's windows share.
+    TrackerSession *session() const { return m_session; }
+
+    // Redraws the listing of the current game's list: a clean text, free of
+    // highlight marks.
     void showListing();
-    // Stores `pending` in the first empty slot (a full list drops it), then
-    // redraws: how a tested draw of the Add/Remove dialog enters the list.
-    void storeAndShow(const QString &pending);
+
+    // The Compile and Find/Highlight clicks.
+    void compileStats();
+    void showFindPanel();
 
     // The family's tracker: the open one, or nullptr.
     static TrackerWindow *find(WinnerFamily family);
@@ -66,12 +73,11 @@ private:
     void buildControls();
     void load();
 
-    // The history file into a fresh or emptied list, the listing, the saved copy.
-    void loadWinners(const WinnerGame &game, WinnerList &list);
     void showModified(const WinnerGame &game);
     void setListing(const QString &text);
     void fitListingFont();
     bool saveWinners(const WinnerGame &game);
+    void showCompileCaption(bool statsOpen);
     void reportFailure(const char *title, const HistoryFileError &error, bool saving);
 
     void addRemoveClicked();
@@ -80,6 +86,8 @@ private:
     void saveClicked();
 
     WinnerFamily m_family;
+    TrackerSession *m_session = nullptr;
+    QDate m_shownOn; // the date of the listing on view
     QTextEdit *m_display = nullptr;
     QPushButton *m_add = nullptr;
     QPushButton *m_compile = nullptr;
@@ -90,10 +98,6 @@ private:
     QPushButton *m_return = nullptr;
     QLabel *m_modified = nullptr;
     bool m_unloaded = false;
-    // The history file as this window last read or wrote it: a save asks before it
-    // replaces a file that someone else has changed since.
-    QString m_seenFile;
-    HistoryFileSeen m_seen;
 };
 
 // Registers the five trackers (and their Add/Remove dialogs) with the window

@@ -7,9 +7,9 @@
 #include <QMainWindow> // before the registry header, which needs the complete types
 #include <QMdiArea>
 #include "platform/WindowRegistry.h"
-#include "tracker/WinnerEdits.h"
+#include "tracker/FamilyRows.h"
 #include "tracker_windows/TrackerFamilies.h"
-#include "tracker_windows/TrackerWindow.h"
+#include "tracker_windows/TrackerSession.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -24,7 +24,7 @@
 namespace {
 
 // What differs between the five dialogs. Rectangles are in twips.
-struct EntryDialogSpec {
+struct EntryDialogRow {
     WinnerFamily family;
     const char *caption; // nullptr: the tracker sets the variant's
     const char *prefix;  // "Pick3": mskPick3Entry, cmdPick3StatEntryOK ...
@@ -35,42 +35,25 @@ struct EntryDialogSpec {
     int addTop;
     int rowTop;          // the Remove First, Remove Last and Close row
     int removeLastWidth;
-    const char *wrongLength;
-    const char *example;
 };
 
-const std::array<EntryDialogSpec, 5> Specs{{
-    {WinnerFamily::Pick3, "Pick 3 Winner Add/Remove", "Pick3", 3, {4065, 1695}, {1800, 60, 435, 375}, {}, 540,
-     1200, 1170, "You haven't entered enough digits (there must be a total of 3).",
-     " For example, enter 1-2-3 simply as 123."},
-    {WinnerFamily::Pick4, "Pick 4 Winner Add/Remove", "Pick4", 4, {4065, 1695}, {1740, 60, 555, 375}, {}, 540,
-     1200, 1170, "You haven't entered enough digits (there must be a total of 4).",
-     " For example, enter 1-2-3-4 simply as 1234."},
-    {WinnerFamily::Power, "PowerBall Winner Add/Remove", "Power", 12, {4065, 2010}, {1320, 60, 1395, 375},
-     {600, 480, 2835, 255}, 840, 1500, 1155,
-     "You haven't entered enough digits (there must be a total of 12 which includes a \"0\" in front of single "
-     "digits). The PowerBall must be the LAST two entered.",
-     " For example, enter 01-09-12-24-30 (22) simply as 010912243022. Make sure the PowerBall is the LAST two "
-     "digits entered."},
-    {WinnerFamily::Pick5, nullptr, "Pick5", 10, {4065, 2010}, {1410, 60, 1215, 375}, {660, 480, 2715, 255}, 840,
-     1500, 1170,
-     "You haven't entered enough digits (there must be a total of 10 which includes a \"0\" in front of single "
-     "digits).",
-     " For example, enter 01-09-12-19-24 simply as 0109121924."},
-    {WinnerFamily::Pick6, nullptr, "Pick6", 12, {4065, 2010}, {1320, 60, 1395, 375}, {660, 480, 2715, 255}, 840,
-     1500, 1170,
-     "You haven't entered enough digits (there must be a total of 12 which includes a \"0\" in front of single "
-     "digits).",
-     " For example, enter 01-09-12-19-24-30 simply as 010912192430."},
+const std::array<EntryDialogRow, 5> EntryDialogTable{{
+    {.family = WinnerFamily::Pick3, .caption = "Pick 3 Winner Add/Remove", .prefix = "Pick3", .length = 3,
+     .size = {4065, 1695}, .box = {1800, 60, 435, 375}, .note = {}, .addTop = 540, .rowTop = 1200,
+     .removeLastWidth = 1170},
+    {.family = WinnerFamily::Pick4, .caption = "Pick 4 Winner Add/Remove", .prefix = "Pick4", .length = 4,
+     .size = {4065, 1695}, .box = {1740, 60, 555, 375}, .note = {}, .addTop = 540, .rowTop = 1200,
+     .removeLastWidth = 1170},
+    {.family = WinnerFamily::Power, .caption = "PowerBall Winner Add/Remove", .prefix = "Power", .length = 12,
+     .size = {4065, 2010}, .box = {1320, 60, 1395, 375}, .note = {600, 480, 2835, 255}, .addTop = 840,
+     .rowTop = 1500, .removeLastWidth = 1155},
+    {.family = WinnerFamily::Pick5, .caption = nullptr, .prefix = "Pick5", .length = 10, .size = {4065, 2010},
+     .box = {1410, 60, 1215, 375}, .note = {660, 480, 2715, 255}, .addTop = 840, .rowTop = 1500,
+     .removeLastWidth = 1170},
+    {.family = WinnerFamily::Pick6, .caption = nullptr, .prefix = "Pick6", .length = 12, .size = {4065, 2010},
+     .box = {1320, 60, 1395, 375}, .note = {660, 480, 2715, 255}, .addTop = 840, .rowTop = 1500,
+     .removeLastWidth = 1170},
 }};
-
-const EntryDialogSpec &specOf(WinnerFamily family)
-{
-    for (const EntryDialogSpec &s : Specs)
-        if (s.family == family)
-            return s;
-    return Specs.front();
-}
 
 // Our stand-in face is wider than the original's: a control that could not
 // show its whole text grows to the width it needs, about the same centre.
@@ -92,12 +75,13 @@ constexpr const char *CloseHint = "This cancels the operation and closes the pan
 
 } // namespace
 
-WinnerEntryDialog::WinnerEntryDialog(WinnerFamily family, QWidget *parent)
+WinnerEntryDialog::WinnerEntryDialog(WinnerFamily family, TrackerSession *session, QWidget *parent)
     : ButtonsOnlyDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                     | Qt::WindowCloseButtonHint)
     , m_family(family)
+    , m_session(session)
 {
-    const EntryDialogSpec &s = specOf(family);
+    const EntryDialogRow &s = familyRow(EntryDialogTable, family);
     const QString prefix = QString::fromLatin1(s.prefix);
     setObjectName(trackerFamily(family).entryName);
     if (s.caption)
@@ -164,38 +148,17 @@ void WinnerEntryDialog::closeEvent(QCloseEvent *event)
     ButtonsOnlyDialog::closeEvent(event);
 }
 
-void WinnerEntryDialog::refuse(const QString &title, const QString &text)
-{
-    showMessage(MessageIcon::Exclamation, title, text);
-    m_box->setFocus();
-}
-
 void WinnerEntryDialog::add()
 {
-    const EntryDialogSpec &s = specOf(m_family);
-    const QString draw = m_box->text();
-    switch (CheckWinnerEntry(draw, s.length)) {
-    case EntryCheck::Empty:
-        refuse(QString::fromLatin1(EmptyTitle), QString::fromLatin1(EmptyMessage));
-        return;
-    case EntryCheck::WrongLength:
-        refuse(QString::fromLatin1(EntryErrorTitle), QString::fromLatin1(s.wrongLength));
-        return;
-    case EntryCheck::NotDigits:
+    const QString typed = m_box->text();
+    const auto refusal = m_session ? m_session->add(typed) : RefuseWinnerEntry(m_family, typed);
+    if (refusal) {
         // The message first, while the box still shows what was refused.
-        showMessage(MessageIcon::Exclamation, QString::fromLatin1(EntryErrorTitle),
-                    QString::fromLatin1(DigitsMessage) + QString::fromLatin1(s.example));
-        m_box->clear();
+        showMessage(MessageIcon::Exclamation, refusal->title, refusal->text);
+        if (refusal->clearsBox)
+            m_box->clear();
         m_box->setFocus();
         return;
-    case EntryCheck::Ok:
-        break;
-    }
-    if (m_tracker) {
-        if (WinnerList *list = m_tracker->currentList()) {
-            MakeRoomForWinner(*list);
-            m_tracker->storeAndShow(draw);
-        }
     }
     m_box->clear();
     m_box->setFocus();
@@ -204,23 +167,15 @@ void WinnerEntryDialog::add()
 void WinnerEntryDialog::removeFirst()
 {
     // The box's text is not stored: only Add stores a (tested) draw.
-    if (m_tracker) {
-        if (WinnerList *list = m_tracker->currentList()) {
-            RemoveFirstWinner(*list);
-            m_tracker->showListing();
-        }
-    }
+    if (m_session)
+        m_session->removeFirst();
     m_box->setFocus();
 }
 
 void WinnerEntryDialog::removeLast()
 {
-    if (m_tracker) {
-        if (WinnerList *list = m_tracker->currentList()) {
-            RemoveLastWinner(*list);
-            m_tracker->showListing();
-        }
-    }
+    if (m_session)
+        m_session->removeLast();
     m_box->setFocus();
 }
 
@@ -228,8 +183,9 @@ void registerWinnerEntryDialogs()
 {
     WindowRegistry &r = registry();
     const WindowOptions dialog{WindowKind::TopLevel, Placement::CentredOnMain, true, /*unloadClearsStatus=*/false};
-    for (const EntryDialogSpec &s : Specs) {
+    for (const EntryDialogRow &s : EntryDialogTable) {
         const WinnerFamily family = s.family;
-        r.registerFactory(trackerFamily(family).entryName, dialog, [family] { return new WinnerEntryDialog(family); });
+        r.registerFactory(trackerFamily(family).entryName, dialog,
+                          [family] { return new WinnerEntryDialog(family, TrackerSession::of(family)); });
     }
 }

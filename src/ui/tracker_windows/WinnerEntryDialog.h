@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DialogKit.h"
+#include "tracker/WinnerEdits.h"
 #include "tracker/WinnerGames.h"
 
 #include <QPointer>
@@ -8,7 +9,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TrackerWindow;
+class TrackerSession;
 
 // A winner Add/Remove dialog (frmPick3StatEntry, frmPick4StatEntry,
 // frmPowerStatEntry, frmPick5StatEntry, frmPick6StatEntry), shown modally by
@@ -23,12 +24,10 @@ class WinnerEntryDialog : public ButtonsOnlyDialog
 {
     Q_OBJECT
 public:
-    explicit WinnerEntryDialog(WinnerFamily family, QWidget *parent = nullptr);
+    // `session`: the open tracker's (nullptr: the buttons edit nothing).
+    WinnerEntryDialog(WinnerFamily family, TrackerSession *session, QWidget *parent = nullptr);
 
     WinnerFamily family() const { return m_family; }
-
-    // The tracker whose list the dialog edits and whose display it redraws.
-    void setTracker(TrackerWindow *tracker) { m_tracker = tracker; }
 
     QLineEdit *entryBox() const { return m_box; }
     QPushButton *addButton() const { return m_add; }
@@ -36,11 +35,10 @@ public:
     QPushButton *removeLastButton() const { return m_removeLast; }
     QPushButton *closeButton() const { return m_close; }
 
-    static constexpr const char *EmptyMessage = "You gotta enter some numbers for this to work";
-    static constexpr const char *EmptyTitle = "Uh-Oh";
-    static constexpr const char *EntryErrorTitle = "Entry Error";
-    static constexpr const char *DigitsMessage =
-        "Enter only numbers; no spaces, hyphens or other characters allowed.";
+    static constexpr const char *EmptyMessage = EntryTexts::EmptyMessage;
+    static constexpr const char *EmptyTitle = EntryTexts::EmptyTitle;
+    static constexpr const char *EntryErrorTitle = EntryTexts::EntryErrorTitle;
+    static constexpr const char *DigitsMessage = EntryTexts::DigitsMessage;
     static constexpr const char *NoteCaption = "Include a \"0\" in front of single digits";
 
 protected:
@@ -50,10 +48,9 @@ private:
     void add();
     void removeFirst();
     void removeLast();
-    void refuse(const QString &title, const QString &text);
 
     WinnerFamily m_family;
-    QPointer<TrackerWindow> m_tracker;
+    QPointer<TrackerSession> m_session;
     QLineEdit *m_box = nullptr;
     QPushButton *m_add = nullptr;
     QPushButton *m_removeFirst = nullptr;

@@ -1,10 +1,19 @@
 #include "listings/WinnersListing.h"
+#include "tracker/WinnerEdits.h"
 #include "state/ProgramState.h"
 #include "tracker/WinnerGames.h"
 
 #include <QtTest>
 
 namespace {
+
+// A tracker's redraw after Add: the draw stored in the first empty slot, then the listing.
+QString storeAndList(const WinnerGame &game, WinnerList &list, const QString &pending, const QDate &date,
+                     const QLocale &locale)
+{
+    StoreWinner(list, pending);
+    return WinnersListing(game, list, date, locale);
+}
 
 const QDate Today(2026, 12, 14); // "12/14/26"
 const QLocale US(QLocale::English, QLocale::UnitedStates);
@@ -130,21 +139,21 @@ private slots:
     void pendingEntry()
     {
         WinnerList list;
-        StorePendingEntry(list, "");
+        StoreWinner(list, "");
         QVERIFY(list[0].isEmpty());
-        StorePendingEntry(list, "12"); // stored as it is, unchecked
+        StoreWinner(list, "12"); // stored as it is, unchecked
         QCOMPARE(list[0], QString("12"));
 
         list[1] = "";
         list[2] = "345";
-        StorePendingEntry(list, "678"); // the first empty slot, a gap before the others
+        StoreWinner(list, "678"); // the first empty slot, a gap before the others
         QCOMPARE(list[1], QString("678"));
         QVERIFY(list[3].isEmpty());
 
         for (auto &slot : list)
             slot = "999";
         list[75] = "";
-        StorePendingEntry(list, "111"); // full: slot 75 is never used
+        StoreWinner(list, "111"); // full: slot 75 is never used
         QVERIFY(list[75].isEmpty());
         QVERIFY(std::all_of(list.begin(), list.begin() + 75, [](const QString &s) { return s == "999"; }));
     }
@@ -172,7 +181,7 @@ private slots:
         const WinnerGame &game = gameOf(family);
 
         WinnerList list;
-        const QString empty = ShowWinners(game, list, "", Today, US);
+        const QString empty = storeAndList(game, list, "", Today, US);
         QCOMPARE(empty.size(), lengths[4]);
         QCOMPARE(empty.count(u'\n'), 18);
         QVERIFY(!empty.endsWith(u'\n'));
@@ -188,7 +197,7 @@ private slots:
 
         for (int i = 0; i < 75; ++i)
             list[size_t(i)] = entry;
-        const QString full = ShowWinners(game, list, "999", Today, US); // full: nothing stored
+        const QString full = storeAndList(game, list, "999", Today, US); // full: nothing stored
         QVERIFY(list[75].isEmpty());
         QCOMPARE(full.size(), lengths[5]);
         lines = full.split(u'\n');
@@ -206,7 +215,7 @@ private slots:
         list[2] = "000";
         list[3] = "45678";
         list[15] = "987";
-        const QString text = ShowWinners(pick3Game(), list, "12", Today, US);
+        const QString text = storeAndList(pick3Game(), list, "12", Today, US);
         QCOMPARE(list[1], QString("12")); // the pending entry fills the gap
 
         QString e = sp(28) + "These are the past Pick 3 Winners as of 12/14/26\n\n"
@@ -251,7 +260,7 @@ private slots:
         list[0] = "010912243022";
         list[14] = "123456789012";
         list[29] = "45";
-        const QString text = ShowWinners(powerGame(), list, "", Today, US);
+        const QString text = storeAndList(powerGame(), list, "", Today, US);
 
         QString e = sp(46) + "These are the past PowerBall Winners as of 12/14/26\n\n"
             + sp(10) + "1 to 15" + sp(25) + "16 to 30" + sp(23) + "31 to 45" + sp(23) + "46 to 60"
@@ -269,7 +278,7 @@ private slots:
         for (int i = 0; i < 16; ++i)
             list[size_t(i)] = "0109121924";
         list[31] = "2";
-        const QString text = ShowWinners(*findPick5Game(22), list, "", Today, US);
+        const QString text = storeAndList(*findPick5Game(22), list, "", Today, US);
 
         QString e = sp(28) + "These are the past Pick 5/37 Winners as of 12/14/26\n\n"
             + sp(7) + "1 to 15" + sp(17) + "16 to 30" + sp(16) + "31 to 45" + sp(16) + "46 to 60"
@@ -287,7 +296,7 @@ private slots:
         list[0] = "010203040506";
         list[1] = "070809101112";
         list[2] = "131415161718";
-        const QString text = ShowWinners(*findPick6Game(13), list, "010912192430", Today, US);
+        const QString text = storeAndList(*findPick6Game(13), list, "010912192430", Today, US);
         QCOMPARE(list[3], QString("010912192430"));
 
         QString e = sp(40) + "These are the past Pick 6/49 Winners as of 12/14/26\n\n"

@@ -4,6 +4,7 @@
 #include "StatsFindFixture.h"
 
 #include "platform/Placement.h"
+#include "tracker_windows/TrackerSession.h"
 #include "common/ReportText.h"
 
 #include <QClipboard>
@@ -247,7 +248,7 @@ private slots:
         const QString before = stats->reportBox()->toPlainText();
 
         // The tracker changes the list; the open report stays as it was.
-        tracker->storeAndShow(QStringLiteral("454443424140"));
+        tracker->session()->add(QStringLiteral("454443424140"));
         QCOMPARE(stats->reportBox()->toPlainText(), before);
         f.services_->clock.at = f.services_->clock.at.addSecs(61);
         f.activate(tracker);

@@ -3,6 +3,7 @@
 
 #include "TrackerFixture.h"
 
+#include "tracker_windows/TrackerSession.h"
 #include "tracker_windows/WinnerEntryDialog.h"
 
 #include <QClipboard>
@@ -81,6 +82,33 @@ private slots:
     void initTestCase() { f.start(); }
     void cleanupTestCase() { f.stop(); }
     void init() { f.fresh(); }
+
+    // A typed draw goes dialog -> book -> listChanged -> the tracker's redraw:
+    // the listing shows it while the dialog is still up, and without the
+    // signal nothing redraws it.
+    void typedDrawReachesListingThroughSignal()
+    {
+        f.writeFile("Pick3.vrn", "111\r\n");
+        TrackerWindow *t = f.openTracker(WinnerFamily::Pick3);
+        QVERIFY(t);
+        QSignalSpy changed(t->session(), &TrackerSession::listChanged);
+        withDialog(t, [&](WinnerEntryDialog *d) {
+            type(d->entryBox(), QStringLiteral("123"));
+            QTest::keyClick(d->entryBox(), Qt::Key_Return);
+            QCOMPARE(changed.count(), 1);
+            QCOMPARE(t->display()->toPlainText(), f.listingOf(pick3Game(), {"111", "123"}));
+        });
+
+        const QString shown = t->display()->toPlainText();
+        QObject::disconnect(t->session(), &TrackerSession::listChanged, t, nullptr);
+        withDialog(t, [&](WinnerEntryDialog *d) {
+            type(d->entryBox(), QStringLiteral("456"));
+            QTest::mouseClick(d->addButton(), Qt::LeftButton);
+        });
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(stored(t), (QStringList{"111", "123", "456"}));
+        QCOMPARE(t->display()->toPlainText(), shown);
+    }
 
     void opensModallyAndEmpty_data()
     {

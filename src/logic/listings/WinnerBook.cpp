@@ -1,0 +1,112 @@
+#include "listings/WinnerBook.h"
+
+#include "listings/WinnersListing.h"
+
+WinnerBook::WinnerBook(ProgramState &state, WinnerFamily family)
+    : m_state(state)
+    , m_family(family)
+{
+}
+
+const WinnerGame *WinnerBook::game() const
+{
+    return currentWinnerGame(m_state, m_family);
+}
+
+WinnerList *WinnerBook::list() const
+{
+    const WinnerGame *g = game();
+    return g ? winnerListOf(m_state, *g) : nullptr;
+}
+
+std::optional<HistoryFileError> WinnerBook::read(const QString &folder, const QDate &stamp, WinnerList &list)
+{
+    const WinnerGame &g = *game();
+    // An unreadable file leaves the list as it was (the loader leaves it untouched).
+    m_seenFile = g.fileName;
+    auto error = LoadWinners(g, folder, list, &m_seen);
+    savedTextOf(m_state, m_family) = WinnersListing(g, list, stamp);
+    return error;
+}
+
+std::optional<HistoryFileError> WinnerBook::load(const QString &folder, const QDate &stamp)
+{
+    const WinnerGame *g = game();
+    if (!g)
+        return std::nullopt;
+    // Every opening starts from what the history file holds.
+    auto &slot = m_state.WinnerLists[size_t(g->winnerList)];
+    slot = WinnerList{};
+    return read(folder, stamp, *slot);
+}
+
+std::optional<HistoryFileError> WinnerBook::restore(const QString &folder, const QDate &stamp)
+{
+    WinnerList *l = list();
+    if (!l)
+        return std::nullopt;
+    ClearWinners(*l);
+    return read(folder, stamp, *l);
+}
+
+std::optional<HistoryFileError> WinnerBook::save(const QString &folder, const QDate &stamp, WhenChanged whenChanged)
+{
+    const WinnerGame *g = game();
+    WinnerList *l = list();
+    if (!g || !l)
+        return HistoryFileError{g ? g->fileName : QString(), QStringLiteral("There is no list to save.")};
+    if (m_seenFile != g->fileName) { // another variant's file: nothing of it was read
+        m_seenFile = g->fileName;
+        m_seen = HistoryFileSeen{};
+    }
+    auto error = SaveWinners(*g, folder, *l, &m_seen, whenChanged);
+    if (!error)
+        savedTextOf(m_state, m_family) = WinnersListing(*g, *l, stamp);
+    return error;
+}
+
+std::optional<EntryRefusal> WinnerBook::add(const QString &typed)
+{
+    if (auto refusal = RefuseWinnerEntry(m_family, typed))
+        return refusal;
+    if (WinnerList *l = list()) {
+        MakeRoomForWinner(*l);
+        StoreWinner(*l, typed);
+    }
+    return std::nullopt;
+}
+
+void WinnerBook::removeFirst()
+{
+    if (WinnerList *l = list())
+        RemoveFirstWinner(*l);
+}
+
+void WinnerBook::removeLast()
+{
+    if (WinnerList *l = list())
+        RemoveLastWinner(*l);
+}
+
+void WinnerBook::clear()
+{
+    if (WinnerList *l = list())
+        ClearWinners(*l);
+}
+
+QString WinnerBook::listing(const QDate &stamp) const
+{
+    const WinnerGame *g = game();
+    const WinnerList *l = list();
+    return g && l ? WinnersListing(*g, *l, stamp) : QString();
+}
+
+bool WinnerBook::changed(const QDate &stamp) const
+{
+    return listing(stamp) != savedTextOf(m_state, m_family);
+}
+
+void WinnerBook::forget()
+{
+    savedTextOf(m_state, m_family).clear();
+}

@@ -1,0 +1,114 @@
+#include "tracker_windows/TrackerSession.h"
+
+#include <QMainWindow> // before the registry header, which needs the complete types
+#include <QMdiArea>
+#include "platform/WindowRegistry.h"
+#include "reports/StatsReports.h"
+#include "state/ProgramState.h"
+
+#include <QHash>
+#include <QMdiSubWindow>
+#include <QTextEdit>
+
+namespace {
+
+// The sessions of the open trackers, one per family at most.
+QHash<int, TrackerSession *> &sessions()
+{
+    static QHash<int, TrackerSession *> open;
+    return open;
+}
+
+} // namespace
+
+TrackerSession::TrackerSession(WinnerFamily family, QObject *parent)
+    : QObject(parent)
+    , m_book(ProgramState::instance(), family)
+{
+    sessions().insert(int(family), this);
+}
+
+TrackerSession::~TrackerSession()
+{
+    if (sessions().value(int(family())) == this)
+        sessions().remove(int(family()));
+}
+
+TrackerSession *TrackerSession::of(WinnerFamily family)
+{
+    return sessions().value(int(family));
+}
+
+std::optional<EntryRefusal> TrackerSession::add(const QString &typed)
+{
+    auto refusal = m_book.add(typed);
+    if (!refusal)
+        emit listChanged();
+    return refusal;
+}
+
+void TrackerSession::removeFirst()
+{
+    m_book.removeFirst();
+    emit listChanged();
+}
+
+void TrackerSession::removeLast()
+{
+    m_book.removeLast();
+    emit listChanged();
+}
+
+void TrackerSession::clear()
+{
+    m_book.clear();
+    emit listChanged();
+}
+
+void TrackerSession::touch()
+{
+    emit listChanged();
+}
+
+void TrackerSession::setStatsOpen(bool open)
+{
+    if (m_statsOpen == open)
+        return;
+    m_statsOpen = open;
+    emit statsOpenChanged(open);
+}
+
+QTextEdit *TrackerSession::listingView() const
+{
+    return m_listingView;
+}
+
+void TrackerSession::setListingView(QTextEdit *view)
+{
+    m_listingView = view;
+}
+
+QTextEdit *TrackerSession::reportView() const
+{
+    return m_reportView;
+}
+
+void TrackerSession::setReportView(QTextEdit *view)
+{
+    m_reportView = view;
+}
+
+void TrackerSession::showReport(const StatsReport &report)
+{
+    emit reportReady(report);
+}
+
+void giveCloseBox(QWidget *child)
+{
+    // A small title bar whose only button is the close box.
+    if (QMdiSubWindow *sub = WindowRegistry::subWindowOf(child)) {
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                            | Qt::WindowCloseButtonHint);
+        sub->show();
+    }
+}
