@@ -106,16 +106,26 @@ struct FindPanelRow {
 };
 
 const FindPanelRow FindPanelTable[] = {
-    {WinnerFamily::Pick3, &WindowNames::Pick3High, "Pick 3 Find/Highlight", "rtxtPick3Find", 8,
-     "cmdPick3HighlightSearch", "cmdPick3Highlight", "cmdPick3HighExit", "Pick 3", false, 1380},
-    {WinnerFamily::Pick4, &WindowNames::Pick4High, "Pick 4 Find/Highlight", "rtxtPick4Find", 8,
-     "cmdPick4HighlightSearch", "cmdPick4Highlight", "cmdPick4HighExit", "Pick 4", false, 1380},
-    {WinnerFamily::Power, &WindowNames::PowerHigh, "PowerBall Find/Highlight", "rtxtPowerFind", 20,
-     "cmdPowerHighlightSearch", "cmdPowerHighlight", "cmdPowerHighExit", "PowerBall", true, 1380},
-    {WinnerFamily::Pick5, &WindowNames::Pick5High, "Pick 5 Find/Highlight", "rtxtPick5Find", 20,
-     "cmdPick5HighlightSearch", "cmdPick5Highlight", "cmdPick5HighExit", "Pick 5", true, 1440},
-    {WinnerFamily::Pick6, &WindowNames::Pick6High, "Pick 6 Find/Highlight", "rtxtPick6Find", 20,
-     "cmdPick6HighlightSearch", "cmdPick6Highlight", "cmdPick6HighExit", "Pick 6", true, 1380},
+    {.family = WinnerFamily::Pick3, .name = &WindowNames::Pick3High, .caption = "Pick 3 Find/Highlight",
+     .findBoxName = "rtxtPick3Find", .findBoxLength = 8, .autoFindName = "cmdPick3HighlightSearch",
+     .highlightName = "cmdPick3Highlight", .closeName = "cmdPick3HighExit", .titleGame = "Pick 3", .wideFindBox = false,
+     .whiteLeft = 1380},
+    {.family = WinnerFamily::Pick4, .name = &WindowNames::Pick4High, .caption = "Pick 4 Find/Highlight",
+     .findBoxName = "rtxtPick4Find", .findBoxLength = 8, .autoFindName = "cmdPick4HighlightSearch",
+     .highlightName = "cmdPick4Highlight", .closeName = "cmdPick4HighExit", .titleGame = "Pick 4", .wideFindBox = false,
+     .whiteLeft = 1380},
+    {.family = WinnerFamily::Power, .name = &WindowNames::PowerHigh, .caption = "PowerBall Find/Highlight",
+     .findBoxName = "rtxtPowerFind", .findBoxLength = 20, .autoFindName = "cmdPowerHighlightSearch",
+     .highlightName = "cmdPowerHighlight", .closeName = "cmdPowerHighExit", .titleGame = "PowerBall", .wideFindBox = true,
+     .whiteLeft = 1380},
+    {.family = WinnerFamily::Pick5, .name = &WindowNames::Pick5High, .caption = "Pick 5 Find/Highlight",
+     .findBoxName = "rtxtPick5Find", .findBoxLength = 20, .autoFindName = "cmdPick5HighlightSearch",
+     .highlightName = "cmdPick5Highlight", .closeName = "cmdPick5HighExit", .titleGame = "Pick 5", .wideFindBox = true,
+     .whiteLeft = 1440},
+    {.family = WinnerFamily::Pick6, .name = &WindowNames::Pick6High, .caption = "Pick 6 Find/Highlight",
+     .findBoxName = "rtxtPick6Find", .findBoxLength = 20, .autoFindName = "cmdPick6HighlightSearch",
+     .highlightName = "cmdPick6Highlight", .closeName = "cmdPick6HighExit", .titleGame = "Pick 6", .wideFindBox = true,
+     .whiteLeft = 1380},
 };
 
 const FindPanelRow &rowOf(WinnerFamily family)

@@ -41,22 +41,21 @@ struct StatsWindowRow {
 };
 
 const StatsWindowRow StatsWindowTable[] = {
-    {WinnerFamily::Pick3, &WindowNames::Pick3PrintStats, "rtxtPick3PS", "Pick 3 Stats", {4455, 3630}, {4335, 3495},
-     false},
-    {WinnerFamily::Pick4, &WindowNames::Pick4PrintStats, "rtxtPick4PS", "Pick 4 Stats", {5055, 3645}, {4935, 3495},
-     true},
-    {WinnerFamily::Power, &WindowNames::PowerPrintStats, "rtxtPowerPS", "PowerBall Stats", {6030, 6570},
-     {5895, 6435}, true},
-    {WinnerFamily::Pick5, &WindowNames::Pick5PrintStats, "rtxtPick5PS", "", {4875, 5730}, {4755, 5595}, true},
-    {WinnerFamily::Pick6, &WindowNames::Pick6PrintStats, "rtxtPick6PS", "", {4875, 6915}, {4755, 6795}, true},
+    {.family = WinnerFamily::Pick3, .name = &WindowNames::Pick3PrintStats, .boxName = "rtxtPick3PS", .caption = "Pick 3 Stats",
+     .size = {4455, 3630}, .box = {4335, 3495}, .horizontalBar = false},
+    {.family = WinnerFamily::Pick4, .name = &WindowNames::Pick4PrintStats, .boxName = "rtxtPick4PS", .caption = "Pick 4 Stats",
+     .size = {5055, 3645}, .box = {4935, 3495}, .horizontalBar = true},
+    {.family = WinnerFamily::Power, .name = &WindowNames::PowerPrintStats, .boxName = "rtxtPowerPS", .caption = "PowerBall Stats",
+     .size = {6030, 6570}, .box = {5895, 6435}, .horizontalBar = true},
+    {.family = WinnerFamily::Pick5, .name = &WindowNames::Pick5PrintStats, .boxName = "rtxtPick5PS", .caption = "",
+     .size = {4875, 5730}, .box = {4755, 5595}, .horizontalBar = true},
+    {.family = WinnerFamily::Pick6, .name = &WindowNames::Pick6PrintStats, .boxName = "rtxtPick6PS", .caption = "",
+     .size = {4875, 6915}, .box = {4755, 6795}, .horizontalBar = true},
 };
 
 const StatsWindowRow &rowOf(WinnerFamily family)
 {
-    for (const StatsWindowRow &row : StatsWindowTable)
-        if (row.family == family)
-            return row;
-    return StatsWindowTable[0];
+    return familyRow(StatsWindowTable, family);
 }
 
 // The report's face: the stand-in for MS Sans Serif at 8.5 points, in which
