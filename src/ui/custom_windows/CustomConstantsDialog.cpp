@@ -21,6 +21,7 @@ struct BoxSpec {
     QString name;
     QString mask; // "0" per digit: a digit or nothing, never "+" or "-"
     QRect place;
+    QString label; // what a screen reader calls it: the captions that label it
 };
 
 struct DialogSpec {
@@ -32,6 +33,10 @@ struct DialogSpec {
     BoxSpec extra;
     int okLeft, cancelLeft, buttonTop;
 };
+
+constexpr const char *Extra = "Extra";
+constexpr const char *Include0 = "Include a \"0\" in front of single digits";
+constexpr const char *Include00 = "Include a \"0\"  or \"00\" in front of double/single digits";
 
 // Ten fields of `digits` digits with "-" between them.
 QString fieldsMask(int digits)
@@ -48,7 +53,8 @@ std::vector<BoxSpec> positionBoxes()
     std::vector<BoxSpec> boxes;
     for (int i = 0; i < 10; ++i)
         boxes.push_back({QStringLiteral("mskCustom1Constant%1").arg(i), QStringLiteral("0"),
-                         QRect(120 + 360 * i, 300, 255, 375)});
+                         QRect(120 + 360 * i, 300, 255, 375),
+                         QStringLiteral("Place the number(s) in the order you want %1").arg(i + 1)});
     return boxes;
 }
 
@@ -60,22 +66,26 @@ const std::vector<DialogSpec> &dialogSpecs()
          .labels = {{"Panel3D3", "Place the number(s) in the order you want", {60, 60, 3675, 195}},
                     {"Panel3D2", "  1      2      3      4      5      6      7      8      9     10",
                      {120, 720, 3555, 195}},
-                    {"Panel3D1", "Extra", {1500, 1380, 735, 195}, Qt::AlignCenter}},
+                    {"Panel3D1", Extra, {1500, 1380, 735, 195}, Qt::AlignCenter}},
          .boxes = positionBoxes(),
-         .extra = {QStringLiteral("mskCustom1ExtraConstant"), QStringLiteral("0"), {1740, 960, 270, 375}},
+         .extra = {QStringLiteral("mskCustom1ExtraConstant"), QStringLiteral("0"), {1740, 960, 270, 375},
+                   QString::fromLatin1(Extra)},
          .okLeft = 120, .cancelLeft = 2520, .buttonTop = 1500},
         {.cls = CustomConstantsClass::TwoDigit, .windowName = WindowNames::Custom2Constant, .size = {3015, 2115},
-         .labels = {{"Panel3D1", "Extra", {1140, 1020, 735, 195}, Qt::AlignCenter},
-                    {"Panel3D2", "Include a \"0\" in front of single digits", {60, 1260, 2895, 255}}},
-         .boxes = {{QStringLiteral("mskCustom2Constant"), fieldsMask(2), {120, 180, 2775, 375}}},
-         .extra = {QStringLiteral("mskCustom2ExtraConstant"), QStringLiteral("00"), {1320, 600, 375, 375}},
+         .labels = {{"Panel3D1", Extra, {1140, 1020, 735, 195}, Qt::AlignCenter},
+                    {"Panel3D2", Include0, {60, 1260, 2895, 255}}},
+         .boxes = {{QStringLiteral("mskCustom2Constant"), fieldsMask(2), {120, 180, 2775, 375},
+                   QString::fromLatin1(Include0)}},
+         .extra = {QStringLiteral("mskCustom2ExtraConstant"), QStringLiteral("00"), {1320, 600, 375, 375},
+                   QString::fromLatin1(Extra)},
          .okLeft = 120, .cancelLeft = 1800, .buttonTop = 1620},
         {.cls = CustomConstantsClass::ThreeDigit, .windowName = WindowNames::Custom3Constant, .size = {4050, 2310},
-         .labels = {{"Panel3D1", "Extra", {1620, 1080, 795, 195}, Qt::AlignCenter},
-                    {"Panel3D2", "Include a \"0\"  or \"00\" in front of double/single digits",
-                     {60, 1440, 3915, 255}}},
-         .boxes = {{QStringLiteral("mskCustom3Constant"), fieldsMask(3), {100, 180, 3855, 375}}},
-         .extra = {QStringLiteral("mskCustom3ExtraConstant"), QStringLiteral("000"), {1800, 660, 435, 375}},
+         .labels = {{"Panel3D1", Extra, {1620, 1080, 795, 195}, Qt::AlignCenter},
+                    {"Panel3D2", Include00, {60, 1440, 3915, 255}}},
+         .boxes = {{QStringLiteral("mskCustom3Constant"), fieldsMask(3), {100, 180, 3855, 375},
+                   QString::fromLatin1(Include00)}},
+         .extra = {QStringLiteral("mskCustom3ExtraConstant"), QStringLiteral("000"), {1800, 660, 435, 375},
+                   QString::fromLatin1(Extra)},
          .okLeft = 120, .cancelLeft = 2820, .buttonTop = 1800},
     };
     return rows;
@@ -108,8 +118,8 @@ void CustomConstantsDialog::build()
     const DialogSpec &s = dialogSpec(m_class);
     buildFrame(s.size, s.labels);
     for (const BoxSpec &b : s.boxes)
-        m_boxes.append(addBox(b.name, b.mask, b.place));
-    m_extra = addBox(s.extra.name, s.extra.mask, s.extra.place);
+        m_boxes.append(addBox(b.name, b.mask, b.place, b.label));
+    m_extra = addBox(s.extra.name, s.extra.mask, s.extra.place, s.extra.label);
     // Tab order: the position boxes, the extra box, OK, Off/Cancel.
     addButtons(QStringLiteral("Custom%1Constant").arg(int(m_class)), s.okLeft, s.cancelLeft, s.buttonTop);
 }

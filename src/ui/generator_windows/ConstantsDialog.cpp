@@ -18,7 +18,8 @@ namespace {
 struct BoxSpec {
     const char *name;
     const char *mask;
-    QRect place; // twips
+    QRect place;       // twips
+    const char *label; // what a screen reader calls it: the captions that label it
 };
 
 struct DialogSpec {
@@ -39,35 +40,35 @@ const std::vector<DialogSpec> &dialogSpecs()
         {.game = Game::Pick3, .prefix = "Pick3", .size = {3195, 1575},
          .labels = {{"Panel3D3", "Place the number(s) in the order you want ", {60, 60, 3075, 195}},
                     {"Panel3D1", "  1           2           3", {840, 780, 1455, 195}}},
-         .boxes = {{"mskPick3Constant0", "0", {840, 360, 255, 375}},
-                   {"mskPick3Constant1", "0", {1440, 360, 255, 375}},
-                   {"mskPick3Constant2", "0", {2040, 360, 255, 375}}},
+         .boxes = {{"mskPick3Constant0", "0", {840, 360, 255, 375}, "Place the number(s) in the order you want 1"},
+                   {"mskPick3Constant1", "0", {1440, 360, 255, 375}, "Place the number(s) in the order you want 2"},
+                   {"mskPick3Constant2", "0", {2040, 360, 255, 375}, "Place the number(s) in the order you want 3"}},
          .okLeft = 120, .cancelLeft = 1980, .buttonTop = 1080},
         {.game = Game::Pick4, .prefix = "Pick4", .size = {3135, 1650},
          .labels = {{"Panel3D3", "Place the number(s) in the order you want", {60, 60, 3015, 195}},
                     {"Panel3D1", "  1       2       3       4", {840, 780, 1515, 195}}},
-         .boxes = {{"mskPick4Constant0", "0", {840, 360, 255, 375}},
-                   {"mskPick4Constant1", "0", {1260, 360, 255, 375}},
-                   {"mskPick4Constant2", "0", {1680, 360, 255, 375}},
-                   {"mskPick4Constant3", "0", {2100, 360, 255, 375}}},
+         .boxes = {{"mskPick4Constant0", "0", {840, 360, 255, 375}, "Place the number(s) in the order you want 1"},
+                   {"mskPick4Constant1", "0", {1260, 360, 255, 375}, "Place the number(s) in the order you want 2"},
+                   {"mskPick4Constant2", "0", {1680, 360, 255, 375}, "Place the number(s) in the order you want 3"},
+                   {"mskPick4Constant3", "0", {2100, 360, 255, 375}, "Place the number(s) in the order you want 4"}},
          .okLeft = 180, .cancelLeft = 1860, .buttonTop = 1140},
         {.game = Game::Power, .prefix = "Power", .size = {2835, 1845},
          .labels = {{"Panel3D2", "  1st Five Numbers        PowerBall", {300, 60, 2535, 195}},
                     {"Panel3D1", Include0, {60, 900, 2715, 255}}},
-         .boxes = {{"mskPowerConstant", "00-00-00-00-00", {300, 360, 1455, 375}},
-                   {"mskPowerBallConstant", "00", {2160, 360, 375, 375}}},
+         .boxes = {{"mskPowerConstant", "00-00-00-00-00", {300, 360, 1455, 375}, "1st Five Numbers"},
+                   {"mskPowerBallConstant", "00", {2160, 360, 375, 375}, "PowerBall"}},
          .okLeft = 60, .cancelLeft = 1680, .buttonTop = 1320},
         {.game = Game::Pick5, .prefix = "Pick5", .size = {2715, 1635},
          .labels = {{"Panel3D1", Include0, {60, 780, 2595, 255}}},
-         .boxes = {{"mskPick5Constant", "00-00-00-00-00", {660, 180, 1455, 375}}},
+         .boxes = {{"mskPick5Constant", "00-00-00-00-00", {660, 180, 1455, 375}, Include0}},
          .okLeft = 60, .cancelLeft = 1560, .buttonTop = 1140},
         {.game = Game::Pick6, .prefix = "Pick6", .size = {2715, 1530},
          .labels = {{"Panel3D1", Include0, {60, 660, 2595, 255}}},
-         .boxes = {{"mskPick6Constant", "00-00-00-00-00-00", {540, 180, 1695, 375}}},
+         .boxes = {{"mskPick6Constant", "00-00-00-00-00-00", {540, 180, 1695, 375}, Include0}},
          .okLeft = 180, .cancelLeft = 1440, .buttonTop = 1020},
         {.game = Game::Keno, .prefix = "Keno", .size = {2895, 1530},
          .labels = {{"Panel3D1", Include0, {60, 660, 2775, 255}}},
-         .boxes = {{"mskKenoConstant", "00-00-00-00-00-00-00-00-00-00", {60, 180, 2775, 375}}},
+         .boxes = {{"mskKenoConstant", "00-00-00-00-00-00-00-00-00-00", {60, 180, 2775, 375}, Include0}},
          .okLeft = 60, .cancelLeft = 1740, .buttonTop = 1020},
     };
     return rows;
@@ -96,10 +97,12 @@ void ConstantsDialogBase::buildFrame(QSize sizeTwips, const std::vector<Label> &
                    Kit::regular(8.25), l.alignment);
 }
 
-QLineEdit *ConstantsDialogBase::addBox(const QString &name, const QString &mask, const QRect &place)
+QLineEdit *ConstantsDialogBase::addBox(const QString &name, const QString &mask, const QRect &place,
+                                       const QString &label)
 {
     auto *box = new QLineEdit(this);
     box->setObjectName(name);
+    box->setAccessibleName(label);
     box->setFont(sansFont(9.75));
     setDigitMask(box, mask);
     placeTwips(box, place);
@@ -164,7 +167,8 @@ void ConstantsDialog::build()
     const DialogSpec &s = row ? *row : dialogSpecs().front();
     buildFrame(s.size, s.labels);
     for (const BoxSpec &b : s.boxes)
-        m_boxes.append(addBox(QString::fromLatin1(b.name), QString::fromLatin1(b.mask), b.place));
+        m_boxes.append(addBox(QString::fromLatin1(b.name), QString::fromLatin1(b.mask), b.place,
+                              QString::fromLatin1(b.label)));
     addButtons(QString::fromLatin1(s.prefix) + QStringLiteral("Constant"), s.okLeft, s.cancelLeft, s.buttonTop);
 }
 

@@ -54,7 +54,7 @@ protected:
     // A masked digit box ("0" per digit, "-" between fields), fitted to its
     // whole mask; Enter in it runs OK (the dialog's Enter button). Boxes come
     // in tab order.
-    QLineEdit *addBox(const QString &name, const QString &mask, const QRect &place);
+    QLineEdit *addBox(const QString &name, const QString &mask, const QRect &place, const QString &label);
     // "OK" and "Off/Cancel", named cmd<prefix>OK and cmd<prefix>Cancel, after
     // the boxes in the tab order.
     void addButtons(const QString &prefix, int okLeft, int cancelLeft, int top);

@@ -69,9 +69,6 @@ private slots:
         for (QWidget *control : namedControls(window))
             if (accessibleName(control).trimmed().isEmpty())
                 unnamed << control->objectName() + QLatin1Char(' ') + QString::fromLatin1(control->metaObject()->className());
-        // Still to come: the masked boxes of the constants dialogs.
-        if (name.contains(QLatin1String("Constant")))
-            QEXPECT_FAIL("", "the constants dialogs' boxes have no names yet", Continue);
         QCOMPARE(unnamed, QStringList());
     }
 };
