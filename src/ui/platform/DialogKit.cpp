@@ -22,6 +22,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
+#include <QStylePainter>
 
 #include <algorithm>
 
@@ -260,9 +263,37 @@ QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, c
     return f;
 }
 
+namespace {
+
+// A scroll bar that shows when it has the keyboard focus: a focus rectangle
+// inside its thumb (the style draws none on a scroll bar).
+class FocusMarkedBar : public QScrollBar
+{
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStyleOptionSlider bar;
+        initStyleOption(&bar);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = style()->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarSlider, this)
+                         .adjusted(2, 2, -2, -2);
+        QStylePainter painter(this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+};
+
+} // namespace
+
 QScrollBar *bar(QWidget *parent, const QString &name, const QRect &twips, int min, int max, int pageStep)
 {
-    auto *b = new QScrollBar(Qt::Horizontal, parent);
+    auto *b = new FocusMarkedBar(Qt::Horizontal, parent);
     b->setObjectName(name);
     b->setRange(min, max);
     b->setValue(min);
@@ -366,6 +397,7 @@ protected:
         return true;
     }
 };
+
 
 } // namespace
 

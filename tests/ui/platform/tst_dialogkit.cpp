@@ -174,6 +174,27 @@ private slots:
         QCOMPARE(none.size(), 0);
     }
 
+    // A scroll bar shows that it has the keyboard focus (the style alone draws
+    // nothing on a focused scroll bar), and shows nothing once it has lost it.
+    void barShowsItsFocus()
+    {
+        QWidget window;
+        window.resize(400, 100);
+        QScrollBar *bar = Kit::bar(&window, "hsbTest", QRect(60, 60, 2400, 255), 2, 25, 5);
+        QPushButton *other = Kit::button(&window, "cmdOther", "Other", QRect(60, 600, 1095, 435));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        const QImage unfocused = bar->grab().toImage();
+        QTest::keyClick(other, Qt::Key_Tab); // as a keyboard user reaches it
+        QTRY_VERIFY(bar->hasFocus());
+        QVERIFY(bar->grab().toImage() != unfocused);
+        QTest::keyClick(bar, Qt::Key_Tab);
+        QTRY_VERIFY(other->hasFocus());
+        QCOMPARE(bar->grab().toImage(), unfocused);
+    }
+
     // In the registry: its modal loop ends through the buttons; the registry's
     // unload closes it (the close is accepted) and runs its unload once.
     void inTheRegistry()
