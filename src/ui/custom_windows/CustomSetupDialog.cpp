@@ -157,11 +157,8 @@ void frmCustomEnter::okClicked()
     // The set-up fields, the refusal test and whether the constants survive.
     const CustomSetupOutcome outcome = ApplyCustomSetup(state, setup());
 
-    // The Custom window is filled before it is shown; asking for it loads it
-    // (and shows it, behind this dialog) when it is not open yet.
-    auto *custom = qobject_cast<frmCustom *>(registry().window(WindowNames::Custom));
-    if (custom)
-        custom->applySetup(state);
+    // The Custom window is filled before it is shown.
+    emit setupStored();
 
     if (outcome.refused) {
         beep();
@@ -171,8 +168,7 @@ void frmCustomEnter::okClicked()
         registry().show(WindowNames::Custom);
     }
     clearStatus();
-    if (custom)
-        custom->setConstantsOn(outcome.constantsOn);
+    emit constantsKept(outcome.constantsOn);
 }
 
 void frmCustomEnter::mainMenuClicked()

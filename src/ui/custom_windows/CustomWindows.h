@@ -51,6 +51,14 @@ public:
     // The set-up the controls show.
     CustomSetup setup() const;
 
+signals:
+    // OK has stored the set-up in the program state: the Custom window is to
+    // be filled from it now (loaded, behind this dialog, when not open yet).
+    void setupStored();
+    // Whether the Custom constants are on after this set-up.
+    void constantsKept(bool on);
+
+public:
 
     static const QString RefusalTitle;
     static const QString RefusalMessage;
