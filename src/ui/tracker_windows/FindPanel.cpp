@@ -422,7 +422,6 @@ void showFindPanel(TrackerWindow &tracker)
     if (!panel)
         return;
     if (fresh) {
-        giveCloseBox(panel);
         activateChild(panel); // a new panel: the focus in its find box
     } else if (QMdiSubWindow *sub = WindowRegistry::subWindowOf(panel)) {
         // An open panel comes forward as the user left it, its focus where it was.
@@ -436,7 +435,7 @@ void registerFindPanels()
     WindowRegistry &r = registry();
     for (const FindPanelRow &row : FindPanelTable) {
         const WinnerFamily family = row.family;
-        r.registerFactory(*row.name, {WindowKind::Child, Placement::TopEdgeCentredAcross},
+        r.registerFactory(*row.name, {.placement = Placement::TopEdgeCentredAcross, .closeBox = true},
                           [family] { return new FindPanel(family); });
     }
 }

@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -173,11 +172,7 @@ StatsWindow *StatsWindow::find(WinnerFamily family)
 
 StatsWindow *StatsWindow::open(WinnerFamily family)
 {
-    const bool fresh = find(family) == nullptr;
-    auto *w = qobject_cast<StatsWindow *>(registry().show(nameOf(family)));
-    if (w && fresh)
-        giveCloseBox(w);
-    return w;
+    return qobject_cast<StatsWindow *>(registry().show(nameOf(family)));
 }
 
 void StatsWindow::setReport(const StatsReport &report)
@@ -240,22 +235,12 @@ void CompileStatsClick(TrackerWindow &tracker)
 
 // ---- shared ------------------------------------------------------------------------
 
-void giveCloseBox(QWidget *child)
-{
-    // A small title bar whose only button is the close box.
-    if (QMdiSubWindow *sub = WindowRegistry::subWindowOf(child)) {
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                            | Qt::WindowCloseButtonHint);
-        sub->show();
-    }
-}
-
 void registerStatsAndFindWindows()
 {
     WindowRegistry &r = registry();
     for (const StatsWindowRow &row : StatsWindowTable) {
         const WinnerFamily family = row.family;
-        r.registerFactory(*row.name, {WindowKind::Child, Placement::LeftEdgeCentredDown},
+        r.registerFactory(*row.name, {.placement = Placement::LeftEdgeCentredDown, .closeBox = true},
                           [family] { return new StatsWindow(family); });
     }
     registerFindPanels();

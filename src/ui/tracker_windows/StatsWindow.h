@@ -68,10 +68,6 @@ private:
 // nothing. A Pick 5 or Pick 6 code outside its family does nothing.
 void CompileStatsClick(TrackerWindow &tracker);
 
-// A child window of the tracker side (statistics window, Find panel) gets its
-// small title bar's close box once it is on view.
-void giveCloseBox(QWidget *child);
-
 // Registers the five statistics windows and the five Find/Highlight panels
 // with the window registry.
 void registerStatsAndFindWindows();
