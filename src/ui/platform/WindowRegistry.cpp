@@ -179,9 +179,9 @@ QWidget *WindowRegistry::bringToFront(QWidget *w)
         return nullptr;
     if (QMdiSubWindow *sub = subWindowOf(w)) {
         sub->show();
-        sub->raise();
         if (m_mdi)
             m_mdi->setActiveSubWindow(sub);
+        sub->raise();
     } else {
         w->show();
         w->raise();
