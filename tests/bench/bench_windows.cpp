@@ -1,6 +1,8 @@
 // The windows a user opens most, and what they do, against a floor: the same
-// widgets built from plain Qt classes with the same texts, fonts, sizes and
-// places, in the same main window, doing the same thing the toolkit's own way.
+// widgets built from plain Qt classes with the same texts, fonts, edges, sizes
+// and places (each frame at the program's fixed size, so that the floor paints
+// what the program paints), in the same main window, doing the same thing the
+// toolkit's own way.
 //
 //   bench_windows                 every action, program and floor, and the ratios
 //   bench_windows ACTION...       only those actions
@@ -24,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFrame>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -94,6 +97,13 @@ struct Copy {
     bool checked = false;
     bool visible = true;
     int maxLength = 0;
+    int frameStyle = -1; // a QFrame's (labels, panels, borders)
+    int lineWidth = 1;
+    Qt::Alignment alignment;
+    bool wordWrap = false;
+    Qt::Orientation orientation = Qt::Horizontal; // a scroll bar's
+    int minimum = 0, maximum = 0, value = 0;
+    QSize minimumSize, maximumSize;
     QList<Copy> children;
 };
 
@@ -105,6 +115,12 @@ Copy copyOf(QWidget *w)
     c.font = w->font();
     c.palette = w->palette();
     c.visible = !w->isHidden();
+    c.minimumSize = w->minimumSize();
+    c.maximumSize = w->maximumSize();
+    if (auto *f = qobject_cast<QFrame *>(w)) {
+        c.frameStyle = f->frameStyle();
+        c.lineWidth = f->lineWidth();
+    }
     if (auto *e = qobject_cast<QTextEdit *>(w)) {
         c.className = QStringLiteral("QTextEdit");
         c.text = e->toPlainText();
@@ -115,14 +131,22 @@ Copy copyOf(QWidget *w)
         c.checked = b->isChecked();
     } else if (auto *l = qobject_cast<QLabel *>(w)) {
         c.text = l->text();
+        c.alignment = l->alignment();
+        c.wordWrap = l->wordWrap();
     } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
         c.text = g->title();
     } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
         c.text = e->text();
         c.maxLength = e->maxLength();
         return c;
-    } else if (qobject_cast<QScrollBar *>(w)) {
+    } else if (auto *b = qobject_cast<QScrollBar *>(w)) {
+        c.orientation = b->orientation();
+        c.minimum = b->minimum();
+        c.maximum = b->maximum();
+        c.value = b->value();
         return c;
+    } else if (c.className == QLatin1String("QFrame")) {
+        return c; // a drawn border
     }
     for (QObject *o : w->children())
         if (auto *child = qobject_cast<QWidget *>(o); child && !child->isWindow())
@@ -137,9 +161,7 @@ QWidget *build(const Copy &c, QWidget *parent)
         auto *e = new QTextEdit(parent);
         e->setReadOnly(true);
         e->setLineWrapMode(QTextEdit::NoWrap);
-        e->setFont(c.font);
-        e->document()->setPlainText(c.text);
-        w = e;
+        w = e; // its text once it has its font and size, as the program's
     } else if (c.className == QLatin1String("QPushButton")) {
         w = new QPushButton(c.text, parent);
     } else if (c.className == QLatin1String("QRadioButton")) {
@@ -157,15 +179,31 @@ QWidget *build(const Copy &c, QWidget *parent)
     } else if (c.className == QLatin1String("QGroupBox")) {
         w = new QGroupBox(c.text, parent);
     } else if (c.className == QLatin1String("QScrollBar")) {
-        w = new QScrollBar(Qt::Horizontal, parent);
+        auto *b = new QScrollBar(c.orientation, parent);
+        b->setRange(c.minimum, c.maximum);
+        b->setValue(c.value);
+        w = b;
     } else if (c.className == QLatin1String("QLabel")) {
-        w = new QLabel(c.text, parent);
+        auto *l = new QLabel(c.text, parent);
+        l->setAlignment(c.alignment);
+        l->setWordWrap(c.wordWrap);
+        w = l;
+    } else if (c.className == QLatin1String("QFrame")) {
+        w = new QFrame(parent);
     } else {
         w = new QWidget(parent);
     }
     w->setFont(c.font);
     w->setPalette(c.palette);
+    if (auto *f = qobject_cast<QFrame *>(w); f && c.frameStyle >= 0) {
+        f->setFrameStyle(c.frameStyle);
+        f->setLineWidth(c.lineWidth);
+    }
+    w->setMinimumSize(c.minimumSize);
+    w->setMaximumSize(c.maximumSize);
     w->setGeometry(c.geometry);
+    if (auto *e = qobject_cast<QTextEdit *>(w))
+        e->document()->setPlainText(c.text);
     if (!c.visible)
         w->hide();
     for (const Copy &child : c.children)
@@ -179,12 +217,12 @@ struct FloorWindow {
     Copy copy;
     QString title;
     Qt::WindowFlags flags;
-    QPoint place;
+    QRect frame;
 
     static FloorWindow of(QWidget *window)
     {
         QMdiSubWindow *sub = WindowRegistry::subWindowOf(window);
-        return {copyOf(window), window->windowTitle(), sub->windowFlags(), sub->pos()};
+        return {copyOf(window), window->windowTitle(), sub->windowFlags(), sub->geometry()};
     }
 
     QWidget *open(QMdiArea *area) const
@@ -192,7 +230,8 @@ struct FloorWindow {
         QWidget *w = build(copy, nullptr);
         w->setWindowTitle(title);
         QMdiSubWindow *sub = area->addSubWindow(w, flags);
-        sub->move(place);
+        sub->setFixedSize(frame.size()); // a fixed border, as the program's
+        sub->move(frame.topLeft());
         sub->show();
         area->setActiveSubWindow(sub);
         return w;

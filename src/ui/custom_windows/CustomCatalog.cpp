@@ -22,7 +22,7 @@ void registerCustomWindows()
     });
     r.registerFactory(WindowNames::Custom, {WindowKind::Child, Placement::CentredOnMain},
                       [] { return new frmCustom; });
-    r.registerFactory(WindowNames::CustomMultiple, {WindowKind::Child, Placement::LeftEdgeCentredDown},
+    r.registerFactory(WindowNames::CustomMultiple, {.placement = Placement::LeftEdgeCentredDown, .closeBox = true},
                       [] { return new frmCustomMultiple; });
     for (auto cls : {CustomConstantsClass::OneDigit, CustomConstantsClass::TwoDigit,
                      CustomConstantsClass::ThreeDigit})

@@ -15,7 +15,7 @@ void registerGeneratorWindows()
         r.registerFactory(s.windowName, {WindowKind::Child, Placement::CentredOnMain},
                           [game] { return new GeneratorWindow(game); });
         r.registerFactory(s.selectionsName,
-                          {WindowKind::Child, Placement::LeftEdgeCentredDown},
+                          {.placement = Placement::LeftEdgeCentredDown, .closeBox = true},
                           [game] { return new SelectionsWindow(game); });
         r.registerFactory(s.constantsName,
                           {WindowKind::TopLevel, Placement::CentredOnScreen},

@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMdiSubWindow>
 #include <QTextEdit>
 
 QSize SelectionsWindow::designSize(Game game)
@@ -53,19 +52,11 @@ SelectionsWindow *SelectionsWindow::open(Game game, SelectionsOwner *owner)
 
 SelectionsWindow *SelectionsWindow::openByName(const QString &name, SelectionsOwner *owner)
 {
-    const bool fresh = findWindow(name) == nullptr;
+    // Its small title bar's only button is the close box (its registered options).
     auto *w = qobject_cast<SelectionsWindow *>(registry().show(name));
     if (w) {
         w->m_owner = owner;
         w->m_ownerWindow = dynamic_cast<QWidget *>(owner);
-    }
-    if (w && fresh) {
-        // A small title bar whose only button is the close box.
-        if (QMdiSubWindow *sub = WindowRegistry::subWindowOf(w)) {
-            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                | Qt::WindowCloseButtonHint);
-            sub->show();
-        }
     }
     return w;
 }

@@ -126,6 +126,8 @@ QWidget *WindowRegistry::loadWindow(const QString &name, Load load, const Window
         Qt::WindowFlags flags = Qt::SubWindow;
         flags |= options.titleBar ? (Qt::CustomizeWindowHint | Qt::WindowTitleHint)
                                   : Qt::FramelessWindowHint;
+        if (options.titleBar && options.closeBox)
+            flags |= Qt::WindowCloseButtonHint;
         sub = m_mdi->addSubWindow(w, flags);
         sub->setObjectName(name + QStringLiteral("_frame"));
         sub->setSystemMenu(nullptr); // no control box, and no Ctrl+W / Ctrl+F4 of its own
@@ -177,9 +179,9 @@ QWidget *WindowRegistry::bringToFront(QWidget *w)
         return nullptr;
     if (QMdiSubWindow *sub = subWindowOf(w)) {
         sub->show();
-        sub->raise();
         if (m_mdi)
             m_mdi->setActiveSubWindow(sub);
+        sub->raise();
     } else {
         w->show();
         w->raise();

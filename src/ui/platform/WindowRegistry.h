@@ -23,8 +23,9 @@ class QWidget;
 // setClientSizeTwips...) and returns it; the registry does the
 // rest:
 //   - a Child is added to the main window's MDI area without a system menu,
-//     with a fixed border and no minimise/maximise/close buttons, placed by its
-//     rule and shown;
+//     with a fixed border and no minimise/maximise buttons (nor a close box,
+//     unless its options give it one), placed by its rule and shown; its frame
+//     is made once, with its final flags, before it is first shown;
 //   - a TopLevel (dialogs, information screens) is parented to the main window
 //     as a window of its own and placed by its rule; the caller shows it
 //     (showModal() for modal dialogs, show() for modeless ones).
@@ -69,6 +70,7 @@ struct WindowOptions {
     Placement placement = Placement::CentredOnMain;
     bool titleBar = true;           // children: false = no caption, no title bar
     bool unloadClearsStatus = true; // false for the screens and the Add/Remove dialogs
+    bool closeBox = false;          // children with a title bar: its only button is the close box
 };
 
 using WindowFactory = std::function<QWidget *()>;

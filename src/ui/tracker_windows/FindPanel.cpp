@@ -395,7 +395,7 @@ void registerFindPanels()
     WindowRegistry &r = registry();
     for (const FindPanelRow &row : FindPanelTable) {
         const WinnerFamily family = row.family;
-        r.registerFactory(*row.name, {WindowKind::Child, Placement::TopEdgeCentredAcross},
+        r.registerFactory(*row.name, {.placement = Placement::TopEdgeCentredAcross, .closeBox = true},
                           [family] { return new FindPanel(family, TrackerSession::of(family)); });
     }
 }

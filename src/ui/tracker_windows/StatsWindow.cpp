@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -206,7 +205,7 @@ void registerStatsWindows()
     WindowRegistry &r = registry();
     for (const StatsWindowRow &row : StatsWindowTable) {
         const WinnerFamily family = row.family;
-        r.registerFactory(*row.name, {WindowKind::Child, Placement::LeftEdgeCentredDown},
+        r.registerFactory(*row.name, {.placement = Placement::LeftEdgeCentredDown, .closeBox = true},
                           [family] { return new StatsWindow(family, TrackerSession::of(family)); });
     }
 }

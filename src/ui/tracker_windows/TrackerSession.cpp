@@ -103,12 +103,3 @@ void TrackerSession::showReport(const StatsReport &report)
     emit reportReady(report);
 }
 
-void giveCloseBox(QWidget *child)
-{
-    // A small title bar whose only button is the close box.
-    if (QMdiSubWindow *sub = WindowRegistry::subWindowOf(child)) {
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                            | Qt::WindowCloseButtonHint);
-        sub->show();
-    }
-}

@@ -68,6 +68,3 @@ private:
     QPointer<QTextEdit> m_reportView;
 };
 
-// A child window of the tracker side (statistics window, Find panel) gets its
-// small title bar's close box once it is on view.
-void giveCloseBox(QWidget *child);

@@ -349,15 +349,11 @@ void TrackerWindow::showCompileCaption(bool statsOpen)
 
 namespace {
 
-// The family's statistics window, loaded and given its close box when it is
-// not open; nullptr while the program ends.
+// The family's statistics window, loaded when it is not open; nullptr while
+// the program ends.
 QWidget *openStatsWindow(const TrackerFamily &family)
 {
-    const bool fresh = registry().find(family.statsName) == nullptr;
-    QWidget *w = registry().show(family.statsName);
-    if (w && fresh)
-        giveCloseBox(w);
-    return w;
+    return registry().show(family.statsName);
 }
 
 // The family's Find/Highlight panel in front, with the focus: a new one with
@@ -369,7 +365,6 @@ void openFindPanel(const TrackerFamily &family)
     if (!panel)
         return;
     if (fresh) {
-        giveCloseBox(panel);
         activateChild(panel); // a new panel: the focus in its find box
     } else if (QMdiSubWindow *sub = WindowRegistry::subWindowOf(panel)) {
         // An open panel comes forward as the user left it, its focus where it was.

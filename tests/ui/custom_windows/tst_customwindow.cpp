@@ -81,6 +81,8 @@ void TestCustomWindow::multipleModeOpensAndClosesSelections()
     QVERIFY(m);
     QMdiSubWindow *sub = WindowRegistry::subWindowOf(m);
     QVERIFY(sub);
+    QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint); // its only button
+    QVERIFY(!(sub->windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint)));
     // Left edge, centred down.
     QCOMPARE(sub->pos(), placementPosition(Placement::LeftEdgeCentredDown, sub->frameGeometry().size(),
                                            main->frameGeometry().size(), QSize(), twipsToPixels(100)));
