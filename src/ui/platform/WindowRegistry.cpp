@@ -2,12 +2,15 @@
 
 #include "platform/StatusHints.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QProxyStyle>
 
 // Watches the registered top-level windows: one that hides itself without an
 // unload (QDialog::accept(), hide()) is forgotten and deleted like an unloaded
@@ -46,6 +49,32 @@ public:
         return false;
     }
 };
+
+// The small title bar of a tool window (a child whose only button is the
+// close box): as high as its caption's line and a little more, where the
+// style gives every child the height of a full title bar.
+class SmallTitleBar : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_TitleBarHeight) {
+            const QFontMetrics metrics = widget ? widget->fontMetrics() : QFontMetrics(QApplication::font());
+            return metrics.height() + 4;
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStyle *smallTitleBar()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new SmallTitleBar;
+        style->setParent(qApp); // the application's style lives as long
+    }
+    return style;
+}
 
 } // namespace
 
@@ -132,6 +161,8 @@ QWidget *WindowRegistry::loadWindow(const QString &name, Load load, const Window
         sub->setObjectName(name + QStringLiteral("_frame"));
         sub->setSystemMenu(nullptr); // no control box, and no Ctrl+W / Ctrl+F4 of its own
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        if (options.titleBar && options.closeBox)
+            sub->setStyle(smallTitleBar()); // its frame only: the window inside keeps the program's style
         // Polished first: the frame's width depends on the style, and the
         // size must be the final one before the window is placed.
         sub->ensurePolished();

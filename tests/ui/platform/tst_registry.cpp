@@ -307,6 +307,26 @@ private slots:
         QCOMPARE(g_loads, 2);
     }
 
+    // A child whose only button is the close box has the small title bar of a
+    // tool window; the window inside keeps the program's style.
+    void closeBoxChildHasSmallTitleBar()
+    {
+        registry().registerFactory("tstTool", {.placement = Placement::Fixed, .closeBox = true},
+                                   [] { return new Probe("tstTool"); });
+        QWidget *plain = registry().window("tstA");
+        QWidget *tool = registry().window("tstTool");
+        QMdiSubWindow *plainFrame = WindowRegistry::subWindowOf(plain);
+        QMdiSubWindow *toolFrame = WindowRegistry::subWindowOf(tool);
+        QVERIFY(toolFrame->windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(tool->size(), plain->size());
+        const int plainTitle = plainFrame->height() - plain->height();
+        const int toolTitle = toolFrame->height() - tool->height();
+        QVERIFY2(toolTitle < plainTitle, qPrintable(QStringLiteral("%1 vs %2").arg(toolTitle).arg(plainTitle)));
+        QCOMPARE(toolFrame->width(), plainFrame->width());
+        QCOMPARE(tool->style(), QApplication::style());
+        QCOMPARE(plainFrame->style(), QApplication::style());
+    }
+
     void windowWithoutTitleBar()
     {
         registry().registerFactory("tstBare", {WindowKind::Child, Placement::Fixed, false},
