@@ -4,6 +4,7 @@
 
 #include "CustomFixture.h"
 #include "common/MainWindowMenus.h"
+#include "common/TitleBarLook.h"
 
 #include <QClipboard>
 
@@ -82,7 +83,10 @@ void TestCustomWindow::multipleModeOpensAndClosesSelections()
     QMdiSubWindow *sub = WindowRegistry::subWindowOf(m);
     QVERIFY(sub);
     QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint); // its only button
-    QVERIFY(!(sub->windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint)));
+    QVERIFY(!(sub->windowFlags() & Qt::WindowMinMaxButtonsHint));
+    const TitleBarLook::Ends ends = TitleBarLook::titleBarEnds(sub);
+    QVERIFY2(ends.right > 8, "a close box at the right end"); // drawn, not only asked for
+    QCOMPARE(ends.left, 0);                                    // no window icon
     // Left edge, centred down.
     QCOMPARE(sub->pos(), placementPosition(Placement::LeftEdgeCentredDown, sub->frameGeometry().size(),
                                            main->frameGeometry().size(), QSize(), twipsToPixels(100)));

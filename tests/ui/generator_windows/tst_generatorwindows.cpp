@@ -3,6 +3,7 @@
 
 #include "GeneratorFixture.h"
 #include "common/TestPictures.h"
+#include "common/TitleBarLook.h"
 #include "common/MainWindowMenus.h"
 
 #include "engine/RandomPick.h"
@@ -352,7 +353,9 @@ private slots:
         auto *sel = open<SelectionsWindow>("frmPowerMultiple");
         QMdiSubWindow *sub = WindowRegistry::subWindowOf(sel);
         QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint); // its only button
-        QVERIFY(!(sub->windowFlags() & Qt::WindowSystemMenuHint)); // no window icon beside it
+        const TitleBarLook::Ends ends = TitleBarLook::titleBarEnds(sub);
+        QVERIFY2(ends.right > 8, "a close box at the right end"); // drawn, not only asked for
+        QCOMPARE(ends.left, 0);                                    // no window icon
         // Left edge (100 twips), centred down.
         QCOMPARE(sub->pos(), placementPosition(Placement::LeftEdgeCentredDown, sub->frameGeometry().size(),
                                                main->frameGeometry().size(), QSize(), twipsToPixels(100)));

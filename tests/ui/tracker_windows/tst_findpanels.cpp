@@ -2,6 +2,7 @@
 // statistics windows inside the real main window.
 
 #include "StatsFindFixture.h"
+#include "common/TitleBarLook.h"
 
 #include <QSignalSpy>
 
@@ -181,7 +182,11 @@ private slots:
         // A child with a close box, at top 100, centred across the main window.
         QMdiSubWindow *sub = WindowRegistry::subWindowOf(panel);
         QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint);
-        QVERIFY(!(sub->windowFlags() & Qt::WindowSystemMenuHint)); // no window icon beside it
+        {
+            const TitleBarLook::Ends ends = TitleBarLook::titleBarEnds(sub);
+            QVERIFY2(ends.right > 8, "a close box at the right end"); // drawn, not only asked for
+            QCOMPARE(ends.left, 0);                                    // no window icon
+        }
         QCOMPARE(sub->minimumSize(), sub->maximumSize());
         QCOMPARE(panel->size(), twipsToPixels(4170, 2115));
         QCOMPARE(sub->pos(), placementPosition(Placement::TopEdgeCentredAcross, sub->frameGeometry().size(),

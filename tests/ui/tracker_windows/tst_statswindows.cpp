@@ -6,6 +6,7 @@
 #include "platform/Placement.h"
 #include "tracker_windows/TrackerSession.h"
 #include "common/ReportText.h"
+#include "common/TitleBarLook.h"
 
 #include <QClipboard>
 #include <QFontMetricsF>
@@ -104,7 +105,11 @@ private slots:
         QMdiSubWindow *sub = WindowRegistry::subWindowOf(stats);
         QVERIFY(sub);
         QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint);
-        QVERIFY(!(sub->windowFlags() & Qt::WindowSystemMenuHint)); // no window icon beside it
+        {
+            const TitleBarLook::Ends ends = TitleBarLook::titleBarEnds(sub);
+            QVERIFY2(ends.right > 8, qPrintable(QStringLiteral("a close box at the right end: %1 / %2").arg(ends.right).arg(ends.left)));
+            QCOMPARE(ends.left, 0);                                    // no window icon
+        }
         QVERIFY(!(sub->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(sub->minimumSize(), sub->maximumSize());
         const QSize size = StatsWindow::designSize(WinnerFamily(family));
