@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -45,42 +46,34 @@ inline char *toString(const Mark &m)
 class StatsFindFixture : public WindowTestBase
 {
 public:
-    void start() { WindowTestBase::start(QSize(1100, 800)); }
+    StatsFindFixture() { windowSize = QSize(1100, 800); }
 
-    // A tracker left with changes is closed without saving.
-    void stop()
+protected slots:
+    void init() override
     {
-        services_->messages.answers = QList<MessageAnswer>(5, MessageAnswer::No);
-        WindowTestBase::stop();
-    }
-
-    // A fresh run; a tracker left with changes is closed without saving.
-    void fresh()
-    {
-        services_->messages.answers = QList<MessageAnswer>(5, MessageAnswer::No);
-        WindowTestBase::fresh();
+        WindowTestBase::init();
         // The main window is the active one again (a modal dialog may have
         // taken that from it), so the focus tests see where the focus is.
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main.get()));
     }
 
-    // The game's history file holding `entries`, one a line (an empty one a gap).
-    void writeHistory(const WinnerGame &game, const QStringList &entries)
+    // A tracker a test left with changes is closed without saving by the
+    // next fresh run or the program's end.
+    void cleanup() override
     {
-        WindowTestBase::writeHistory(game.fileName, entries);
+        WindowTestBase::cleanup();
+        messages().answers = QList<MessageAnswer>(5, MessageAnswer::No);
     }
 
-    // Opens the game's tracker as its generator's Stat-Tracker button does.
-    static TrackerWindow *openTracker(const WinnerGame &game)
-    {
-        return WindowTestBase::openTracker(game.family, game.code);
-    }
-
+public:
+    // Writes the game's history file holding `entries`, one a line (an empty
+    // one a gap), then opens the game's tracker as its generator's
+    // Stat-Tracker button does.
     TrackerWindow *openTracker(const WinnerGame &game, const QStringList &entries)
     {
-        writeHistory(game, entries);
-        return openTracker(game);
+        writeHistory(game.fileName, entries);
+        return WindowTestBase::openTracker(game.family, game.code);
     }
 
     // The report the logic gives for the game's list as it stands now.

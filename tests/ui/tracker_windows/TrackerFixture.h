@@ -24,17 +24,16 @@
 
 class TrackerFixture : public WindowTestBase
 {
-public:
-    void start() { WindowTestBase::start(windowSize); }
-
-    // A fresh run with an empty history folder of its own.
-    void fresh()
+protected slots:
+    // A tracker a test left with changes asks as the next fresh run (or the
+    // program's end) closes it: it writes nothing.
+    void cleanup() override
     {
-        // A tracker a test left with changes asks as it closes: it writes nothing.
+        WindowTestBase::cleanup();
         messages().answers = {MessageAnswer::No};
-        WindowTestBase::fresh();
     }
 
+public:
     // The history helpers under the names the tracker tests use.
     QString path(const QString &fileName) const { return historyPath(fileName); }
     void writeFile(const QString &fileName, const QByteArray &bytes) const { writeHistory(fileName, bytes); }

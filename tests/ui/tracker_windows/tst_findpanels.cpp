@@ -27,17 +27,16 @@ struct Expected {
 
 Q_DECLARE_METATYPE(QList<Expected>)
 
-class TestFindPanels : public QObject
+class TestFindPanels : public StatsFindFixture
 {
     Q_OBJECT
-    StatsFindFixture f;
 
     // A PowerBall tracker dated 12/13/96 whose listing holds
     // 01-09-12-19-24 (12) and the odd entries #123 and x12.
     TrackerWindow *openPowerTracker()
     {
-        f.services_->clock.at = QDateTime(QDate(1996, 12, 13), QTime(17, 43, 12));
-        TrackerWindow *tracker = f.openTracker(powerGame(), {"010912192412", "#123", "x12"});
+        services_->clock.at = QDateTime(QDate(1996, 12, 13), QTime(17, 43, 12));
+        TrackerWindow *tracker = openTracker(powerGame(), {"010912192412", "#123", "x12"});
         if (tracker) {
             const QString text = tracker->display()->toPlainText();
             if (!text.contains(QStringLiteral("01-09-12-19-24 (12)")) || !text.contains(QStringLiteral("12/13/96"))
@@ -76,10 +75,6 @@ class TestFindPanels : public QObject
     }
 
 private slots:
-    void initTestCase() { f.start(); }
-    void cleanupTestCase() { f.stop(); }
-    void init() { f.fresh(); }
-
     // Whole words, case counting, from an index.
     void findWholeWord_data()
     {
@@ -149,7 +144,7 @@ private slots:
                                  : fam == WinnerFamily::Power ? &powerGame()
                                  : fam == WinnerFamily::Pick5 ? findPick5Game(code)
                                                               : findPick6Game(code);
-        TrackerWindow *tracker = f.openTracker(*game, {});
+        TrackerWindow *tracker = openTracker(*game, {});
         QVERIFY(tracker);
         FindPanel *panel = openPanel(tracker);
         QVERIFY(panel);
@@ -173,7 +168,7 @@ private slots:
         QVERIFY(!panel->statsOption()->isChecked());
         QCOMPARE(panel->findBox()->text(), QString());
         QVERIFY(panel->findBox()->hasFocus());
-        QVERIFY(f.isActive(panel));
+        QVERIFY(isActive(panel));
 
         // The find box takes `length` characters and no more.
         QTest::keyClicks(panel->findBox(), QString(length + 1, QLatin1Char('7')));
@@ -190,7 +185,7 @@ private slots:
         QCOMPARE(sub->minimumSize(), sub->maximumSize());
         QCOMPARE(panel->size(), twipsToPixels(4170, 2115));
         QCOMPARE(sub->pos(), placementPosition(Placement::TopEdgeCentredAcross, sub->frameGeometry().size(),
-                                               f.main->frameGeometry().size(), QSize(), twipsToPixels(100)));
+                                               main->frameGeometry().size(), QSize(), twipsToPixels(100)));
     }
 
     // Showing the panel again brings it forward as the user left it; after
@@ -200,18 +195,19 @@ private slots:
         TrackerWindow *tracker = openPowerTracker();
         FindPanel *panel = openPanel(tracker);
         QTest::keyClicks(panel->findBox(), QStringLiteral("19"));
-        f.click(panel->colourOption(HighlightColour::Blue));
-        f.activate(tracker);
+        click(panel->colourOption(HighlightColour::Blue));
+        activate(tracker);
 
         QCOMPARE(openPanel(tracker), panel);
-        QVERIFY(f.isActive(panel));
+        QVERIFY(isActive(panel));
         QCOMPARE(panel->findBox()->text(), QStringLiteral("19"));
         QVERIFY(panel->colourOption(HighlightColour::Blue)->isChecked());
 
-        f.moveOver(panel->closeButton());
+        moveOver(panel->closeButton());
         QCOMPARE(statusText(), QStringLiteral("Closes the Find/Highlight panel"));
-        f.click(panel->closeButton());
-        f.settle();
+        QPointer<FindPanel> closing = panel;
+        click(panel->closeButton());
+        QTRY_VERIFY(!closing);
         QVERIFY(!FindPanel::find(WinnerFamily::Power));
         QCOMPARE(statusText(), QString());
 
@@ -257,13 +253,13 @@ private slots:
         TrackerWindow *tracker = openPowerTracker();
         QTextEdit *target = tracker->display();
         if (inStats) {
-            f.click(tracker->compileButton());
+            click(tracker->compileButton());
             target = StatsWindow::find(WinnerFamily::Power)->reportBox();
         }
         const QString textBefore = target->toPlainText();
         FindPanel *panel = openPanel(tracker);
         if (inStats)
-            f.click(panel->statsOption());
+            click(panel->statsOption());
         QCOMPARE(panel->statsOption()->isChecked(), inStats);
 
         // All the marks are one edit of the display, and its cursor moves once,
@@ -271,27 +267,28 @@ private slots:
         QSignalSpy edits(target->document(), &QTextDocument::contentsChange);
         QSignalSpy moves(target, &QTextEdit::cursorPositionChanged);
         search(panel, find, HighlightColour(colour));
-        QCOMPARE(f.marks(target), expectedMarks(target, expected, HighlightColour(colour)));
+        QCOMPARE(marks(target), expectedMarks(target, expected, HighlightColour(colour)));
         QCOMPARE(target->toPlainText(), textBefore);
         QCOMPARE(edits.size(), expected.isEmpty() ? 0 : 1);
         QCOMPARE(moves.size(), expected.isEmpty() ? 0 : 1);
 
         // One "Search Completed!" under the panel's title for the place, and
         // the focus in the window searched.
-        QCOMPARE(f.messages().shown.size(), 1);
-        QCOMPARE(f.messages().shown[0].icon, MessageIcon::Information);
-        QCOMPARE(f.messages().shown[0].text, Completed);
-        QCOMPARE(f.messages().shown[0].title, inStats ? QStringLiteral("PowerBall Find (Stats)")
+        QCOMPARE(messages().shown.size(), 1);
+        QCOMPARE(messages().shown[0].icon, MessageIcon::Information);
+        QCOMPARE(messages().shown[0].text, Completed);
+        QCOMPARE(messages().shown[0].title, inStats ? QStringLiteral("PowerBall Find (Stats)")
                                                       : QStringLiteral("PowerBall Find (Tracker)"));
-        QVERIFY(f.isActive(inStats ? static_cast<QWidget *>(StatsWindow::find(WinnerFamily::Power)) : tracker));
+        QVERIFY(isActive(inStats ? static_cast<QWidget *>(StatsWindow::find(WinnerFamily::Power)) : tracker));
         QVERIFY(target->hasFocus());
         if (!expected.isEmpty())
             QCOMPARE(target->textCursor().selectedText(), find); // the last match stays selected
 
         // The marks are no change: closing the tracker asks nothing.
+        QPointer<TrackerWindow> closing = tracker;
         unloadWindow(tracker);
-        f.settle();
-        QCOMPARE(f.messages().shown.size(), 1);
+        QTRY_VERIFY(!closing);
+        QCOMPARE(messages().shown.size(), 1);
     }
 
     // Black takes a mark away: black, no underline, as the display shows text.
@@ -300,10 +297,10 @@ private slots:
         TrackerWindow *tracker = openPowerTracker();
         FindPanel *panel = openPanel(tracker);
         search(panel, QStringLiteral("12"), HighlightColour::Red);
-        QCOMPARE(f.marks(tracker->display()).size(), 3);
-        f.activate(panel);
+        QCOMPARE(marks(tracker->display()).size(), 3);
+        activate(panel);
         search(panel, QStringLiteral("12"), HighlightColour::Black);
-        QCOMPARE(f.marks(tracker->display()), QList<Mark>{});
+        QCOMPARE(marks(tracker->display()), QList<Mark>{});
     }
 
     // Enter in the find box searches once.
@@ -313,46 +310,46 @@ private slots:
         FindPanel *panel = openPanel(tracker);
         QTest::keyClicks(panel->findBox(), QStringLiteral("12"));
         QTest::keyClick(panel->findBox(), Qt::Key_Return);
-        QCOMPARE(f.messages().shown.size(), 1);
-        QCOMPARE(f.messages().shown[0].text, Completed);
-        QCOMPARE(f.marks(tracker->display()).size(), 3);
+        QCOMPARE(messages().shown.size(), 1);
+        QCOMPARE(messages().shown[0].text, Completed);
+        QCOMPARE(marks(tracker->display()).size(), 3);
 
         // Enter on a focused button clicks that button, once.
-        f.activate(panel);
+        activate(panel);
         panel->autoFindButton()->setFocus();
         QTest::keyClick(panel->autoFindButton(), Qt::Key_Return);
-        QCOMPARE(f.messages().shown.size(), 2);
-        QCOMPARE(f.messages().shown[1].text, Completed);
+        QCOMPARE(messages().shown.size(), 2);
+        QCOMPARE(messages().shown[1].text, Completed);
     }
 
     // A new listing or report is written clean.
     void redrawsDropTheMarks()
     {
         TrackerWindow *tracker = openPowerTracker();
-        f.click(tracker->compileButton());
+        click(tracker->compileButton());
         QTextEdit *report = StatsWindow::find(WinnerFamily::Power)->reportBox();
         FindPanel *panel = openPanel(tracker);
         search(panel, QStringLiteral("12"), HighlightColour::Red);
-        f.activate(panel);
-        f.click(panel->statsOption());
+        activate(panel);
+        click(panel->statsOption());
         search(panel, QStringLiteral("12's"), HighlightColour::Blue);
-        QCOMPARE(f.marks(tracker->display()).size(), 3);
-        QCOMPARE(f.marks(report).size(), 1);
+        QCOMPARE(marks(tracker->display()).size(), 3);
+        QCOMPARE(marks(report).size(), 1);
 
         // A draw added through the Add/Remove dialog: a new listing.
-        QVERIFY(f.whileModal(
-            WindowNames::PowerStatEntry, [&] { f.click(tracker->addRemoveButton()); },
+        QVERIFY(whileModal(
+            WindowNames::PowerStatEntry, [&] { click(tracker->addRemoveButton()); },
             [&](QWidget *w) {
                 auto *dialog = qobject_cast<WinnerEntryDialog *>(w);
                 QVERIFY(dialog);
                 QTest::keyClicks(dialog->entryBox(), QStringLiteral("121212121212"));
-                f.click(dialog->addButton());
-                f.click(dialog->closeButton());
+                click(dialog->addButton());
+                click(dialog->closeButton());
             }));
         QVERIFY(tracker->display()->toPlainText().contains(QStringLiteral("12-12-12-12-12 (12)")));
-        QCOMPARE(f.marks(tracker->display()), QList<Mark>{});
-        f.click(tracker->compileButton()); // Refresh Stats
-        QCOMPARE(f.marks(report), QList<Mark>{});
+        QCOMPARE(marks(tracker->display()), QList<Mark>{});
+        click(tracker->compileButton()); // Refresh Stats
+        QCOMPARE(marks(report), QList<Mark>{});
     }
 
     // Manual Highlight styles the selection as it stands, silently; with
@@ -364,39 +361,39 @@ private slots:
         QTextEdit *display = tracker->display();
         FindPanel *panel = openPanel(tracker);
 
-        f.click(panel->colourOption(HighlightColour::Magenta));
-        f.click(panel->highlightButton());
-        QCOMPARE(f.marks(display), QList<Mark>{});
+        click(panel->colourOption(HighlightColour::Magenta));
+        click(panel->highlightButton());
+        QCOMPARE(marks(display), QList<Mark>{});
 
         QTextCursor selection(display->document());
         selection.setPosition(5);
         selection.setPosition(9, QTextCursor::KeepAnchor);
         display->setTextCursor(selection);
-        f.click(panel->highlightButton());
-        QCOMPARE(f.marks(display), (QList<Mark>{{5, 4, QColor(255, 0, 255), true}}));
-        QVERIFY(f.isActive(panel));
+        click(panel->highlightButton());
+        QCOMPARE(marks(display), (QList<Mark>{{5, 4, QColor(255, 0, 255), true}}));
+        QVERIFY(isActive(panel));
 
         selection.setPosition(20);
         selection.setPosition(22, QTextCursor::KeepAnchor);
         display->setTextCursor(selection);
         search(panel, QStringLiteral("77"), HighlightColour::Blue);
-        QCOMPARE(f.marks(display), (QList<Mark>{{5, 4, QColor(255, 0, 255), true}, {20, 2, QColor(0, 0, 255), true}}));
-        QCOMPARE(f.messages().shown.size(), 1);
-        QCOMPARE(f.messages().shown[0].text, Completed);
+        QCOMPARE(marks(display), (QList<Mark>{{5, 4, QColor(255, 0, 255), true}, {20, 2, QColor(0, 0, 255), true}}));
+        QCOMPARE(messages().shown.size(), 1);
+        QCOMPARE(messages().shown[0].text, Completed);
 
         // In the report, while the statistics window is open.
-        f.click(tracker->compileButton());
+        click(tracker->compileButton());
         QTextEdit *report = StatsWindow::find(WinnerFamily::Power)->reportBox();
-        f.activate(panel);
-        f.click(panel->statsOption());
+        activate(panel);
+        click(panel->statsOption());
         QTextCursor inReport(report->document());
         inReport.setPosition(1);
         inReport.setPosition(8, QTextCursor::KeepAnchor);
         report->setTextCursor(inReport);
-        f.click(panel->colourOption(HighlightColour::Red));
-        f.click(panel->highlightButton());
-        QCOMPARE(f.marks(report), (QList<Mark>{{1, 7, QColor(255, 0, 0), true}}));
-        QCOMPARE(f.messages().shown.size(), 1);
+        click(panel->colourOption(HighlightColour::Red));
+        click(panel->highlightButton());
+        QCOMPARE(marks(report), (QList<Mark>{{1, 7, QColor(255, 0, 0), true}}));
+        QCOMPARE(messages().shown.size(), 1);
     }
 
     // Stats only while the Compile button reads "Refresh Stats"; the panel's
@@ -406,71 +403,72 @@ private slots:
         TrackerWindow *tracker = openPowerTracker();
         FindPanel *panel = openPanel(tracker);
 
-        f.click(panel->statsOption());
-        QCOMPARE(f.messages().shown.size(), 1);
-        QCOMPARE(f.messages().shown[0].icon, MessageIcon::Exclamation);
-        QCOMPARE(f.messages().shown[0].title, QStringLiteral("Watch Out"));
-        QCOMPARE(f.messages().shown[0].text,
+        click(panel->statsOption());
+        QCOMPARE(messages().shown.size(), 1);
+        QCOMPARE(messages().shown[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(messages().shown[0].title, QStringLiteral("Watch Out"));
+        QCOMPARE(messages().shown[0].text,
                  QStringLiteral("You have to open the Stats window first. Click on \"Compile Stats\" then try it again."));
         QVERIFY(panel->trackerOption()->isChecked());
         QVERIFY(!panel->statsOption()->isChecked());
-        f.messages().clear();
+        messages().clear();
 
         // Open: chosen without a word.
-        f.click(tracker->compileButton());
-        f.activate(panel);
-        f.click(panel->statsOption());
+        click(tracker->compileButton());
+        activate(panel);
+        click(panel->statsOption());
         QVERIFY(panel->statsOption()->isChecked());
-        QCOMPARE(f.messages().shown.size(), 0);
+        QCOMPARE(messages().shown.size(), 0);
 
         // The statistics window closes: Stats stays chosen, Auto Find refuses,
         // Manual Highlight does nothing, and choosing Stats again refuses.
-        WindowRegistry::subWindowOf(StatsWindow::find(WinnerFamily::Power))->close();
-        f.settle();
+        QPointer<StatsWindow> stats = StatsWindow::find(WinnerFamily::Power);
+        WindowRegistry::subWindowOf(stats)->close();
+        QTRY_VERIFY(!stats);
         QVERIFY(panel->statsOption()->isChecked());
         QTextCursor selection(tracker->display()->document());
         selection.setPosition(5);
         selection.setPosition(9, QTextCursor::KeepAnchor);
         tracker->display()->setTextCursor(selection);
         panel->findBox()->setText(QStringLiteral("12"));
-        f.click(panel->autoFindButton());
-        f.click(panel->highlightButton());
-        QCOMPARE(f.messages().shown.size(), 1);
-        QCOMPARE(f.messages().shown[0].icon, MessageIcon::Exclamation);
-        QCOMPARE(f.messages().shown[0].title, QStringLiteral("Hold On There"));
-        QCOMPARE(f.messages().shown[0].text,
+        click(panel->autoFindButton());
+        click(panel->highlightButton());
+        QCOMPARE(messages().shown.size(), 1);
+        QCOMPARE(messages().shown[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(messages().shown[0].title, QStringLiteral("Hold On There"));
+        QCOMPARE(messages().shown[0].text,
                  QStringLiteral(
                      "You can't search the Stats window if it isn't open. Click \"Compile Stats\" then try it again."));
-        QCOMPARE(f.marks(tracker->display()), QList<Mark>{});
-        f.click(panel->trackerOption());
-        f.click(panel->statsOption());
-        QCOMPARE(f.messages().shown.size(), 2);
-        QCOMPARE(f.messages().shown[1].title, QStringLiteral("Watch Out"));
+        QCOMPARE(marks(tracker->display()), QList<Mark>{});
+        click(panel->trackerOption());
+        click(panel->statsOption());
+        QCOMPARE(messages().shown.size(), 2);
+        QCOMPARE(messages().shown[1].title, QStringLiteral("Watch Out"));
         QVERIFY(panel->trackerOption()->isChecked());
-        f.messages().clear();
+        messages().clear();
 
         // An empty find box.
         panel->findBox()->clear();
-        f.click(panel->autoFindButton());
-        QCOMPARE(f.messages().shown.size(), 1);
-        QCOMPARE(f.messages().shown[0].icon, MessageIcon::Exclamation);
-        QCOMPARE(f.messages().shown[0].title, QStringLiteral("Don't be Cute"));
-        QCOMPARE(f.messages().shown[0].text, QStringLiteral("Can't find it if you don't enter it"));
+        click(panel->autoFindButton());
+        QCOMPARE(messages().shown.size(), 1);
+        QCOMPARE(messages().shown[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(messages().shown[0].title, QStringLiteral("Don't be Cute"));
+        QCOMPARE(messages().shown[0].text, QStringLiteral("Can't find it if you don't enter it"));
         QVERIFY(panel->findBox()->hasFocus());
-        f.messages().clear();
+        messages().clear();
 
         // An empty listing, whichever place is chosen.
         tracker->display()->document()->setPlainText(QString());
         panel->findBox()->setText(QStringLiteral("12"));
-        f.click(panel->autoFindButton());
-        f.click(panel->highlightButton());
-        QCOMPARE(f.messages().shown.size(), 2);
-        for (const ShownMessage &m : f.messages().shown) {
+        click(panel->autoFindButton());
+        click(panel->highlightButton());
+        QCOMPARE(messages().shown.size(), 2);
+        for (const ShownMessage &m : messages().shown) {
             QCOMPARE(m.icon, MessageIcon::Exclamation);
             QCOMPARE(m.title, QStringLiteral("No Can Do"));
         }
-        QCOMPARE(f.messages().shown[0].text, QStringLiteral("There nothing in the display area to search for"));
-        QCOMPARE(f.messages().shown[1].text, QStringLiteral("There nothing in the display area to highlight"));
+        QCOMPARE(messages().shown[0].text, QStringLiteral("There nothing in the display area to search for"));
+        QCOMPARE(messages().shown[1].text, QStringLiteral("There nothing in the display area to highlight"));
     }
 
     // The tracker's close takes the panel with it.
@@ -478,10 +476,9 @@ private slots:
     {
         TrackerWindow *tracker = openPowerTracker();
         QPointer<FindPanel> panel = openPanel(tracker);
-        f.click(tracker->returnButton());
-        f.settle();
-        QVERIFY(!panel);
-        QCOMPARE(f.messages().shown.size(), 0);
+        click(tracker->returnButton());
+        QTRY_VERIFY(!panel);
+        QCOMPARE(messages().shown.size(), 0);
     }
 
     void hints()
@@ -506,23 +503,23 @@ private slots:
         };
         for (const auto &row : rows) {
             clearStatus();
-            f.moveOver(row.control, QPoint(1, row.control->height() - 2));
+            moveOver(row.control, QPoint(1, row.control->height() - 2));
             QCOMPARE(statusText(), row.hint);
         }
 
         // The colour options write nothing: the frame's text stays.
-        f.moveOver(colours, QPoint(2, colours->height() - 2));
+        moveOver(colours, QPoint(2, colours->height() - 2));
         for (HighlightColour c : {HighlightColour::Red, HighlightColour::Magenta, HighlightColour::Blue,
                                   HighlightColour::White, HighlightColour::Black}) {
-            f.moveOver(panel->colourOption(c));
+            moveOver(panel->colourOption(c));
             QCOMPARE(statusText(), QString::fromLatin1(
                                        "Highlighting colors. Choosing white \"hides\" the numbers and black restores them"));
         }
         // The look-in frame and the background blank the line.
-        f.moveOver(places, QPoint(2, places->height() - 2));
+        moveOver(places, QPoint(2, places->height() - 2));
         QCOMPARE(statusText(), QString());
-        f.moveOver(panel->trackerOption());
-        f.moveOver(panel, QPoint(1, 1));
+        moveOver(panel->trackerOption());
+        moveOver(panel, QPoint(1, 1));
         QCOMPARE(statusText(), QString());
     }
 
@@ -532,21 +529,23 @@ private slots:
     {
         PICTURES_ONLY();
         for (const WinnerGame *game : {&pick3Game(), &pick4Game(), &powerGame(), findPick5Game(17), findPick6Game(1)}) {
-            f.fresh();
-            TrackerWindow *tracker = f.openTracker(*game, {});
+            cleanup(); // a fresh start, as between two tests
+            init();
+            TrackerWindow *tracker = openTracker(*game, {});
             FindPanel *panel = openPanel(tracker);
             QVERIFY(panel);
             QVERIFY(takePicture(WindowRegistry::frameOf(panel), panel->objectName()));
         }
-        f.fresh();
+        cleanup(); // a fresh start, as between two tests
+        init();
         TrackerWindow *tracker = openPowerTracker();
-        f.click(tracker->compileButton());
+        click(tracker->compileButton());
         FindPanel *panel = openPanel(tracker);
         search(panel, QStringLiteral("12"), HighlightColour::Red);
-        f.activate(panel);
-        f.click(panel->statsOption());
+        activate(panel);
+        click(panel->statsOption());
         search(panel, QStringLiteral("12's"), HighlightColour::Blue);
-        QVERIFY(takePicture(f.main.get(), QStringLiteral("marks-in-PowerBall")));
+        QVERIFY(takePicture(main.get(), QStringLiteral("marks-in-PowerBall")));
     }
 };
 

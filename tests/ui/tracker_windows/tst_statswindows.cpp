@@ -33,16 +33,10 @@ const WinnerGame &gameOf(int family, int code)
 
 } // namespace
 
-class TestStatsWindows : public QObject
+class TestStatsWindows : public StatsFindFixture
 {
     Q_OBJECT
-    StatsFindFixture f;
-
 private slots:
-    void initTestCase() { f.start(); }
-    void cleanupTestCase() { f.stop(); }
-    void init() { f.fresh(); }
-
     // Each family's window over a prepared list: the report the logic writes
     // for that list, its caption, size, place, box and the Compile caption.
     void reportOfEachFamily_data()
@@ -80,21 +74,21 @@ private slots:
         QFETCH(QString, boxName);
         QFETCH(bool, horizontalBar);
         const WinnerGame &game = gameOf(family, code);
-        TrackerWindow *tracker = f.openTracker(game, entries);
+        TrackerWindow *tracker = openTracker(game, entries);
         QVERIFY(tracker);
         QCOMPARE(tracker->compileButton()->text(), QStringLiteral("Compile Stats"));
 
-        f.click(tracker->compileButton());
+        click(tracker->compileButton());
         auto *stats = StatsWindow::find(WinnerFamily(family));
         QVERIFY(stats);
         QCOMPARE(stats->objectName(), StatsWindow::nameOf(WinnerFamily(family)));
         QCOMPARE(stats->windowTitle(), caption);
         QCOMPARE(tracker->compileButton()->text(), QStringLiteral("Refresh Stats"));
-        QCOMPARE(f.messages().shown.size(), 0);
+        QCOMPARE(messages().shown.size(), 0);
 
         QTextEdit *box = stats->reportBox();
         QCOMPARE(box->objectName(), boxName);
-        QCOMPARE(box->toPlainText(), f.expectedReport(game).text);
+        QCOMPARE(box->toPlainText(), expectedReport(game).text);
         QVERIFY(box->isReadOnly());
         QCOMPARE(box->horizontalScrollBarPolicy(), horizontalBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         QCOMPARE(box->font().pointSizeF(), 8.5);
@@ -118,8 +112,8 @@ private slots:
         QCOMPARE(box->geometry(), QRect(QPoint(twipsToPixels(60), twipsToPixels(60)),
                                         twipsToPixels(boxSize.width(), boxSize.height())));
         QCOMPARE(sub->pos(), placementPosition(Placement::LeftEdgeCentredDown, sub->frameGeometry().size(),
-                                               f.main->frameGeometry().size(), QSize(), twipsToPixels(100)));
-        QVERIFY(f.isActive(stats));
+                                               main->frameGeometry().size(), QSize(), twipsToPixels(100)));
+        QVERIFY(isActive(stats));
         QVERIFY(box->hasFocus());
     }
 
@@ -153,9 +147,9 @@ private slots:
             }
             return entries;
         };
-        TrackerWindow *tracker = f.openTracker(game, draws(7));
+        TrackerWindow *tracker = openTracker(game, draws(7));
         QVERIFY(tracker);
-        f.click(tracker->compileButton());
+        click(tracker->compileButton());
         QTextEdit *box = StatsWindow::find(WinnerFamily(family))->reportBox();
         QApplication::processEvents();
         const QFont fitted = box->font();
@@ -178,10 +172,11 @@ private slots:
         }
 
         // Other draws, a report of the same shape: the same width, no bar.
+        QPointer<TrackerWindow> closing = tracker;
         unloadWindow(tracker);
-        f.settle();
-        tracker = f.openTracker(game, draws(13));
-        f.click(tracker->compileButton());
+        QTRY_VERIFY(!closing);
+        tracker = openTracker(game, draws(13));
+        click(tracker->compileButton());
         box = StatsWindow::find(WinnerFamily(family))->reportBox();
         QApplication::processEvents();
         QCOMPARE(box->font().stretch() == 0 ? 100 : box->font().stretch(), stretch);
@@ -191,8 +186,8 @@ private slots:
     // The window against a report worked out by hand: one Pick 3 draw, 007.
     void pick3ReportByHand()
     {
-        TrackerWindow *tracker = f.openTracker(pick3Game(), {"007"});
-        f.click(tracker->compileButton());
+        TrackerWindow *tracker = openTracker(pick3Game(), {"007"});
+        click(tracker->compileButton());
         const QStringList rows = {
             "{5}0's{12}01{10}01{10}00{15}02{5}66.7%", "{5}1's{12}00{10}00{10}00{15}00{5}00.0%",
             "{5}2's{12}00{10}00{10}00{15}00{5}00.0%", "{5}3's{12}00{10}00{10}00{15}00{5}00.0%",
@@ -217,34 +212,35 @@ private slots:
     // still counts it.
     void emptyAndGapLists()
     {
-        TrackerWindow *tracker = f.openTracker(pick4Game(), {});
-        f.click(tracker->compileButton());
-        QCOMPARE(f.messages().shown.size(), 1);
-        QCOMPARE(f.messages().shown[0].icon, MessageIcon::Exclamation);
-        QCOMPARE(f.messages().shown[0].title, Whoops);
-        QCOMPARE(f.messages().shown[0].text, NoEntries);
+        TrackerWindow *tracker = openTracker(pick4Game(), {});
+        click(tracker->compileButton());
+        QCOMPARE(messages().shown.size(), 1);
+        QCOMPARE(messages().shown[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(messages().shown[0].title, Whoops);
+        QCOMPARE(messages().shown[0].text, NoEntries);
         QVERIFY(!StatsWindow::find(WinnerFamily::Pick4));
         QCOMPARE(tracker->compileButton()->text(), QStringLiteral("Compile Stats"));
+        QPointer<TrackerWindow> closing = tracker;
         unloadWindow(tracker);
-        f.settle();
+        QTRY_VERIFY(!closing);
 
-        f.messages().clear();
-        tracker = f.openTracker(pick4Game(), {"", "", "", "", "", "4321"});
+        messages().clear();
+        tracker = openTracker(pick4Game(), {"", "", "", "", "", "4321"});
         QCOMPARE(winnerListOf(ProgramState::instance(), pick4Game())->at(5), QStringLiteral("4321"));
-        f.click(tracker->compileButton());
-        QCOMPARE(f.messages().shown.size(), 0);
+        click(tracker->compileButton());
+        QCOMPARE(messages().shown.size(), 0);
         auto *stats = StatsWindow::find(WinnerFamily::Pick4);
         QVERIFY(stats);
         QVERIFY(stats->reportBox()->toPlainText().contains(QStringLiteral(" Number of entries: 1\n")));
-        QCOMPARE(stats->reportBox()->toPlainText(), f.expectedReport(pick4Game()).text);
+        QCOMPARE(stats->reportBox()->toPlainText(), expectedReport(pick4Game()).text);
     }
 
     // Refresh: the same window, where the user left it, rewritten with the
     // list and the time of now, and focused again.
     void refreshRewritesTheSameWindow()
     {
-        TrackerWindow *tracker = f.openTracker(powerGame(), {"010203040506"});
-        f.click(tracker->compileButton());
+        TrackerWindow *tracker = openTracker(powerGame(), {"010203040506"});
+        click(tracker->compileButton());
         StatsWindow *stats = StatsWindow::find(WinnerFamily::Power);
         QVERIFY(stats);
         QMdiSubWindow *sub = WindowRegistry::subWindowOf(stats);
@@ -255,39 +251,39 @@ private slots:
         // The tracker changes the list; the open report stays as it was.
         tracker->session()->add(QStringLiteral("454443424140"));
         QCOMPARE(stats->reportBox()->toPlainText(), before);
-        f.services_->clock.at = f.services_->clock.at.addSecs(61);
-        f.activate(tracker);
-        QVERIFY(!f.isActive(stats));
+        services_->clock.at = services_->clock.at.addSecs(61);
+        activate(tracker);
+        QVERIFY(!isActive(stats));
 
-        f.click(tracker->compileButton());
+        click(tracker->compileButton());
         QCOMPARE(StatsWindow::find(WinnerFamily::Power), stats);
         QCOMPARE(registry().openWindows().count(StatsWindow::nameOf(WinnerFamily::Power)), 1);
         QCOMPARE(sub->pos(), moved);
-        QCOMPARE(stats->reportBox()->toPlainText(), f.expectedReport(powerGame()).text);
+        QCOMPARE(stats->reportBox()->toPlainText(), expectedReport(powerGame()).text);
         QVERIFY(stats->reportBox()->toPlainText().contains(QStringLiteral(" Number of entries: 2\n")));
         QVERIFY(stats->reportBox()->toPlainText().contains(QStringLiteral("4:30:36 PM")));
-        QVERIFY(f.isActive(stats));
+        QVERIFY(isActive(stats));
         QCOMPARE(tracker->compileButton()->text(), QStringLiteral("Refresh Stats"));
-        QCOMPARE(f.messages().shown.size(), 0);
+        QCOMPARE(messages().shown.size(), 0);
     }
 
     void refreshAfterClearAllKeepsTheReport()
     {
-        TrackerWindow *tracker = f.openTracker(pick3Game(), {"123", "456"});
-        f.click(tracker->compileButton());
+        TrackerWindow *tracker = openTracker(pick3Game(), {"123", "456"});
+        click(tracker->compileButton());
         StatsWindow *stats = StatsWindow::find(WinnerFamily::Pick3);
         const QString report = stats->reportBox()->toPlainText();
-        f.activate(tracker);
+        activate(tracker);
 
-        f.messages().answers = {MessageAnswer::Yes};
-        f.click(tracker->clearAllButton());
-        f.messages().clear();
-        f.click(tracker->compileButton());
-        QCOMPARE(f.messages().shown.size(), 1);
-        QCOMPARE(f.messages().shown[0].title, Whoops);
+        messages().answers = {MessageAnswer::Yes};
+        click(tracker->clearAllButton());
+        messages().clear();
+        click(tracker->compileButton());
+        QCOMPARE(messages().shown.size(), 1);
+        QCOMPARE(messages().shown[0].title, Whoops);
         QCOMPARE(StatsWindow::find(WinnerFamily::Pick3), stats);
         QCOMPARE(stats->reportBox()->toPlainText(), report);
-        QVERIFY(f.isActive(tracker));
+        QVERIFY(isActive(tracker));
         QCOMPARE(tracker->compileButton()->text(), QStringLiteral("Refresh Stats"));
     }
 
@@ -295,23 +291,22 @@ private slots:
     // opens a new window placed again.
     void closeBoxResetsTheCaption()
     {
-        TrackerWindow *tracker = f.openTracker(pick3Game(), {"123"});
-        f.click(tracker->compileButton());
+        TrackerWindow *tracker = openTracker(pick3Game(), {"123"});
+        click(tracker->compileButton());
         QPointer<StatsWindow> stats = StatsWindow::find(WinnerFamily::Pick3);
         QMdiSubWindow *sub = WindowRegistry::subWindowOf(stats);
         const QPoint placed = sub->pos();
         sub->move(placed + QPoint(40, 40));
-        f.moveOver(stats->reportBox()->viewport());
+        moveOver(stats->reportBox()->viewport());
         QCOMPARE(statusText(), QString::fromLatin1(StatsWindow::BoxHint));
 
         sub->close();
-        f.settle();
-        QVERIFY(!stats);
+        QTRY_VERIFY(!stats);
         QVERIFY(!StatsWindow::find(WinnerFamily::Pick3));
         QCOMPARE(tracker->compileButton()->text(), QStringLiteral("Compile Stats"));
         QCOMPARE(statusText(), QString());
 
-        f.click(tracker->compileButton());
+        click(tracker->compileButton());
         StatsWindow *again = StatsWindow::find(WinnerFamily::Pick3);
         QVERIFY(again);
         QCOMPARE(WindowRegistry::subWindowOf(again)->pos(), placed);
@@ -322,75 +317,73 @@ private slots:
     // nothing when nothing changed.
     void trackerCloseClosesIt()
     {
-        TrackerWindow *tracker = f.openTracker(pick3Game(), {"123"});
-        f.click(tracker->compileButton());
+        TrackerWindow *tracker = openTracker(pick3Game(), {"123"});
+        click(tracker->compileButton());
         QPointer<StatsWindow> stats = StatsWindow::find(WinnerFamily::Pick3);
         QVERIFY(stats);
-        f.click(tracker->returnButton());
-        f.settle();
-        QVERIFY(!stats);
+        click(tracker->returnButton());
+        QTRY_VERIFY(!stats);
         QVERIFY(!registry().openWindows().contains(WindowNames::Pick3PrintStats));
-        QCOMPARE(f.messages().shown.size(), 0);
+        QCOMPARE(messages().shown.size(), 0);
         QCOMPARE(statusText(), QString());
     }
 
     // The program's end unloads it like its close box.
     void shutDownUnloadsIt()
     {
-        TrackerWindow *tracker = f.openTracker(pick4Game(), {"1234"});
-        f.click(tracker->compileButton());
+        TrackerWindow *tracker = openTracker(pick4Game(), {"1234"});
+        click(tracker->compileButton());
         QPointer<StatsWindow> stats = StatsWindow::find(WinnerFamily::Pick4);
         QVERIFY(stats);
         registry().beginShutdown();
         registry().unloadAll();
-        f.settle();
-        QVERIFY(!stats);
-        QCOMPARE(f.messages().shown.size(), 0);
+        QTRY_VERIFY(!stats);
+        QCOMPARE(messages().shown.size(), 0);
     }
 
     // The right button copies the whole report, whatever is selected; the
     // other buttons copy nothing.
     void rightButtonCopiesTheReport()
     {
-        TrackerWindow *tracker = f.openTracker(pick5Game26(), {"0102030405", "2122232425"});
-        f.click(tracker->compileButton());
+        TrackerWindow *tracker = openTracker(pick5Game26(), {"0102030405", "2122232425"});
+        click(tracker->compileButton());
         QTextEdit *box = StatsWindow::find(WinnerFamily::Pick5)->reportBox();
         QTextCursor part(box->document());
         part.setPosition(3);
         part.setPosition(12, QTextCursor::KeepAnchor);
         box->setTextCursor(part);
 
-        f.press(box, Qt::RightButton);
-        QCOMPARE(QGuiApplication::clipboard()->text(), f.expectedReport(pick5Game26()).text);
+        press(box, Qt::RightButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), expectedReport(pick5Game26()).text);
         QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasHtml());
-        QCOMPARE(f.messages().shown.size(), 1);
-        QCOMPARE(f.messages().shown[0].icon, MessageIcon::Information);
-        QCOMPARE(f.messages().shown[0].title, QStringLiteral("Copy Made"));
-        QCOMPARE(f.messages().shown[0].text, QStringLiteral(" A copy of the statistics was placed on the clipboard."));
+        QCOMPARE(messages().shown.size(), 1);
+        QCOMPARE(messages().shown[0].icon, MessageIcon::Information);
+        QCOMPARE(messages().shown[0].title, QStringLiteral("Copy Made"));
+        QCOMPARE(messages().shown[0].text, QStringLiteral(" A copy of the statistics was placed on the clipboard."));
         QCOMPARE(box->textCursor().selectedText(), part.selectedText());
 
-        f.messages().clear();
+        messages().clear();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        f.press(box, Qt::LeftButton);
-        f.press(box, Qt::MiddleButton);
+        press(box, Qt::LeftButton);
+        press(box, Qt::MiddleButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
-        QCOMPARE(f.messages().shown.size(), 0);
+        QCOMPARE(messages().shown.size(), 0);
     }
 
     // Pick 5 and Pick 6: the report names the variant in the caption at
     // every click; a code outside the family does nothing at all.
     void variantCaptions()
     {
-        TrackerWindow *tracker = f.openTracker(*findPick6Game(2), {"010203040506"});
-        for (int click = 0; click < 2; ++click) {
-            f.click(tracker->compileButton());
+        TrackerWindow *tracker = openTracker(*findPick6Game(2), {"010203040506"});
+        for (int round = 0; round < 2; ++round) {
+            click(tracker->compileButton());
             QCOMPARE(StatsWindow::find(WinnerFamily::Pick6)->windowTitle(), QStringLiteral("Pick 6/30 Stats"));
         }
         const QString report = StatsWindow::find(WinnerFamily::Pick6)->reportBox()->toPlainText();
 
         ProgramState::instance().Pick6Game = 17;
-        f.click(tracker->compileButton());
-        QCOMPARE(f.messages().shown.size(), 0);
+        click(tracker->compileButton());
+        QCOMPARE(messages().shown.size(), 0);
         QCOMPARE(StatsWindow::find(WinnerFamily::Pick6)->reportBox()->toPlainText(), report);
     }
 
@@ -398,23 +391,24 @@ private slots:
     // following its caption.
     void hints()
     {
-        TrackerWindow *tracker = f.openTracker(pick3Game(), {"123"});
-        f.moveOver(tracker->compileButton());
+        TrackerWindow *tracker = openTracker(pick3Game(), {"123"});
+        moveOver(tracker->compileButton());
         QCOMPARE(statusText(), QStringLiteral("Brings up the Stat window that displays a breakdown of the picks"));
-        f.click(tracker->compileButton());
-        f.moveOver(tracker->compileButton());
+        click(tracker->compileButton());
+        moveOver(tracker->compileButton());
         QCOMPARE(statusText(), QStringLiteral("Refreshes the statistical information to reflect any changes made"));
 
         StatsWindow *stats = StatsWindow::find(WinnerFamily::Pick3);
-        f.moveOver(stats->reportBox()->viewport());
+        moveOver(stats->reportBox()->viewport());
         QCOMPARE(statusText(),
                  QStringLiteral("Right click this part of the Stat window to copy the contents to the clipboard"));
-        f.moveOver(stats, QPoint(1, 1));
+        moveOver(stats, QPoint(1, 1));
         QCOMPARE(statusText(), QString());
 
+        QPointer<StatsWindow> closing = stats;
         WindowRegistry::subWindowOf(stats)->close();
-        f.settle();
-        f.moveOver(tracker->compileButton());
+        QTRY_VERIFY(!closing);
+        moveOver(tracker->compileButton());
         QCOMPARE(statusText(), QStringLiteral("Brings up the Stat window that displays a breakdown of the picks"));
     }
 
@@ -434,9 +428,10 @@ private slots:
             {findPick6Game(16), {"010203040506", "545352515049", "121314151617"}},
         };
         for (const auto &look : looks) {
-            f.fresh();
-            TrackerWindow *tracker = f.openTracker(*look.game, look.entries);
-            f.click(tracker->compileButton());
+            cleanup(); // a fresh start, as between two tests
+            init();
+            TrackerWindow *tracker = openTracker(*look.game, look.entries);
+            click(tracker->compileButton());
             StatsWindow *stats = StatsWindow::find(look.game->family);
             QVERIFY(stats);
             QVERIFY(takePicture(WindowRegistry::frameOf(stats), stats->objectName()));

@@ -3,7 +3,6 @@
 // recorded.
 
 #include "TrackerFixture.h"
-#include "common/MainWindowMenus.h"
 
 #include "platform/Placement.h"
 
@@ -25,23 +24,18 @@ const QString ChangedQuestion = QStringLiteral(
 
 } // namespace
 
-class TestTrackerWindows : public QObject
+class TestTrackerWindows : public TrackerFixture
 {
     Q_OBJECT
-    TrackerFixture f;
 
     // Answers the Clear All question.
     void clearAll(TrackerWindow *t, MessageAnswer answer)
     {
-        f.messages().answers = {answer};
+        messages().answers = {answer};
         QTest::mouseClick(t->clearAllButton(), Qt::LeftButton);
     }
 
 private slots:
-    void initTestCase() { f.start(); }
-    void cleanupTestCase() { f.stop(); }
-    void init() { f.fresh(); }
-
     void opensWithTheFile_data()
     {
         QTest::addColumn<WinnerFamily>("family");
@@ -71,23 +65,23 @@ private slots:
         state.Pick6Game = int16_t(family == WinnerFamily::Pick6 ? code : 0);
         const WinnerGame *game = currentWinnerGame(state, family);
         QVERIFY(game);
-        f.writeFile(game->fileName, entries.join("\r\n").toLatin1() + "\r\n");
+        writeFile(game->fileName, entries.join("\r\n").toLatin1() + "\r\n");
         // A list left over from an earlier opening is dropped.
         state.WinnerLists[size_t(game->winnerList)] = WinnerList{};
         (*state.WinnerLists[size_t(game->winnerList)])[10] = QStringLiteral("999");
         setStatusText(QStringLiteral("a hint"));
 
-        TrackerWindow *t = f.openTracker(family, code);
+        TrackerWindow *t = openTracker(family, code);
         QVERIFY(t);
         const TrackerFamily &s = trackerFamily(family);
         QCOMPARE(t->objectName(), s.windowName);
         QCOMPARE(t->windowTitle(), caption);
-        QCOMPARE(f.main->windowTitle(), QStringLiteral("Varnel 96 (Statistic-Tracker)"));
+        QCOMPARE(main->windowTitle(), QStringLiteral("Varnel 96 (Statistic-Tracker)"));
         QVERIFY(!registry().find(s.generatorName));
         QCOMPARE(statusText(), QString());
 
-        QCOMPARE(t->display()->toPlainText(), f.listingOf(*game, entries));
-        QCOMPARE(t->modifiedPanel()->text(), f.modifiedText(game->fileName));
+        QCOMPARE(t->display()->toPlainText(), listingOf(*game, entries));
+        QCOMPARE(t->modifiedPanel()->text(), modifiedText(game->fileName));
         QCOMPARE(savedTextOf(state, family), t->display()->toPlainText());
 
         // An MDI child without a control box, fixed border, centred on the main window.
@@ -97,7 +91,7 @@ private slots:
         QCOMPARE(sub->minimumSize(), sub->maximumSize());
         QCOMPARE(t->size(), twipsToPixels(s.width, s.height));
         QCOMPARE(sub->pos(), placementPosition(Placement::CentredOnMain, sub->frameGeometry().size(),
-                                               f.main->frameGeometry().size(), QSize(), 0));
+                                               main->frameGeometry().size(), QSize(), 0));
         QVERIFY(t->display()->isReadOnly());
         QCOMPARE(t->compileButton()->objectName(), s.compileName);
         QCOMPARE(t->compileButton()->text(), QStringLiteral("Compile Stats"));
@@ -108,12 +102,12 @@ private slots:
 
         // Nothing changed: back to the generator without a question.
         TrackerFixture::returnToGame(t);
-        QCOMPARE(f.messages().shown.size(), 0);
+        QCOMPARE(messages().shown.size(), 0);
         QVERIFY(!TrackerWindow::find(family));
         QVERIFY(registry().find(s.generatorName));
-        QCOMPARE(f.main->windowTitle(), QStringLiteral("Varnel 96 (Number Generator)"));
+        QCOMPARE(main->windowTitle(), QStringLiteral("Varnel 96 (Number Generator)"));
         QCOMPARE(savedTextOf(state, family), QString());
-        QCOMPARE(f.readFile(game->fileName), entries.join("\r\n").toLatin1() + "\r\n");
+        QCOMPARE(readFile(game->fileName), entries.join("\r\n").toLatin1() + "\r\n");
     }
 
     // The listing lines its columns up by runs of blanks, whatever digits
@@ -147,8 +141,8 @@ private slots:
         state.Pick6Game = int16_t(family == WinnerFamily::Pick6 ? code : 0);
         const WinnerGame *game = currentWinnerGame(state, family);
         QVERIFY(game);
-        f.writeFile(game->fileName, entries.join("\r\n").toLatin1() + "\r\n");
-        TrackerWindow *t = f.openTracker(family, code);
+        writeFile(game->fileName, entries.join("\r\n").toLatin1() + "\r\n");
+        TrackerWindow *t = openTracker(family, code);
         QVERIFY(t);
         QTextEdit *display = t->display();
         QVERIFY(!display->font().kerning());
@@ -199,9 +193,9 @@ private slots:
         QByteArray file;
         for (int i = 0; i < 75; ++i)
             file += QByteArray(game->layout->entryLength, '0' + char(i % 10)) + "\r\n";
-        f.writeFile(game->fileName, file);
+        writeFile(game->fileName, file);
 
-        TrackerWindow *t = f.openTracker(family, code);
+        TrackerWindow *t = openTracker(family, code);
         QVERIFY(t);
         QTextEdit *display = t->display();
         const qreal points = display->font().pointSizeF();
@@ -221,7 +215,7 @@ private slots:
         }
         TrackerFixture::returnToGame(t);
 
-        t = f.openTracker(family, code);
+        t = openTracker(family, code);
         QVERIFY(t);
         QCOMPARE(t->display()->font().pointSizeF(), points);
         TrackerFixture::returnToGame(t);
@@ -229,47 +223,47 @@ private slots:
 
     void missingFileIsCreated()
     {
-        TrackerWindow *t = f.openTracker(WinnerFamily::Pick4);
+        TrackerWindow *t = openTracker(WinnerFamily::Pick4);
         QVERIFY(t);
-        QCOMPARE(f.readFile("Pick4.vrn"), QByteArray());
-        QCOMPARE(t->display()->toPlainText(), f.listingOf(pick4Game(), {}));
+        QCOMPARE(readFile("Pick4.vrn"), QByteArray());
+        QCOMPARE(t->display()->toPlainText(), listingOf(pick4Game(), {}));
         QVERIFY(!t->modifiedPanel()->text().isEmpty());
-        QCOMPARE(t->modifiedPanel()->text(), f.modifiedText("Pick4.vrn"));
-        QCOMPARE(f.messages().shown.size(), 0);
+        QCOMPARE(t->modifiedPanel()->text(), modifiedText("Pick4.vrn"));
+        QCOMPARE(messages().shown.size(), 0);
         setStatusText(QStringLiteral("a hint"));
         TrackerFixture::returnToGame(t);
-        QCOMPARE(f.messages().shown.size(), 0);
+        QCOMPARE(messages().shown.size(), 0);
         QCOMPARE(statusText(), QString());
     }
 
     void unreadableFileOpensEmpty()
     {
-        QVERIFY(QDir(f.folder->path()).mkdir("Pick3.vrn"));
-        TrackerWindow *t = f.openTracker(WinnerFamily::Pick3);
+        QVERIFY(QDir(folder->path()).mkdir("Pick3.vrn"));
+        TrackerWindow *t = openTracker(WinnerFamily::Pick3);
         QVERIFY(t);
-        QCOMPARE(f.messages().shown.size(), 1);
-        QCOMPARE(f.messages().shown[0].icon, MessageIcon::Exclamation);
-        QVERIFY(f.messages().shown[0].text.contains("\"Pick3.vrn\""));
-        QCOMPARE(t->display()->toPlainText(), f.listingOf(pick3Game(), {}));
+        QCOMPARE(messages().shown.size(), 1);
+        QCOMPARE(messages().shown[0].icon, MessageIcon::Exclamation);
+        QVERIFY(messages().shown[0].text.contains("\"Pick3.vrn\""));
+        QCOMPARE(t->display()->toPlainText(), listingOf(pick3Game(), {}));
         QVERIFY(!t->modifiedPanel()->text().isEmpty());
         TrackerFixture::returnToGame(t);
-        QCOMPARE(f.messages().shown.size(), 1);
+        QCOMPARE(messages().shown.size(), 1);
     }
 
     void failedSaveIsReported()
     {
-        f.writeFile("Power.vrn", "010912243022\r\n");
-        TrackerWindow *t = f.openTracker(WinnerFamily::Power);
+        writeFile("Power.vrn", "010912243022\r\n");
+        TrackerWindow *t = openTracker(WinnerFamily::Power);
         QVERIFY(t);
         const QString panel = t->modifiedPanel()->text();
         clearAll(t, MessageAnswer::Yes);
         // The file gives way to a folder of its name: the save cannot write it.
-        QVERIFY(QFile::remove(f.path("Power.vrn")));
-        QVERIFY(QDir(f.folder->path()).mkdir("Power.vrn"));
-        f.messages().clear();
+        QVERIFY(QFile::remove(path("Power.vrn")));
+        QVERIFY(QDir(folder->path()).mkdir("Power.vrn"));
+        messages().clear();
         QTest::mouseClick(t->saveButton(), Qt::LeftButton);
-        QCOMPARE(f.messages().shown.size(), 1);
-        const ShownMessage m = f.messages().shown[0];
+        QCOMPARE(messages().shown.size(), 1);
+        const ShownMessage m = messages().shown[0];
         QCOMPARE(m.icon, MessageIcon::Exclamation);
         QCOMPARE(m.title, QStringLiteral("Save Failed"));
         QVERIFY(m.text.contains("\"Power.vrn\""));
@@ -277,12 +271,12 @@ private slots:
         QVERIFY(savedTextOf(ProgramState::instance(), WinnerFamily::Power) != t->display()->toPlainText());
 
         // The close still asks; its Yes fails the same way and the close goes on.
-        f.messages().clear();
-        f.messages().answers = {MessageAnswer::Yes};
+        messages().clear();
+        messages().answers = {MessageAnswer::Yes};
         TrackerFixture::returnToGame(t);
-        QCOMPARE(f.messages().shown.size(), 2);
-        QCOMPARE(f.messages().shown[0].text, Question);
-        QCOMPARE(f.messages().shown[1].title, QStringLiteral("Save Failed"));
+        QCOMPARE(messages().shown.size(), 2);
+        QCOMPARE(messages().shown[0].text, Question);
+        QCOMPARE(messages().shown[1].title, QStringLiteral("Save Failed"));
         QVERIFY(!TrackerWindow::find(WinnerFamily::Power));
         QVERIFY(registry().find(WindowNames::Power));
     }
@@ -293,21 +287,21 @@ private slots:
         QByteArray bytes;
         for (int i = 0; i < 76; ++i)
             bytes += QByteArray::number(100 + i) + "\r\n";
-        f.writeFile("Pick3.vrn", bytes);
-        TrackerWindow *t = f.openTracker(WinnerFamily::Pick3);
+        writeFile("Pick3.vrn", bytes);
+        TrackerWindow *t = openTracker(WinnerFamily::Pick3);
         QVERIFY(t);
-        QCOMPARE(f.messages().shown.size(), 1);
-        QCOMPARE(f.messages().shown[0].title, QStringLiteral("Load Failed"));
-        QCOMPARE(f.messages().shown[0].text,
+        QCOMPARE(messages().shown.size(), 1);
+        QCOMPARE(messages().shown[0].title, QStringLiteral("Load Failed"));
+        QCOMPARE(messages().shown[0].text,
                  QStringLiteral("The history file \"Pick3.vrn\" could not be read; the Tracker shows no draws "
                                 "from it.\n\nIt holds more than 75 entries, and the Tracker keeps at most 75: "
                                 "the entries after the 75th would be lost."));
-        QCOMPARE(t->display()->toPlainText(), f.listingOf(pick3Game(), {}));
-        f.messages().clear();
+        QCOMPARE(t->display()->toPlainText(), listingOf(pick3Game(), {}));
+        messages().clear();
         QTest::mouseClick(t->saveButton(), Qt::LeftButton);
-        QCOMPARE(f.messages().shown.size(), 1);
-        QCOMPARE(f.messages().shown[0].title, QStringLiteral("Save Failed"));
-        QCOMPARE(f.readFile("Pick3.vrn"), bytes);
+        QCOMPARE(messages().shown.size(), 1);
+        QCOMPARE(messages().shown[0].title, QStringLiteral("Save Failed"));
+        QCOMPARE(readFile("Pick3.vrn"), bytes);
     }
 
     void fileChangedElsewhereAsksBeforeItIsReplaced_data()
@@ -324,57 +318,57 @@ private slots:
     {
         QFETCH(bool, byClose);
         QFETCH(MessageAnswer, answer);
-        f.writeFile("Pick3.vrn", "111\r\n");
-        TrackerWindow *t = f.openTracker(WinnerFamily::Pick3);
+        writeFile("Pick3.vrn", "111\r\n");
+        TrackerWindow *t = openTracker(WinnerFamily::Pick3);
         QVERIFY(t);
         const QString panel = t->modifiedPanel()->text();
         clearAll(t, MessageAnswer::Yes);
         // Meanwhile another program (or a second copy of this one) adds a draw.
-        f.writeFile("Pick3.vrn", "111\r\n222\r\n");
+        writeFile("Pick3.vrn", "111\r\n222\r\n");
 
-        f.messages().clear();
+        messages().clear();
         if (byClose) {
-            f.messages().answers = {MessageAnswer::Yes, answer};
+            messages().answers = {MessageAnswer::Yes, answer};
             TrackerFixture::returnToGame(t);
-            QCOMPARE(f.messages().shown.size(), 2);
-            QCOMPARE(f.messages().shown.takeFirst().text, Question);
+            QCOMPARE(messages().shown.size(), 2);
+            QCOMPARE(messages().shown.takeFirst().text, Question);
         } else {
-            f.messages().answers = {answer};
+            messages().answers = {answer};
             QTest::mouseClick(t->saveButton(), Qt::LeftButton);
-            QCOMPARE(f.messages().shown.size(), 1);
+            QCOMPARE(messages().shown.size(), 1);
         }
-        const ShownMessage m = f.messages().shown[0];
+        const ShownMessage m = messages().shown[0];
         QCOMPARE(m.icon, MessageIcon::Exclamation);
         QCOMPARE(m.title, QStringLiteral("Just Checking"));
         QCOMPARE(m.text, ChangedQuestion);
         QCOMPARE(m.buttons, MessageButtons::YesNo);
         QCOMPARE(m.defaultButton, MessageAnswer::No);
-        QCOMPARE(f.readFile("Pick3.vrn"), answer == MessageAnswer::Yes ? QByteArray() : QByteArray("111\r\n222\r\n"));
+        QCOMPARE(readFile("Pick3.vrn"), answer == MessageAnswer::Yes ? QByteArray() : QByteArray("111\r\n222\r\n"));
         if (byClose) {
             QVERIFY(!TrackerWindow::find(WinnerFamily::Pick3));
             return;
         }
         // No: still unsaved, the panel as it was; closing asks again.
-        QCOMPARE(t->modifiedPanel()->text(), answer == MessageAnswer::No ? panel : f.modifiedText("Pick3.vrn"));
+        QCOMPARE(t->modifiedPanel()->text(), answer == MessageAnswer::No ? panel : modifiedText("Pick3.vrn"));
         QCOMPARE(savedTextOf(ProgramState::instance(), WinnerFamily::Pick3) == t->display()->toPlainText(),
                  answer == MessageAnswer::Yes);
-        f.messages().clear();
-        f.messages().answers = {MessageAnswer::No};
+        messages().clear();
+        messages().answers = {MessageAnswer::No};
         TrackerFixture::returnToGame(t);
-        QCOMPARE(f.messages().shown.size(), answer == MessageAnswer::No ? 1 : 0);
+        QCOMPARE(messages().shown.size(), answer == MessageAnswer::No ? 1 : 0);
     }
 
     void clearAllAsksFirst()
     {
-        f.writeFile("Pick3.vrn", "123\r\n456\r\n");
-        TrackerWindow *t = f.openTracker(WinnerFamily::Pick3);
+        writeFile("Pick3.vrn", "123\r\n456\r\n");
+        TrackerWindow *t = openTracker(WinnerFamily::Pick3);
         QVERIFY(t);
         const QString before = t->display()->toPlainText();
         const QString panel = t->modifiedPanel()->text();
 
         clearAll(t, MessageAnswer::No);
-        QCOMPARE(f.messages().shown.size(), 1);
-        const ShownMessage m = f.messages().shown[0];
+        QCOMPARE(messages().shown.size(), 1);
+        const ShownMessage m = messages().shown[0];
         QCOMPARE(m.icon, MessageIcon::Exclamation);
         QCOMPARE(m.title, QStringLiteral("Just Checking"));
         QCOMPARE(m.text, QStringLiteral("This will delete all the UNSAVED entries. Do you want to continue?"));
@@ -383,17 +377,17 @@ private slots:
         QCOMPARE(t->display()->toPlainText(), before);
 
         clearAll(t, MessageAnswer::Yes);
-        QCOMPARE(t->display()->toPlainText(), f.listingOf(pick3Game(), {}));
+        QCOMPARE(t->display()->toPlainText(), listingOf(pick3Game(), {}));
         QCOMPARE(t->modifiedPanel()->text(), panel);
-        QCOMPARE(f.readFile("Pick3.vrn"), QByteArray("123\r\n456\r\n"));
+        QCOMPARE(readFile("Pick3.vrn"), QByteArray("123\r\n456\r\n"));
 
         // Restore brings the saved draws back; the close then asks nothing.
-        f.messages().clear();
+        messages().clear();
         QTest::mouseClick(t->restoreButton(), Qt::LeftButton);
         QCOMPARE(t->display()->toPlainText(), before);
         QCOMPARE(t->modifiedPanel()->text(), panel);
         TrackerFixture::returnToGame(t);
-        QCOMPARE(f.messages().shown.size(), 0);
+        QCOMPARE(messages().shown.size(), 0);
     }
 
     void closeQuestion_data()
@@ -407,20 +401,20 @@ private slots:
     {
         QFETCH(MessageAnswer, answer);
         QFETCH(QByteArray, file);
-        f.writeFile("Pick539.vrn", "0109121924\r\n2122232425\r\n");
-        TrackerWindow *t = f.openTracker(WinnerFamily::Pick5, 24);
+        writeFile("Pick539.vrn", "0109121924\r\n2122232425\r\n");
+        TrackerWindow *t = openTracker(WinnerFamily::Pick5, 24);
         QVERIFY(t);
         clearAll(t, MessageAnswer::Yes);
-        f.messages().clear();
-        f.messages().answers = {answer};
+        messages().clear();
+        messages().answers = {answer};
         TrackerFixture::returnToGame(t);
-        QCOMPARE(f.messages().shown.size(), 1);
-        const ShownMessage m = f.messages().shown[0];
+        QCOMPARE(messages().shown.size(), 1);
+        const ShownMessage m = messages().shown[0];
         QCOMPARE(m.icon, MessageIcon::Question);
         QCOMPARE(m.title, QStringLiteral("Just Checking"));
         QCOMPARE(m.text, Question);
         QCOMPARE(m.defaultButton, MessageAnswer::Yes);
-        QCOMPARE(f.readFile("Pick539.vrn"), file);
+        QCOMPARE(readFile("Pick539.vrn"), file);
         QCOMPARE(savedTextOf(ProgramState::instance(), WinnerFamily::Pick5), QString());
         QWidget *generator = registry().find(WindowNames::Pick5);
         QVERIFY(generator);
@@ -429,34 +423,34 @@ private slots:
 
     void saveThenCloseAsksNothing()
     {
-        f.writeFile("Pick625.vrn", "010203040506\r\n");
-        TrackerWindow *t = f.openTracker(WinnerFamily::Pick6, 1);
+        writeFile("Pick625.vrn", "010203040506\r\n");
+        TrackerWindow *t = openTracker(WinnerFamily::Pick6, 1);
         QVERIFY(t);
         clearAll(t, MessageAnswer::Yes);
         QTest::mouseClick(t->saveButton(), Qt::LeftButton);
-        QCOMPARE(f.readFile("Pick625.vrn"), QByteArray());
-        QCOMPARE(t->modifiedPanel()->text(), f.modifiedText("Pick625.vrn"));
-        f.messages().clear();
+        QCOMPARE(readFile("Pick625.vrn"), QByteArray());
+        QCOMPARE(t->modifiedPanel()->text(), modifiedText("Pick625.vrn"));
+        messages().clear();
         TrackerFixture::returnToGame(t);
-        QCOMPARE(f.messages().shown.size(), 0);
+        QCOMPARE(messages().shown.size(), 0);
     }
 
     void redrawNextDayAsks()
     {
         // A tracker left open past midnight: the listing's date makes the text differ.
-        TrackerWindow *t = f.openTracker(WinnerFamily::Pick3);
+        TrackerWindow *t = openTracker(WinnerFamily::Pick3);
         QVERIFY(t);
-        f.services_->clock.at = f.services_->clock.at.addDays(1);
+        services_->clock.at = services_->clock.at.addDays(1);
         clearAll(t, MessageAnswer::Yes);
-        f.messages().answers = {MessageAnswer::No};
+        messages().answers = {MessageAnswer::No};
         TrackerFixture::returnToGame(t);
-        QCOMPARE(f.messages().shown.size(), 2);
-        QCOMPARE(f.messages().shown[1].text, Question);
+        QCOMPARE(messages().shown.size(), 2);
+        QCOMPARE(messages().shown[1].text, Question);
     }
 
     void closeUnloadsTheStatsAndFindWindows()
     {
-        TrackerWindow *t = f.openTracker(WinnerFamily::Power);
+        TrackerWindow *t = openTracker(WinnerFamily::Power);
         QVERIFY(t);
         const TrackerFamily &s = trackerFamily(WinnerFamily::Power);
         for (const QString &name : {s.statsName, s.highName}) {
@@ -468,27 +462,27 @@ private slots:
         QVERIFY(!registry().find(s.statsName));
         QVERIFY(!registry().find(s.highName));
         QVERIFY(registry().find(s.generatorName));
-        QCOMPARE(f.main->windowTitle(), QStringLiteral("Varnel 96 (Number Generator)"));
+        QCOMPARE(main->windowTitle(), QStringLiteral("Varnel 96 (Number Generator)"));
         QCOMPARE(statusText(), QString());
     }
 
     void rightButtonCopies()
     {
-        f.writeFile("Pick4.vrn", "1234\r\n");
-        TrackerWindow *t = f.openTracker(WinnerFamily::Pick4);
+        writeFile("Pick4.vrn", "1234\r\n");
+        TrackerWindow *t = openTracker(WinnerFamily::Pick4);
         QVERIFY(t);
         QClipboard *clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("old"));
         QWidget *viewport = t->display()->viewport();
         QTest::mouseClick(viewport, Qt::LeftButton);
         QTest::mouseClick(viewport, Qt::MiddleButton);
-        QCOMPARE(f.messages().shown.size(), 0);
+        QCOMPARE(messages().shown.size(), 0);
         QCOMPARE(clipboard->text(), QStringLiteral("old"));
 
         QTest::mouseClick(viewport, Qt::RightButton, Qt::ShiftModifier, QPoint(30, 30));
         QCOMPARE(clipboard->text(), t->display()->toPlainText());
-        QCOMPARE(f.messages().shown.size(), 1);
-        const ShownMessage m = f.messages().shown[0];
+        QCOMPARE(messages().shown.size(), 1);
+        const ShownMessage m = messages().shown[0];
         QCOMPARE(m.icon, MessageIcon::Information);
         QCOMPARE(m.title, QStringLiteral("Copy Made"));
         QCOMPARE(m.text, QStringLiteral(" A copy of the Tracker's contents was placed on the clipboard."));
@@ -528,7 +522,7 @@ private slots:
         QFETCH(WinnerFamily, family);
         QFETCH(QString, control);
         QFETCH(QString, hint);
-        TrackerWindow *t = f.openTracker(family);
+        TrackerWindow *t = openTracker(family);
         QVERIFY(t);
         QWidget *w = t->findChild<QWidget *>(control);
         QVERIFY(w);
@@ -545,7 +539,7 @@ private slots:
 
     void compileHintFollowsTheCaption()
     {
-        TrackerWindow *t = f.openTracker(WinnerFamily::Pick6);
+        TrackerWindow *t = openTracker(WinnerFamily::Pick6);
         QVERIFY(t);
         t->compileButton()->setText(QStringLiteral("Refresh Stats"));
         TrackerFixture::moveOver(t->compileButton());
@@ -558,33 +552,36 @@ private slots:
     // Last: the program ends (a fresh main window is put in for any test after it).
     void exitWithChangesAsksOnceAndSaves()
     {
-        f.writeFile("Pick3.vrn", "123\r\n");
-        TrackerWindow *t = f.openTracker(WinnerFamily::Pick3);
+        writeFile("Pick3.vrn", "123\r\n");
+        TrackerWindow *t = openTracker(WinnerFamily::Pick3);
         QVERIFY(t);
         clearAll(t, MessageAnswer::Yes);
-        f.messages().clear();
-        f.messages().answers = {MessageAnswer::Yes};
+        messages().clear();
+        messages().answers = {MessageAnswer::Yes};
         bool thanksBeforeQuestion = false;
-        f.messages().onShow = [&](const ShownMessage &) {
+        messages().onShow = [&](const ShownMessage &) {
             thanksBeforeQuestion = registry().find(QStringLiteral("frmThanks")) != nullptr;
         };
-        menuItem(f.main, "mnuFileExit")->trigger();
-        f.messages().onShow = {};
-        QCOMPARE(f.messages().shown.size(), 1);
-        QCOMPARE(f.messages().shown[0].text, Question);
+        const bool chosen = choose("mnuFileExit");
+        messages().onShow = {};
+        if (!chosen)
+            return;
+        QCOMPARE(messages().shown.size(), 1);
+        QCOMPARE(messages().shown[0].text, Question);
         QVERIFY(!thanksBeforeQuestion);
-        QCOMPARE(f.readFile("Pick3.vrn"), QByteArray());
+        QCOMPARE(readFile("Pick3.vrn"), QByteArray());
         // No generator comes back while the program ends; the program ends.
         QCOMPARE(registry().openWindows(), QStringList{"frmThanks"});
-        QTRY_COMPARE(f.services_->endedWith, QList<int>{0});
-        TrackerFixture::settle();
+        QTRY_COMPARE(services_->endedWith, QList<int>{0});
+        settle(); // a turn more: still nothing comes back
         QCOMPARE(registry().openWindows(), QStringList{"frmThanks"});
 
+        QPointer<QWidget> thanks = registry().find(QStringLiteral("frmThanks"));
         registry().reset();
-        TrackerFixture::settle();
-        f.main = std::make_unique<MDIQuillaby>();
-        f.main->resize(1000, 700);
-        f.main->show();
+        QTRY_VERIFY(!thanks);
+        main = std::make_unique<MDIQuillaby>();
+        main->resize(1000, 700);
+        main->show();
     }
 };
 

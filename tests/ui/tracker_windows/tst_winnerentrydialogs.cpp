@@ -8,7 +8,6 @@
 
 #include <QClipboard>
 #include <QLineEdit>
-#include <QTimer>
 
 #include <functional>
 
@@ -28,10 +27,9 @@ const QString PowerLength = QStringLiteral(
 
 } // namespace
 
-class TestWinnerEntryDialogs : public QObject
+class TestWinnerEntryDialogs : public TrackerFixture
 {
     Q_OBJECT
-    TrackerFixture f;
 
     static WinnerList &listOf(TrackerWindow *t) { return *t->currentList(); }
 
@@ -40,18 +38,15 @@ class TestWinnerEntryDialogs : public QObject
     static void withDialog(TrackerWindow *t, const std::function<void(WinnerEntryDialog *)> &steps)
     {
         const QString name = trackerFamily(t->family()).entryName;
-        bool ran = false;
-        QTimer::singleShot(0, t, [&] {
-            auto *d = registry().find<WinnerEntryDialog>(name);
-            QVERIFY(d);
-            ran = true;
-            steps(d);
-            if (registry().find(name))
-                QTest::mouseClick(d->closeButton(), Qt::LeftButton);
-        });
-        QTest::mouseClick(t->addRemoveButton(), Qt::LeftButton);
-        TrackerFixture::settle();
-        QVERIFY(ran);
+        QVERIFY(whileModal(
+            name, [&] { QTest::mouseClick(t->addRemoveButton(), Qt::LeftButton); },
+            [&](QWidget *w) {
+                auto *d = qobject_cast<WinnerEntryDialog *>(w);
+                QVERIFY(d);
+                steps(d);
+                if (registry().find(name))
+                    QTest::mouseClick(d->closeButton(), Qt::LeftButton);
+            }));
         QVERIFY(!registry().find(name));
     }
 
@@ -79,24 +74,20 @@ class TestWinnerEntryDialogs : public QObject
     }
 
 private slots:
-    void initTestCase() { f.start(); }
-    void cleanupTestCase() { f.stop(); }
-    void init() { f.fresh(); }
-
     // A typed draw goes dialog -> book -> listChanged -> the tracker's redraw:
     // the listing shows it while the dialog is still up, and without the
     // signal nothing redraws it.
     void typedDrawReachesListingThroughSignal()
     {
-        f.writeFile("Pick3.vrn", "111\r\n");
-        TrackerWindow *t = f.openTracker(WinnerFamily::Pick3);
+        writeFile("Pick3.vrn", "111\r\n");
+        TrackerWindow *t = openTracker(WinnerFamily::Pick3);
         QVERIFY(t);
         QSignalSpy changed(t->session(), &TrackerSession::listChanged);
         withDialog(t, [&](WinnerEntryDialog *d) {
             type(d->entryBox(), QStringLiteral("123"));
             QTest::keyClick(d->entryBox(), Qt::Key_Return);
             QCOMPARE(changed.count(), 1);
-            QCOMPARE(t->display()->toPlainText(), f.listingOf(pick3Game(), {"111", "123"}));
+            QCOMPARE(t->display()->toPlainText(), listingOf(pick3Game(), {"111", "123"}));
         });
 
         const QString shown = t->display()->toPlainText();
@@ -137,7 +128,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(int, length);
         QFETCH(bool, note);
-        TrackerWindow *t = f.openTracker(family, code);
+        TrackerWindow *t = openTracker(family, code);
         QVERIFY(t);
         for (int showing = 0; showing < 2; ++showing) {
             withDialog(t, [&](WinnerEntryDialog *d) {
@@ -157,7 +148,7 @@ private slots:
             });
         }
         QCOMPARE(stored(t), QStringList());
-        QCOMPARE(f.messages().shown.size(), 0);
+        QCOMPARE(messages().shown.size(), 0);
     }
 
     void add_data()
@@ -210,8 +201,8 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, boxAfter);
         if (family == WinnerFamily::Pick3)
-            f.writeFile("Pick3.vrn", "111\r\n"); // the draw goes behind the stored one
-        TrackerWindow *t = f.openTracker(family);
+            writeFile("Pick3.vrn", "111\r\n"); // the draw goes behind the stored one
+        TrackerWindow *t = openTracker(family);
         QVERIFY(t);
         const QStringList before = stored(t);
         const QString display = t->display()->toPlainText();
@@ -219,19 +210,19 @@ private slots:
         withDialog(t, [&](WinnerEntryDialog *d) {
             type(d->entryBox(), typed);
             QCOMPARE(d->entryBox()->text(), typed);
-            f.messages().onShow = [&](const ShownMessage &) { boxWhileMessageUp << d->entryBox()->text(); };
+            messages().onShow = [&](const ShownMessage &) { boxWhileMessageUp << d->entryBox()->text(); };
             QTest::mouseClick(d->addButton(), Qt::LeftButton);
-            f.messages().onShow = {};
+            messages().onShow = {};
             QCOMPARE(d->entryBox()->text(), boxAfter);
             QVERIFY(boxHasFocus(d));
         });
         if (title.isEmpty()) {
-            QCOMPARE(f.messages().shown.size(), 0);
+            QCOMPARE(messages().shown.size(), 0);
             QCOMPARE(stored(t), before + QStringList{typed});
-            QCOMPARE(t->display()->toPlainText(), f.listingOf(*t->currentGame(), before + QStringList{typed}));
+            QCOMPARE(t->display()->toPlainText(), listingOf(*t->currentGame(), before + QStringList{typed}));
         } else {
-            QCOMPARE(f.messages().shown.size(), 1);
-            const ShownMessage m = f.messages().shown[0];
+            QCOMPARE(messages().shown.size(), 1);
+            const ShownMessage m = messages().shown[0];
             QCOMPARE(m.icon, MessageIcon::Exclamation);
             QCOMPARE(m.buttons, MessageButtons::Ok);
             QCOMPARE(m.title, title);
@@ -245,7 +236,7 @@ private slots:
 
     void longPasteIsCut()
     {
-        TrackerWindow *t = f.openTracker(WinnerFamily::Pick4);
+        TrackerWindow *t = openTracker(WinnerFamily::Pick4);
         QVERIFY(t);
         QGuiApplication::clipboard()->setText(QStringLiteral("1234567"));
         withDialog(t, [&](WinnerEntryDialog *d) {
@@ -257,12 +248,12 @@ private slots:
 
     void enterAddsOnce()
     {
-        TrackerWindow *t = f.openTracker(WinnerFamily::Pick3);
+        TrackerWindow *t = openTracker(WinnerFamily::Pick3);
         QVERIFY(t);
         withDialog(t, [&](WinnerEntryDialog *d) {
             QTest::keyClick(d->entryBox(), Qt::Key_Return);
-            QCOMPARE(f.messages().shown.size(), 1); // one "Uh-Oh", not two
-            QCOMPARE(f.messages().shown[0].title, UhOh);
+            QCOMPARE(messages().shown.size(), 1); // one "Uh-Oh", not two
+            QCOMPARE(messages().shown[0].title, UhOh);
             type(d->entryBox(), "456");
             QTest::keyClick(d->entryBox(), Qt::Key_Enter);
             QCOMPARE(d->entryBox()->text(), QString());
@@ -271,7 +262,7 @@ private slots:
             QVERIFY(d->isVisible());
         });
         QCOMPARE(stored(t), QStringList{"456"});
-        QCOMPARE(f.messages().shown.size(), 1);
+        QCOMPARE(messages().shown.size(), 1);
     }
 
     void fullListDropsTheOldest()
@@ -282,15 +273,15 @@ private slots:
             draws << QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
             file += draws.last().toLatin1() + "\r\n";
         }
-        f.writeFile("Pick3.vrn", file);
-        TrackerWindow *t = f.openTracker(WinnerFamily::Pick3);
+        writeFile("Pick3.vrn", file);
+        TrackerWindow *t = openTracker(WinnerFamily::Pick3);
         QVERIFY(t);
         QCOMPARE(stored(t), draws);
         withDialog(t, [&](WinnerEntryDialog *d) {
             type(d->entryBox(), "999");
             QTest::mouseClick(d->addButton(), Qt::LeftButton);
         });
-        QCOMPARE(f.messages().shown.size(), 0);
+        QCOMPARE(messages().shown.size(), 0);
         QCOMPARE(stored(t), draws.mid(1) + QStringList{"999"});
         QCOMPARE(listOf(t)[75], QString());
     }
@@ -323,11 +314,11 @@ private slots:
         QByteArray file;
         for (const QString &d : draws)
             file += d.toLatin1() + "\r\n";
-        f.writeFile("Pick3.vrn", file);
-        TrackerWindow *t = f.openTracker(WinnerFamily::Pick3);
+        writeFile("Pick3.vrn", file);
+        TrackerWindow *t = openTracker(WinnerFamily::Pick3);
         QVERIFY(t);
         // A later date shows that the display is drawn anew, also on an empty list.
-        f.services_->clock.at = f.services_->clock.at.addDays(1);
+        services_->clock.at = services_->clock.at.addDays(1);
         withDialog(t, [&](WinnerEntryDialog *d) {
             type(d->entryBox(), typed);
             if (tryAdd)
@@ -336,8 +327,8 @@ private slots:
             QVERIFY(boxHasFocus(d));
         });
         QCOMPARE(stored(t), after);
-        QCOMPARE(t->display()->toPlainText(), f.listingOf(pick3Game(), after));
-        QCOMPARE(f.messages().shown.size(), tryAdd ? 1 : 0);
+        QCOMPARE(t->display()->toPlainText(), listingOf(pick3Game(), after));
+        QCOMPARE(messages().shown.size(), tryAdd ? 1 : 0);
     }
 
     void closeAsksOnlyAfterAChange_data()
@@ -349,8 +340,8 @@ private slots:
     void closeAsksOnlyAfterAChange()
     {
         QFETCH(bool, removeAgain);
-        f.writeFile("Pick4.vrn", "1234\r\n");
-        TrackerWindow *t = f.openTracker(WinnerFamily::Pick4);
+        writeFile("Pick4.vrn", "1234\r\n");
+        TrackerWindow *t = openTracker(WinnerFamily::Pick4);
         QVERIFY(t);
         withDialog(t, [&](WinnerEntryDialog *d) {
             type(d->entryBox(), "5678");
@@ -358,15 +349,15 @@ private slots:
             if (removeAgain)
                 QTest::mouseClick(d->removeLastButton(), Qt::LeftButton);
         });
-        f.messages().answers = {MessageAnswer::Yes};
+        messages().answers = {MessageAnswer::Yes};
         TrackerFixture::returnToGame(t);
-        QCOMPARE(f.messages().shown.size(), removeAgain ? 0 : 1);
-        QCOMPARE(f.readFile("Pick4.vrn"), removeAgain ? QByteArray("1234\r\n") : QByteArray("1234\r\n5678\r\n"));
+        QCOMPARE(messages().shown.size(), removeAgain ? 0 : 1);
+        QCOMPARE(readFile("Pick4.vrn"), removeAgain ? QByteArray("1234\r\n") : QByteArray("1234\r\n5678\r\n"));
     }
 
     void titleBarCloseUnloads()
     {
-        TrackerWindow *t = f.openTracker(WinnerFamily::Power);
+        TrackerWindow *t = openTracker(WinnerFamily::Power);
         QVERIFY(t);
         withDialog(t, [&](WinnerEntryDialog *d) {
             type(d->entryBox(), "010912243022");
@@ -404,7 +395,7 @@ private slots:
         QFETCH(WinnerFamily, family);
         QFETCH(QString, control);
         QFETCH(QString, hint);
-        TrackerWindow *t = f.openTracker(family);
+        TrackerWindow *t = openTracker(family);
         QVERIFY(t);
         withDialog(t, [&](WinnerEntryDialog *d) {
             setStatusText(QStringLiteral("a hint"));
