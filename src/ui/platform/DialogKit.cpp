@@ -207,12 +207,26 @@ QFont qfont(Font font)
     return sansFont(font.points, font.bold);
 }
 
+namespace {
+
+// A control with its text, name and face, in its place (twips): what every
+// builder below starts from.
+template <typename Control>
+Control *placed(QWidget *parent, const QString &name, const QString &text, const QRect &twips, Font font)
+{
+    auto *control = new Control(text, parent);
+    control->setObjectName(name);
+    control->setFont(qfont(font));
+    placeTwips(control, twips);
+    return control;
+}
+
+} // namespace
+
 QLabel *panel(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
               Font font, Edge edge, Qt::Alignment alignment)
 {
-    auto *p = new QLabel(caption, parent);
-    p->setObjectName(name);
-    p->setFont(qfont(font));
+    auto *p = placed<QLabel>(parent, name, caption, twips, font);
     p->setAlignment(alignment);
     switch (edge) {
     case Edge::None: p->setFrameStyle(QFrame::NoFrame); break;
@@ -220,7 +234,6 @@ QLabel *panel(QWidget *parent, const QString &name, const QString &caption, cons
     case Edge::Sunken: p->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
     }
     p->setLineWidth(1);
-    placeTwips(p, twips);
     fitCaption(p);
     return p;
 }
@@ -228,12 +241,9 @@ QLabel *panel(QWidget *parent, const QString &name, const QString &caption, cons
 QLabel *label(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
               Font font, Qt::Alignment alignment)
 {
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    l->setFont(qfont(font));
+    auto *l = placed<QLabel>(parent, name, caption, twips, font);
     if (alignment)
         l->setAlignment(alignment);
-    placeTwips(l, twips);
     fitCaption(l);
     return l;
 }
@@ -241,13 +251,10 @@ QLabel *label(QWidget *parent, const QString &name, const QString &caption, cons
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
                     Font font)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setFont(qfont(font));
+    auto *b = placed<QPushButton>(parent, name, caption, twips, font);
     b->setAutoDefault(false);
     b->setDefault(false);
     pressOnEnter(b);
-    placeTwips(b, twips);
     fitCaption(b);
     return b;
 }
@@ -255,10 +262,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
                  Font font)
 {
-    auto *f = new QGroupBox(caption, parent);
-    f->setObjectName(name);
-    f->setFont(qfont(font));
-    placeTwips(f, twips);
+    auto *f = placed<QGroupBox>(parent, name, caption, twips, font);
     fitCaption(f);
     return f;
 }
@@ -307,10 +311,7 @@ QScrollBar *bar(QWidget *parent, const QString &name, const QRect &twips, int mi
 QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
                      Font font)
 {
-    auto *o = new QRadioButton(caption, parent);
-    o->setObjectName(name);
-    o->setFont(qfont(font));
-    placeTwips(o, twips);
+    auto *o = placed<QRadioButton>(parent, name, caption, twips, font);
     fitCaption(o);
     return o;
 }
@@ -318,10 +319,7 @@ QRadioButton *option(QWidget *parent, const QString &name, const QString &captio
 QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
                     Font font)
 {
-    auto *c = new QCheckBox(caption, parent);
-    c->setObjectName(name);
-    c->setFont(qfont(font));
-    placeTwips(c, twips);
+    auto *c = placed<QCheckBox>(parent, name, caption, twips, font);
     fitCaption(c);
     return c;
 }
@@ -329,10 +327,7 @@ QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption
 QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, const QRect &twips,
                    Font font)
 {
-    auto *t = new QLineEdit(text, parent);
-    t->setObjectName(name);
-    t->setFont(qfont(font));
-    placeTwips(t, twips);
+    auto *t = placed<QLineEdit>(parent, name, text, twips, font);
     return t;
 }
 
