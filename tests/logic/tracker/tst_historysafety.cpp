@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include "common/FileBytes.h"
+
 #include <csignal>
 #include <cstring>
 #include <ctime>
@@ -22,21 +24,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return f.readAll();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 WinnerList listOf(int count, int first)
 {

@@ -4,22 +4,9 @@
 
 #include <QtTest>
 
+#include "common/FileBytes.h"
+
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return f.readAll();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // Slots 0..74 as a list, trailing empty slots dropped, for readable comparisons.
 QStringList used(const WinnerList &list)
