@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -14,6 +15,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +32,75 @@ QString systemText(int error)
 {
     return qt_error_string(error);
 }
+
+// ---- The folder lock ------------------------------------------------------------
+
+// Two copies of the program may use one history folder. A save holds an exclusive
+// advisory lock (flock) on the folder itself from the look at the file (the compare
+// with what was last read) to the rename and the folder's sync, and a load holds it
+// shared: so the compare and the rename are one step for the other copy, and a load
+// never sees the moment between. The folder is locked rather than a lock file beside
+// the history file: nothing is left in the folder, and the folder is what the rename
+// changes. A save holds it for milliseconds; a wait is bounded, and a load or save
+// that does not get it in time fails and says so.
+
+std::chrono::milliseconds lockPatience = DefaultHistoryLockPatience;
+
+// The lock on one folder, released when it goes.
+class FolderLock
+{
+public:
+    FolderLock() = default;
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+    ~FolderLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // releases the lock
+    }
+
+    // Takes the lock (LOCK_SH or LOCK_EX) on `folder`, waiting at most lockPatience
+    // for another holder. Returns the reason when it stays held by another for longer.
+    // A folder that cannot be opened is not locked: the load or save that follows
+    // reports what is wrong with it. A file system without flock (ENOLCK, EOPNOTSUPP,
+    // ENOSYS; EBADF for a folder on NFS) is not locked either: the program works there
+    // as it did without the lock, the compare with what was last read still catching
+    // all but a change made in the same few milliseconds by a second copy, rather than
+    // refusing every save on that file system.
+    std::optional<QString> take(const QByteArray &folder, int operation)
+    {
+        m_fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC);
+        if (m_fd < 0)
+            return std::nullopt;
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point deadline = Clock::now() + lockPatience;
+        std::chrono::microseconds pause(100);
+        for (;;) {
+            if (::flock(m_fd, operation | LOCK_NB) == 0)
+                return std::nullopt;
+            if (errno == EINTR)
+                continue;
+            if (errno != EWOULDBLOCK) { // no advisory locks on this file system
+                ::close(m_fd);
+                m_fd = -1;
+                return std::nullopt;
+            }
+            const Clock::time_point now = Clock::now();
+            if (now >= deadline)
+                return QStringLiteral("It is in use by another program (a second copy of Varnel 96, "
+                                      "perhaps), which has kept the history folder locked for too "
+                                      "long. Try again in a moment.");
+            const auto wait = std::min<std::chrono::microseconds>(
+                pause, std::chrono::duration_cast<std::chrono::microseconds>(deadline - now) + std::chrono::microseconds(1));
+            timespec ts{time_t(wait.count() / 1000000), long(wait.count() % 1000000) * 1000};
+            ::nanosleep(&ts, nullptr);
+            pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(2));
+        }
+    }
+
+private:
+    int m_fd = -1;
+};
 
 // ---- What lies at the path ------------------------------------------------------
 
@@ -472,6 +543,9 @@ std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const QStrin
         seen = &unused;
     *seen = HistoryFileSeen{};
     const QString path = historyFilePath(folder, game);
+    FolderLock lock;
+    if (auto busy = lock.take(folderOf(QFile::encodeName(path)), LOCK_SH))
+        return HistoryFileError{game.fileName, *busy};
     // Twice at most: a file that appears between the look and the creation is read.
     for (int attempt = 0; attempt < 2; ++attempt) {
         FoundFile found = findHistoryFile(path);
@@ -513,6 +587,10 @@ std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const QStrin
         return HistoryFileError{game.fileName, *refusal};
 
     const QString path = historyFilePath(folder, game);
+    // From the look at the file to the rename, no other copy saves or loads here.
+    FolderLock lock;
+    if (auto busy = lock.take(folderOf(QFile::encodeName(path)), LOCK_EX))
+        return HistoryFileError{game.fileName, *busy};
     const FoundFile found = findHistoryFile(path);
     if (found.kind == FoundFile::Refused)
         return HistoryFileError{game.fileName,
@@ -540,6 +618,11 @@ std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const QStrin
     if (failure)
         return HistoryFileError{game.fileName, *failure};
     return std::nullopt;
+}
+
+void setHistoryLockPatience(std::chrono::milliseconds patience)
+{
+    lockPatience = patience;
 }
 
 void ignoreFileSizeSignal()

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 struct WinnerGame;
@@ -52,6 +53,9 @@ QString historyFilePath(const QString &folder, const WinnerGame &game);
 // next save); a missing file cannot be created. Nothing at the path is ever opened in
 // a way that can block, and nothing is created behind a link.
 // `seen`, when given, is set to the bytes read (known) or to nothing known (failure).
+// The folder is locked shared while the file is read (see SaveWinners): a load never
+// sees another copy's save half done. It fails when another holds the lock longer
+// than the patience (setHistoryLockPatience).
 std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const QString &folder,
                                             WinnerList &list, HistoryFileSeen *seen = nullptr);
 
@@ -74,9 +78,19 @@ std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const QStrin
 // Elsewhere the copy has its name from the start, and a crash may leave it empty or
 // cut short. A successful save removes such copies of the same file older than a
 // minute (younger ones may be another save's, in progress).
+// Another copy of the program saving in the same folder is kept out by an advisory
+// lock (flock) on the folder, held exclusive from the look at the file to the rename:
+// of two copies saving at once, the second finds the first's draws in the file and
+// gets changedOnDisk. Where the lock is held by another for longer than the patience,
+// the save fails and nothing is written. A file system without flock saves unlocked.
 std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const QString &folder,
                                             const WinnerList &list, HistoryFileSeen *seen = nullptr,
                                             WhenChanged whenChanged = WhenChanged::Refuse);
+
+// How long a load or a save waits for the folder lock that another copy of the
+// program holds (a save holds it for milliseconds). Tests shorten it.
+constexpr std::chrono::milliseconds DefaultHistoryLockPatience{5000};
+void setHistoryLockPatience(std::chrono::milliseconds patience);
 
 // Makes a write past the process's file-size limit (ulimit -f) fail with EFBIG, so
 // that the save reports it, instead of ending the program by SIGXFSZ. main() calls

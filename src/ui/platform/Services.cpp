@@ -56,6 +56,14 @@ void readStartupEnvironment()
     const int ms = qEnvironmentVariableIntValue("VARNEL_SCREEN_TIME_MS", &ok);
     if (ok && ms >= 0 && ms <= 3000)
         services().screenTimeMs = ms;
+    // The current folder by its full path, taken now: a relative path follows the
+    // folder the process stands in, and once that is removed every later load and
+    // save would fail, even after a folder is made again at the same path.
+    if (services().historyFolder.isEmpty()) {
+        const QString current = QDir::currentPath();
+        if (QDir::isAbsolutePath(current))
+            services().historyFolder = current;
+    }
 }
 
 QString historyFilePath(const QString &fileName)

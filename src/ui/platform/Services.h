@@ -26,7 +26,8 @@ extern const QString ProgramTitle;
 //   services().launcher->start(..)   the accessories (calculator, clock, word processor)
 //   services().help->showContents()  the help window
 //   services().screenTimeMs          how long the welcome and the exit screens stay (3000 ms)
-//   services().historyFolder         where the history files live ("" = the current folder)
+//   services().historyFolder         where the history files live ("" = the current folder;
+//                                    readStartupEnvironment sets the current folder's full path)
 //   services().drawOverride          when set, every draw of the program goes through it
 //   services().endProgram            ends the run (the exit screen's timer calls it)
 struct Services {
@@ -55,6 +56,9 @@ void resetServices();
 // user never sees them):
 //   VARNEL_SCREEN_TIME_MS=n  the welcome and exit screens stay n ms (0..3000)
 //                            instead of 3000
+// and the history folder: the current folder, by its full path as it is at start-up
+// (unless a folder is already set), so that the history files are found again there
+// after the folder has been removed and made again.
 // Called once by main() before the first window.
 void readStartupEnvironment();
 

@@ -8,6 +8,9 @@
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
+#include "listings/WinnerBook.h"
+#include "state/ProgramState.h"
+#include "common/FileBytes.h"
 #include "common/ScriptedDraw.h"
 #include "common/TestDoubles.h"
 
@@ -18,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -45,6 +49,42 @@ private slots:
         }
         QVERIFY(dynamic_cast<QtMessageService *>(services().messages));
         QVERIFY(services().historyFolder.isEmpty());
+    }
+
+    // The history folder is the current folder by its full path, taken at start-up:
+    // removed while the program runs and made again at the same path, it is where
+    // the history files are loaded and saved again.
+    void historyFolderMadeAgainWorks()
+    {
+        QTemporaryDir top;
+        const QString folder = QDir(top.path()).filePath("draws");
+        QVERIFY(QDir().mkpath(folder));
+        struct BackHome {
+            QString was = QDir::currentPath();
+            ~BackHome()
+            {
+                QDir::setCurrent(was);
+                resetServices();
+            }
+        } backHome;
+        QVERIFY(QDir::setCurrent(folder));
+        resetServices();
+        readStartupEnvironment();
+        QCOMPARE(services().historyFolder, QFileInfo(folder).canonicalFilePath());
+
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QDir().mkpath(folder));
+        writeBytes(QDir(folder).filePath("Pick3.vrn"), "123\r\n");
+        const QDate today(2024, 3, 9);
+        ProgramState state;
+        WinnerBook book(state, WinnerFamily::Pick3);
+        const auto loaded = book.load(services().historyFolder, today);
+        QVERIFY2(!loaded, qPrintable(loaded ? loaded->reason : QString()));
+        QCOMPARE(book.list()->at(0), QString("123"));
+        QVERIFY(!book.add("456"));
+        const auto saved = book.save(services().historyFolder, today);
+        QVERIFY2(!saved, qPrintable(saved ? saved->reason : QString()));
+        QCOMPARE(readBytes(QDir(folder).filePath("Pick3.vrn")), QByteArray("123\r\n456\r\n"));
     }
 
     // The texts of a file's time: the locale's short date, the long time

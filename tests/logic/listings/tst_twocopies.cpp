@@ -1,0 +1,379 @@
+// Two copies of the program on one history folder: a save of one never silently
+// drops the other's draws, a load never sees the other's save half done, and a
+// copy that keeps the folder locked makes a load or save fail, never hang.
+
+#include "listings/WinnerBook.h"
+#include "state/ProgramState.h"
+#include "tracker/WinnerGames.h"
+#include "tracker/WinnerHistory.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "common/FileBytes.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QDate Today(2024, 3, 9);
+
+QStringList draws(const QByteArray &bytes)
+{
+    WinnerList list;
+    ReadWinnerItems(bytes, list);
+    QStringList out;
+    for (const QString &entry : list)
+        if (!entry.isEmpty())
+            out << entry;
+    return out;
+}
+
+bool writeByte(int fd, char c)
+{
+    for (;;) {
+        const ssize_t n = ::write(fd, &c, 1);
+        if (n == 1)
+            return true;
+        if (n < 0 && errno == EINTR)
+            continue;
+        return false;
+    }
+}
+
+// The next byte from `fd`; 0 at its end.
+char readByte(int fd)
+{
+    char c = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, &c, 1);
+        if (n == 1)
+            return c;
+        if (n < 0 && errno == EINTR)
+            continue;
+        return 0;
+    }
+}
+
+// A copy of the program in a process of its own, driven through two pipes.
+struct Copy {
+    pid_t pid = -1;
+    int toCopy = -1;   // commands
+    int fromCopy = -1; // answers
+
+    template<typename Work>
+    static Copy start(Work work)
+    {
+        int commands[2], answers[2];
+        if (::pipe(commands) != 0 || ::pipe(answers) != 0)
+            return {};
+        Copy copy;
+        copy.pid = ::fork();
+        if (copy.pid == 0) {
+            // Only its own ends: another copy's command pipe left open here would
+            // never be seen to close.
+            for (int fd = 3; fd < 1024; ++fd)
+                if (fd != commands[0] && fd != answers[1])
+                    ::close(fd);
+            ::_exit(work(commands[0], answers[1]));
+        }
+        ::close(commands[0]);
+        ::close(answers[1]);
+        copy.toCopy = commands[1];
+        copy.fromCopy = answers[0];
+        return copy;
+    }
+
+    // Closes the command pipe: the copy sees its end.
+    void closeCommands()
+    {
+        if (toCopy >= 0)
+            ::close(toCopy);
+        toCopy = -1;
+    }
+
+    // Ends the process (at once when it is still running) and returns its exit code.
+    int finish(bool kill = false)
+    {
+        if (pid <= 0)
+            return -1;
+        if (kill)
+            ::kill(pid, SIGKILL);
+        closeCommands();
+        ::close(fromCopy);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+};
+
+// Kills whatever copies are still running when a check fails half-way.
+struct Copies {
+    std::vector<Copy *> running;
+    ~Copies()
+    {
+        for (Copy *copy : running)
+            copy->finish(true);
+    }
+};
+
+// A copy with a Pick 3 tracker: 'L' loads the list from the history file ('l', or
+// 'e' when the load fails); 'S' and three digits add that draw and save ('s' saved,
+// 'c' the file was changed by another, 'e' any other failure).
+int trackerCopy(const QString &folder, int commands, int answers)
+{
+    ProgramState state;
+    WinnerBook book(state, WinnerFamily::Pick3);
+    for (;;) {
+        const char command = readByte(commands);
+        if (command == 'L') {
+            writeByte(answers, book.load(folder, Today) ? 'e' : 'l');
+        } else if (command == 'S') {
+            char digits[3];
+            for (char &digit : digits)
+                digit = readByte(commands);
+            book.add(QString::fromLatin1(digits, 3));
+            const auto error = book.save(folder, Today);
+            writeByte(answers, !error ? 's' : error->changedOnDisk ? 'c' : 'e');
+        } else {
+            return 0;
+        }
+    }
+}
+
+// A copy that loads the file over and over until its command pipe closes, then
+// answers how many loads failed or found the file without its draws, and 'y' when
+// it loaded at all.
+int loadingCopy(const QString &folder, int commands, int answers)
+{
+    int bad = 0;
+    int loads = 0;
+    for (;; ++loads) {
+        pollfd closed{commands, POLLIN, 0};
+        if (::poll(&closed, 1, 0) > 0)
+            break;
+        WinnerList list;
+        HistoryFileSeen seen;
+        if (LoadWinners(pick3Game(), folder, list, &seen) || seen.bytes.isEmpty())
+            ++bad;
+    }
+    writeByte(answers, char(qMin(bad, 100)));
+    writeByte(answers, loads > 0 ? 'y' : 'n');
+    return 0;
+}
+
+// Holds a lock on the folder through a description of its own, as another copy
+// of the program would.
+struct FolderHolder {
+    int fd = -1;
+    FolderHolder(const QString &folder, int operation)
+    {
+        fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0 && ::flock(fd, operation) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ~FolderHolder() { release(); }
+    void release()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+};
+
+struct PatienceGuard {
+    explicit PatienceGuard(std::chrono::milliseconds patience) { setHistoryLockPatience(patience); }
+    ~PatienceGuard() { setHistoryLockPatience(DefaultHistoryLockPatience); }
+};
+
+} // namespace
+
+class TestTwoCopies : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Two processes load the same file, each adds a draw, and both save at once,
+    // 200 times, while a third loads the file again and again: no round may lose a
+    // draw that was reported saved (the second saver is told the file changed and
+    // would ask), and no load fails or finds the file empty.
+    void racingSavesLoseNothing()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = QDir(folder.path()).filePath(pick3Game().fileName);
+        writeBytes(path, "999\r\n");
+
+        Copies copies;
+        Copy first = Copy::start([&](int in, int out) { return trackerCopy(folder.path(), in, out); });
+        copies.running.push_back(&first);
+        Copy second = Copy::start([&](int in, int out) { return trackerCopy(folder.path(), in, out); });
+        copies.running.push_back(&second);
+        Copy loader = Copy::start([&](int in, int out) { return loadingCopy(folder.path(), in, out); });
+        copies.running.push_back(&loader);
+        QVERIFY(first.pid > 0 && second.pid > 0 && loader.pid > 0);
+
+        constexpr int Rounds = 200;
+        int bothSaved = 0;
+        int oneAsked = 0;
+        QStringList lost;
+        for (int round = 0; round < Rounds; ++round) {
+            Copy *pair[2] = {&first, &second};
+            if (round % 2)
+                std::swap(pair[0], pair[1]);
+            for (Copy *copy : pair)
+                QVERIFY(writeByte(copy->toCopy, 'L'));
+            for (Copy *copy : pair)
+                QCOMPARE(readByte(copy->fromCopy), 'l');
+            QString draw[2];
+            for (int i = 0; i < 2; ++i) {
+                draw[i] = QString::number(2 * round + i).rightJustified(3, u'0');
+                const QByteArray command = "S" + draw[i].toLatin1();
+                QCOMPARE(::write(pair[i]->toCopy, command.constData(), 4), ssize_t(4));
+            }
+            char answer[2];
+            for (int i = 0; i < 2; ++i)
+                answer[i] = readByte(pair[i]->fromCopy);
+            const QStringList inFile = draws(readBytes(path));
+            for (int i = 0; i < 2; ++i) {
+                QVERIFY2(answer[i] == 's' || answer[i] == 'c', qPrintable(QString("round %1: answer '%2'").arg(round).arg(answer[i])));
+                if (answer[i] == 's' && !inFile.contains(draw[i]))
+                    lost << draw[i];
+            }
+            bothSaved += answer[0] == 's' && answer[1] == 's';
+            oneAsked += (answer[0] == 'c') != (answer[1] == 'c');
+        }
+        loader.closeCommands();
+        const int badLoads = readByte(loader.fromCopy);
+        QCOMPARE(readByte(loader.fromCopy), 'y');
+        QVERIFY2(lost.isEmpty(), qPrintable(QString("%1 draws reported saved and then lost: %2")
+                                                .arg(lost.size()).arg(lost.join(' '))));
+        // Both loaded the same file: the second saver always finds the first's draw.
+        QCOMPARE(bothSaved, 0);
+        QCOMPARE(oneAsked, Rounds);
+        QCOMPARE(badLoads, 0);
+        QCOMPARE(first.finish(), 0);
+        QCOMPARE(second.finish(), 0);
+        QCOMPARE(loader.finish(), 0);
+        copies.running.clear();
+        qInfo("%d of %d rounds: the second saver was told of the first's draw", oneAsked, Rounds);
+    }
+
+    // A save or a load waits while another copy holds the folder the way that keeps
+    // it out (a save: any holder; a load: a saving one) and goes on once it is free.
+    void waitsForTheOtherCopy_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<bool>("saving");
+        QTest::addColumn<bool>("waits");
+        QTest::newRow("save while another saves") << LOCK_EX << true << true;
+        QTest::newRow("save while another loads") << LOCK_SH << true << true;
+        QTest::newRow("load while another saves") << LOCK_EX << false << true;
+        QTest::newRow("load while another loads") << LOCK_SH << false << false;
+    }
+    void waitsForTheOtherCopy()
+    {
+        QFETCH(int, held);
+        QFETCH(bool, saving);
+        QFETCH(bool, waits);
+        PatienceGuard patience(std::chrono::seconds(20));
+        QTemporaryDir folder;
+        const QString path = QDir(folder.path()).filePath(pick3Game().fileName);
+        writeBytes(path, "123\r\n");
+
+        FolderHolder other(folder.path(), held);
+        QVERIFY(other.fd >= 0);
+        std::atomic<bool> released = false;
+        std::mutex mutex;
+        std::condition_variable callReturned;
+        bool returned = false;
+        // The other copy finishes after a while, or, where the call must not wait,
+        // only once the call has returned (a call that waits all the same returns
+        // after the release, many seconds later).
+        std::thread otherCopy([&] {
+            std::unique_lock lock(mutex);
+            callReturned.wait_for(lock, waits ? std::chrono::milliseconds(50) : std::chrono::milliseconds(10000),
+                                  [&] { return returned; });
+            released = true;
+            other.release();
+        });
+        std::optional<HistoryFileError> error;
+        WinnerList list;
+        if (saving) {
+            list[0] = "456";
+            HistoryFileSeen seen{true, "123\r\n"};
+            error = SaveWinners(pick3Game(), folder.path(), list, &seen);
+        } else {
+            error = LoadWinners(pick3Game(), folder.path(), list);
+        }
+        const bool returnedAfterRelease = released;
+        {
+            std::lock_guard lock(mutex);
+            returned = true;
+        }
+        callReturned.notify_one();
+        otherCopy.join();
+        QVERIFY(!error);
+        QCOMPARE(returnedAfterRelease, waits);
+        QCOMPARE(readBytes(path), QByteArray(saving ? "456\r\n" : "123\r\n"));
+        QCOMPARE(list[0], QString(saving ? "456" : "123"));
+    }
+
+    // A copy that keeps the folder locked makes a save fail, saying so, with the file
+    // untouched, and a load fail with the list untouched; free again, both work.
+    void folderKeptLockedFails()
+    {
+        PatienceGuard patience(std::chrono::milliseconds(100));
+        QTemporaryDir folder;
+        const QString path = QDir(folder.path()).filePath(pick3Game().fileName);
+        writeBytes(path, "123\r\n");
+        const QString reason = "It is in use by another program (a second copy of Varnel 96, perhaps), "
+                               "which has kept the history folder locked for too long. Try again in a moment.";
+
+        FolderHolder other(folder.path(), LOCK_EX);
+        QVERIFY(other.fd >= 0);
+        WinnerList list;
+        list[0] = "456";
+        HistoryFileSeen seen{true, "123\r\n"};
+        auto error = SaveWinners(pick3Game(), folder.path(), list, &seen);
+        QVERIFY(error);
+        QCOMPARE(error->fileName, QString("Pick3.vrn"));
+        QCOMPARE(error->reason, reason);
+        QVERIFY(!error->changedOnDisk);
+        QCOMPARE(readBytes(path), QByteArray("123\r\n"));
+        QCOMPARE(seen.bytes, QByteArray("123\r\n"));
+
+        error = LoadWinners(pick3Game(), folder.path(), list, &seen);
+        QVERIFY(error);
+        QCOMPARE(error->reason, reason);
+        QCOMPARE(list[0], QString("456"));
+        QVERIFY(!seen.known);
+
+        other.release();
+        QVERIFY(!LoadWinners(pick3Game(), folder.path(), list, &seen));
+        QCOMPARE(list[0], QString("123"));
+        list[1] = "789";
+        QVERIFY(!SaveWinners(pick3Game(), folder.path(), list, &seen));
+        QCOMPARE(readBytes(path), QByteArray("123\r\n789\r\n"));
+        // Nothing but the history file is left in the folder.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"Pick3.vrn"});
+    }
+};
+
+QTEST_APPLESS_MAIN(TestTwoCopies)
+#include "tst_twocopies.moc"
