@@ -4,6 +4,7 @@
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -66,8 +67,11 @@ private:
             m_waitForModal.stop(); // the Exit under way asks its own questions
             return;
         }
-        if (QApplication::activeModalWidget()) {
-            m_waitForModal.start(); // a question is up: the Exit follows once it is answered
+        const QMainWindow *main = registry().mainWindow();
+        if (QApplication::activeModalWidget() || !main || !main->isVisible()) {
+            // A question is up (or the start-up's welcome screen): the Exit
+            // follows once it is answered and the main window is on view.
+            m_waitForModal.start();
             return;
         }
         m_waitForModal.stop();

@@ -12,8 +12,8 @@
 //     exit screen is on), a signal adds nothing to it;
 //   - while a modal window is up (a question, the Add/Remove dialog, the
 //     welcome screen), the signal answers and closes nothing: the Exit follows
-//     as soon as no modal window is up any more (and no shut-down has started
-//     meanwhile);
+//     as soon as no modal window is up any more and the main window is on
+//     view (and no shut-down has started meanwhile);
 //   - otherwise the Exit runs at once.
 // A signal that was ignored when the program started (nohup, a background
 // job) stays ignored.
