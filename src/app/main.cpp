@@ -1,3 +1,4 @@
+#include "platform/EndSignals.h"
 #include "platform/Services.h"
 #include "platform/WindowNames.h"
 #include "shell/MDIQuillaby.h"
@@ -54,6 +55,8 @@ int main(int argc, char *argv[])
     // A file-size limit fails a save, which says so, instead of ending the program.
     ignoreFileSizeSignal();
     QApplication app(argc, argv);
+    // SIGTERM, SIGHUP and SIGINT from here on are the File menu's Exit, questions and all.
+    watchEndSignals();
     QApplication::setApplicationName(QStringLiteral("Varnel 96"));
     QApplication::setFont(dialogFont(8));
     // The icon of every window (the main window takes the program's): read

@@ -296,21 +296,27 @@ void WindowRegistry::showModal(const QString &name)
         unload(guard.data());
 }
 
-void WindowRegistry::unload(const QString &name)
+bool WindowRegistry::unload(const QString &name)
 {
-    unload(find(name));
+    return unload(find(name));
 }
 
-void WindowRegistry::unload(QWidget *window)
+bool WindowRegistry::unload(QWidget *window)
 {
     const int i = indexOf(window);
     if (i < 0 || m_unloading.contains(window))
-        return; // not open, or already unloading
+        return true; // not open, or already unloading
     const Entry entry = m_open.takeAt(i);
     m_unloading.append(entry.window);
     QPointer<QWidget> frame = entry.frame;
 
-    frame->close(); // the window's own unload: its closeEvent
+    const bool closed = frame->close(); // the window's own unload: its closeEvent
+    if (!closed && frame && entry.window && entry.options.keepsUnsavedWork && !m_forcing) {
+        // It kept itself open to keep the user's work: back in its place.
+        m_unloading.removeAll(entry.window);
+        m_open.insert(std::min(i, int(m_open.size())), entry);
+        return false;
+    }
     if (frame && frame->isVisible()) {
         // Nothing refuses an unload; a dialog still in its modal loop leaves it.
         if (auto *dialog = qobject_cast<QDialog *>(frame.data()))
@@ -322,6 +328,7 @@ void WindowRegistry::unload(QWidget *window)
         clearStatus();
     if (frame)
         frame->deleteLater();
+    return true;
 }
 
 void WindowRegistry::forget(QWidget *window, bool destroy)
@@ -368,21 +375,31 @@ QStringList WindowRegistry::openWindows() const
     return names;
 }
 
-void WindowRegistry::unloadAll()
+bool WindowRegistry::unloadAll()
 {
-    while (!m_open.isEmpty()) {
-        const Entry &last = m_open.last();
-        if (!last.window) {
-            m_open.removeLast();
-            continue;
+    // The windows that may keep themselves open go first: when one does, every
+    // other window is still as the user left it.
+    for (bool keepers : {true, false}) {
+        for (;;) {
+            QPointer<QWidget> next;
+            for (int i = int(m_open.size()) - 1; i >= 0 && !next; --i)
+                if (m_open[i].window && m_open[i].options.keepsUnsavedWork == keepers)
+                    next = m_open[i].window;
+            if (!next)
+                break;
+            if (!unload(next.data()))
+                return false;
         }
-        unload(last.window);
     }
+    m_open.removeIf([](const Entry &e) { return !e.window; });
+    return true;
 }
 
 void WindowRegistry::reset()
 {
+    m_forcing = true;
     unloadAll();
+    m_forcing = false;
     m_unloading.clear();
     m_shuttingDown = false;
 }

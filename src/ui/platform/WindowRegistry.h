@@ -46,22 +46,30 @@ class QWidget;
 //                  it at once and deletes it later: a handler that unloads its
 //                  own window goes on running safely, and asking for the name
 //                  again loads a fresh window. Unloading a window that is
-//                  already unloading, or is not open, does nothing.
+//                  already unloading, or is not open, does nothing. Returns
+//                  false only when the window kept itself open (below).
 // A window that hides itself some other way (QDialog::accept()) is forgotten
 // and deleted too. Put a window's unload handling in closeEvent(). A window
 // may refuse a close request that is not an unload (a dialog without a control
 // box refuses Alt+F4: see ButtonsOnlyDialog in platform/DialogKit.h), but
 // never the unload itself: while isUnloading(window) holds, its closeEvent
 // accepts. Nothing refuses an unload; a window that ignores it anyway (a
-// QDialog whose reject() does nothing) is hidden regardless.
+// QDialog whose reject() does nothing) is hidden regardless. The one exception
+// is a window registered with keepsUnsavedWork (a tracker): it holds what the
+// user typed, and when it could not put that away safely (its save at close
+// failed or was declined) its closeEvent ignores the unload. It then stays
+// open, in its place, as if nothing had happened, and unload() returns false.
 //
 // Every window loaded through the registry is announced by windowLoaded(name)
 // once it is in place (a child: shown in the MDI area); the main window follows
 // it with its caption and menu items.
 //
 // Shut-down: beginShutdown() stops all further loads; unloadAll() then unloads
-// every open window, newest first. Only the exit screen is loaded after it
-// (window(name, Load::EvenDuringShutdown)).
+// the windows that keep unsaved work first, then every other open window,
+// newest first. Only the exit screen is loaded after it
+// (window(name, Load::EvenDuringShutdown)). When one of the first kept itself
+// open, unloadAll() stops there and returns false, every other window still
+// open; cancelShutdown() then lets windows load again: the program goes on.
 
 enum class WindowKind { Child, TopLevel };
 
@@ -71,6 +79,7 @@ struct WindowOptions {
     bool titleBar = true;           // children: false = no caption, no title bar
     bool unloadClearsStatus = true; // false for the screens and the Add/Remove dialogs
     bool closeBox = false;          // children with a title bar: its only button is the close box
+    bool keepsUnsavedWork = false;  // may refuse its unload to keep what the user typed (see above)
 };
 
 using WindowFactory = std::function<QWidget *()>;
@@ -99,8 +108,8 @@ public:
     QWidget *find(const QString &name) const;
     template<class W> W *find(const QString &name) const { return qobject_cast<W *>(find(name)); }
 
-    void unload(const QString &name);
-    void unload(QWidget *window);
+    bool unload(const QString &name);
+    bool unload(QWidget *window);
     bool isUnloading(const QWidget *window) const;
     // Whether the window is open in the registry (and not unloading).
     bool isOpen(const QWidget *window) const { return indexOf(window) >= 0; }
@@ -114,10 +123,12 @@ public:
     QStringList openWindows() const;
 
     void beginShutdown() { m_shuttingDown = true; }
+    void cancelShutdown() { m_shuttingDown = false; }
     bool shuttingDown() const { return m_shuttingDown; }
-    void unloadAll();
+    bool unloadAll();
 
     // Forgets every window and the shut-down state (tests); factories stay.
+    // A window that would keep itself open is unloaded regardless.
     void reset();
 
 signals:
@@ -142,14 +153,15 @@ private:
     QPointer<QMainWindow> m_main;
     QPointer<QMdiArea> m_mdi;
     bool m_shuttingDown = false;
+    bool m_forcing = false; // reset(): no window keeps itself open
 };
 
 WindowRegistry &registry();
 
 // Shorthands for window code.
 inline QWidget *findWindow(const QString &name) { return registry().find(name); }
-inline void unloadWindow(const QString &name) { registry().unload(name); }
-inline void unloadWindow(QWidget *window) { registry().unload(window); }
+inline bool unloadWindow(const QString &name) { return registry().unload(name); }
+inline bool unloadWindow(QWidget *window) { return registry().unload(window); }
 
 // Makes a window the active one (an MDI child: the active child window) and
 // gives it the focus.

@@ -364,13 +364,26 @@ void MDIQuillaby::mnuHelpAbout_Click()
 
 void MDIQuillaby::closeEvent(QCloseEvent *event)
 {
-    event->accept(); // shut-down cannot be cancelled
-    if (m_unloaded)
+    if (m_unloaded) {
+        event->accept(); // the exit screen is on: nothing more to do
         return;
-    m_unloaded = true;
+    }
     WindowRegistry &r = registry();
-    r.beginShutdown();   // from here on no window loads another
-    r.unloadAll();       // every child first, each running its own unload
+    if (r.shuttingDown()) {
+        event->ignore(); // asked again while a tracker's question is up: the shut-down under way goes on
+        return;
+    }
+    r.beginShutdown(); // from here on no window loads another
+    // Every child first, each running its own unload. A tracker whose save
+    // failed or was declined keeps its draws and stays open: the shut-down
+    // stops there, the program goes on as it was, and Exit asks again.
+    if (!r.unloadAll()) {
+        r.cancelShutdown();
+        event->ignore();
+        return;
+    }
+    event->accept();
+    m_unloaded = true;
     services().help->closeHelp();
     // The exit screen; its timer ends the program after the screen time.
     if (QWidget *thanks = r.window(WindowNames::Thanks, WindowRegistry::Load::EvenDuringShutdown))

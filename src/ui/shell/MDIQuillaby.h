@@ -45,7 +45,10 @@ public:
 
 protected:
     // Shut-down: every child unloads first (each runs its own unload), then
-    // the exit screen shows; it ends the program after the screen time.
+    // the exit screen shows; it ends the program after the screen time. A
+    // tracker that keeps its draws (its save at close failed or was declined)
+    // stops the shut-down: the main window stays, and a later Exit starts it
+    // again.
     void closeEvent(QCloseEvent *event) override;
 
 private:

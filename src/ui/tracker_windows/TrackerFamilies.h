@@ -69,6 +69,13 @@ inline constexpr const char *ChangedOnDiskQuestion =
     "The history file \"%1\" has been changed by another program, or another copy of "
     "Varnel 96, since the Tracker last read or saved it. Saving now replaces it with the "
     "Tracker's draws, and the changes made to it are lost. Do you want to save anyway?";
+// Added to a failed save's message, and to the question about a file changed
+// elsewhere, when the save was asked for by a close that then stops.
+inline constexpr const char *StillInTracker =
+    "The new draws are still in the Tracker, which stays open: save them again once the file can be "
+    "written, or copy them with the right mouse button on the list.";
+inline constexpr const char *NoKeepsTrackerOpen =
+    "No keeps the file as it is, and the Tracker stays open with the new draws.";
 inline constexpr const char *CopyMessage = " A copy of the Tracker's contents was placed on the clipboard.";
 inline constexpr const char *SaveFailedTitle = "Save Failed";
 inline constexpr const char *LoadFailedTitle = "Load Failed";

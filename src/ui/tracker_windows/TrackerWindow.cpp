@@ -258,37 +258,43 @@ void TrackerWindow::showModified(const WinnerGame &game)
     m_modified->setText(shortDateText(modified.date()) + QLatin1Char(' ') + timeText(modified.time()));
 }
 
-bool TrackerWindow::saveWinners(const WinnerGame &game)
+bool TrackerWindow::saveWinners(const WinnerGame &game, SaveCall call)
 {
+    using namespace TrackerTexts;
     WinnerBook &book = m_session->book();
     if (!book.list())
         return false;
+    // At close, what keeps the tracker open is said with the message.
+    const QString staysOpen = call == SaveCall::Closing ? QStringLiteral("\n\n") + QString::fromLatin1(StillInTracker)
+                                                        : QString();
     auto error = book.save(services().historyFolder, m_shownOn);
     if (error && error->changedOnDisk) {
         // Someone else's draws are in the file: replaced only when the user says so.
-        using namespace TrackerTexts;
-        if (showMessage(MessageIcon::Exclamation, QString::fromLatin1(QuestionTitle),
-                        QString::fromLatin1(ChangedOnDiskQuestion).arg(game.fileName), MessageButtons::YesNo,
-                        MessageAnswer::No)
+        const QString question = QString::fromLatin1(ChangedOnDiskQuestion).arg(game.fileName)
+            + (call == SaveCall::Closing ? QStringLiteral("\n\n") + QString::fromLatin1(NoKeepsTrackerOpen)
+                                         : QString());
+        if (showMessage(MessageIcon::Exclamation, QString::fromLatin1(QuestionTitle), question,
+                        MessageButtons::YesNo, MessageAnswer::No)
             != MessageAnswer::Yes)
             return false;
         error = book.save(services().historyFolder, m_shownOn, WhenChanged::Replace);
     }
     if (error) {
-        reportFailure(TrackerTexts::SaveFailedTitle, *error, true);
+        reportFailure(SaveFailedTitle, *error, true, staysOpen);
         return false;
     }
     return true;
 }
 
-void TrackerWindow::reportFailure(const char *title, const HistoryFileError &error, bool saving)
+void TrackerWindow::reportFailure(const char *title, const HistoryFileError &error, bool saving,
+                                  const QString &more)
 {
     const QString what = saving ? QStringLiteral("The history file \"%1\" could not be saved; it keeps the "
                                                  "draws it had.")
                                 : QStringLiteral("The history file \"%1\" could not be read; the Tracker "
                                                  "shows no draws from it.");
     showMessage(MessageIcon::Exclamation, QString::fromLatin1(title),
-                what.arg(error.fileName) + QStringLiteral("\n\n") + error.reason);
+                what.arg(error.fileName) + QStringLiteral("\n\n") + error.reason + more);
 }
 
 // ---- buttons -----------------------------------------------------------------------
@@ -335,7 +341,7 @@ void TrackerWindow::saveClicked()
         return;
     // A failed save is reported and changes neither the panel nor the saved
     // copy: closing still asks.
-    if (!saveWinners(*game))
+    if (!saveWinners(*game, SaveCall::Button))
         return;
     showModified(*game);
 }
@@ -410,18 +416,29 @@ void TrackerWindow::showFindPanel()
 
 void TrackerWindow::closeEvent(QCloseEvent *e)
 {
+    if (m_closing) {
+        e->ignore(); // asked again while its question is up: the close under way decides
+        return;
+    }
     if (!m_unloaded) {
-        m_unloaded = true;
         using namespace TrackerTexts;
         WinnerBook &book = m_session->book();
         // Unsaved changes are told by the listing's text alone; highlight marks never count.
-        if (book.list() && book.changed(m_shownOn)
+        m_closing = true;
+        const bool save = book.list() && book.changed(m_shownOn)
             && showMessage(MessageIcon::Question, QString::fromLatin1(QuestionTitle),
                            QString::fromLatin1(ChangesQuestion), MessageButtons::YesNo, MessageAnswer::Yes)
-                == MessageAnswer::Yes) {
-            if (const WinnerGame *game = currentGame())
-                saveWinners(*game); // a failure is reported; the close goes on
+                == MessageAnswer::Yes;
+        const WinnerGame *game = currentGame();
+        const bool saved = !save || !game || saveWinners(*game, SaveCall::Closing);
+        m_closing = false;
+        if (!saved) {
+            // Typed draws leave only by the user's No to the question above:
+            // the window stays open with them (and so does the program).
+            e->ignore();
+            return;
         }
+        m_unloaded = true;
         book.forget();
         const TrackerFamily &s = spec();
         unloadWindow(s.statsName);
@@ -441,7 +458,9 @@ void TrackerWindow::closeEvent(QCloseEvent *e)
 void registerTrackerWindows()
 {
     WindowRegistry &r = registry();
-    const WindowOptions child{WindowKind::Child, Placement::CentredOnMain};
+    // A tracker whose save at close failed or was declined stays open with its draws.
+    const WindowOptions child{.kind = WindowKind::Child, .placement = Placement::CentredOnMain,
+                              .keepsUnsavedWork = true};
     for (WinnerFamily family : {WinnerFamily::Pick3, WinnerFamily::Pick4, WinnerFamily::Power, WinnerFamily::Pick5,
                                 WinnerFamily::Pick6})
         r.registerFactory(trackerFamily(family).windowName, child, [family] { return new TrackerWindow(family); });

@@ -25,7 +25,10 @@ struct TrackerFamily;
 // Every unload, by "Return to Game" or at the program's end, asks to save
 // when the display differs from the saved copy, then unloads the family's
 // statistics window and Find/Highlight panel and shows the generator again
-// (not while the program ends).
+// (not while the program ends). Only the user's No to that question lets
+// typed draws go: when the save it asked for fails, or its replace of a file
+// changed elsewhere is declined, the window refuses the unload and stays open
+// with its draws (a shut-down under way stops there; see WindowRegistry).
 class TrackerWindow : public QWidget
 {
     Q_OBJECT
@@ -76,9 +79,10 @@ private:
     void showModified(const WinnerGame &game);
     void setListing(const QString &text);
     void fitListingFont();
-    bool saveWinners(const WinnerGame &game);
+    enum class SaveCall { Button, Closing };
+    bool saveWinners(const WinnerGame &game, SaveCall call);
     void showCompileCaption(bool statsOpen);
-    void reportFailure(const char *title, const HistoryFileError &error, bool saving);
+    void reportFailure(const char *title, const HistoryFileError &error, bool saving, const QString &more = {});
 
     void addRemoveClicked();
     void clearAllClicked();
@@ -98,6 +102,7 @@ private:
     QPushButton *m_return = nullptr;
     QLabel *m_modified = nullptr;
     bool m_unloaded = false;
+    bool m_closing = false; // the close question, or the save it asked for, is under way
 };
 
 // Registers the five trackers (and their Add/Remove dialogs) with the window

@@ -21,6 +21,9 @@ const QString ChangedQuestion = QStringLiteral(
     "The history file \"Pick3.vrn\" has been changed by another program, or another copy of "
     "Varnel 96, since the Tracker last read or saved it. Saving now replaces it with the "
     "Tracker's draws, and the changes made to it are lost. Do you want to save anyway?");
+// What the question adds when a close asked for the save.
+const QString ChangedAtClose =
+    QStringLiteral("\n\nNo keeps the file as it is, and the Tracker stays open with the new draws.");
 
 } // namespace
 
@@ -270,14 +273,13 @@ private slots:
         QCOMPARE(t->modifiedPanel()->text(), panel);
         QVERIFY(savedTextOf(ProgramState::instance(), WinnerFamily::Power) != t->display()->toPlainText());
 
-        // The close still asks; its Yes fails the same way and the close goes on.
+        // The close still asks (its Yes failing stops it: tst_trackerclose);
+        // only its No lets the draws go.
         messages().clear();
-        messages().answers = {MessageAnswer::Yes};
+        messages().answers = {MessageAnswer::No};
         TrackerFixture::returnToGame(t);
-        QCOMPARE(messages().shown.size(), 2);
+        QCOMPARE(messages().shown.size(), 1);
         QCOMPARE(messages().shown[0].text, Question);
-        QCOMPARE(messages().shown[1].title, QStringLiteral("Save Failed"));
-        QVERIFY(!TrackerWindow::find(WinnerFamily::Power));
         QVERIFY(registry().find(WindowNames::Power));
     }
 
@@ -329,7 +331,10 @@ private slots:
         messages().clear();
         if (byClose) {
             messages().answers = {MessageAnswer::Yes, answer};
-            TrackerFixture::returnToGame(t);
+            QPointer<TrackerWindow> open = t;
+            QTest::mouseClick(t->returnButton(), Qt::LeftButton);
+            // Yes replaces the file and the close goes on; No keeps the tracker open.
+            QTRY_COMPARE(open.isNull(), answer == MessageAnswer::Yes);
             QCOMPARE(messages().shown.size(), 2);
             QCOMPARE(messages().shown.takeFirst().text, Question);
         } else {
@@ -340,12 +345,22 @@ private slots:
         const ShownMessage m = messages().shown[0];
         QCOMPARE(m.icon, MessageIcon::Exclamation);
         QCOMPARE(m.title, QStringLiteral("Just Checking"));
-        QCOMPARE(m.text, ChangedQuestion);
+        QCOMPARE(m.text, byClose ? ChangedQuestion + ChangedAtClose : ChangedQuestion);
         QCOMPARE(m.buttons, MessageButtons::YesNo);
         QCOMPARE(m.defaultButton, MessageAnswer::No);
         QCOMPARE(readFile("Pick3.vrn"), answer == MessageAnswer::Yes ? QByteArray() : QByteArray("111\r\n222\r\n"));
-        if (byClose) {
+        if (byClose && answer == MessageAnswer::Yes) {
             QVERIFY(!TrackerWindow::find(WinnerFamily::Pick3));
+            return;
+        }
+        if (byClose) {
+            // Still open with its draws; No to saving lets them go.
+            QCOMPARE(TrackerWindow::find(WinnerFamily::Pick3), t);
+            messages().clear();
+            messages().answers = {MessageAnswer::No};
+            TrackerFixture::returnToGame(t);
+            QCOMPARE(messages().shown.size(), 1);
+            QCOMPARE(readFile("Pick3.vrn"), QByteArray("111\r\n222\r\n"));
             return;
         }
         // No: still unsaved, the panel as it was; closing asks again.

@@ -1,0 +1,381 @@
+// Closing a Pick 3 tracker that holds a typed, unsaved draw, by every way a
+// tracker closes: "Return to Game", File > Exit, the main window's close and
+// the three end signals (sent to this very process, which watches them as the
+// program does). The questions are real message boxes, answered by clicking
+// their buttons while they are on view; the history files are real files.
+
+#include "TrackerFixture.h"
+
+#include "platform/EndSignals.h"
+#include "tracker_windows/WinnerEntryDialog.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+// How the tracker is closed.
+enum class Closing { ReturnToGame, Exit, MainWindowClose, Sigterm, Sighup, Sigint };
+// What goes wrong with the save that the close asks for.
+enum class Fault { SaveFails, ReplaceDeclined };
+
+const QString Question = QStringLiteral("There have been changes made. Do you want to save them?");
+const QString ChangedQuestion = QStringLiteral(
+    "The history file \"Pick3.vrn\" has been changed by another program, or another copy of "
+    "Varnel 96, since the Tracker last read or saved it. Saving now replaces it with the "
+    "Tracker's draws, and the changes made to it are lost. Do you want to save anyway?\n\n"
+    "No keeps the file as it is, and the Tracker stays open with the new draws.");
+const QString SaveFailedStart =
+    QStringLiteral("The history file \"Pick3.vrn\" could not be saved; it keeps the draws it had.\n\n");
+const QString StillInTracker = QStringLiteral(
+    "\n\nThe new draws are still in the Tracker, which stays open: save them again once the file can be "
+    "written, or copy them with the right mouse button on the list.");
+
+int signalOf(Closing how)
+{
+    switch (how) {
+    case Closing::Sigterm: return SIGTERM;
+    case Closing::Sighup: return SIGHUP;
+    case Closing::Sigint: return SIGINT;
+    default: return 0;
+    }
+}
+
+bool endsTheProgram(Closing how)
+{
+    return how != Closing::ReturnToGame;
+}
+
+// A message box as the user saw it.
+struct SeenBox {
+    QMessageBox::Icon icon;
+    QString title;
+    QString text;
+};
+
+// Answers the real message boxes as they come up, one scripted button each,
+// and keeps what each showed. `whileUp` runs when a box is first on view,
+// before it is answered.
+class BoxAnswerer : public QObject
+{
+public:
+    QList<QMessageBox::StandardButton> answers;
+    QList<SeenBox> seen;
+    std::function<void(QMessageBox *)> whileUp;
+
+    BoxAnswerer()
+    {
+        m_poll.setInterval(5);
+        connect(&m_poll, &QTimer::timeout, this, [this] { answer(); });
+        m_poll.start();
+    }
+
+    // Every scripted answer given, and no box left on view.
+    bool done() const { return answers.isEmpty() && !qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); }
+
+private:
+    void answer()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box == m_current)
+            return;
+        m_current = box;
+        seen.append({box->icon(), box->windowTitle(), box->text()});
+        if (whileUp)
+            whileUp(box);
+        // A box the script did not expect is answered No (or OK), so that a
+        // failing test ends: the boxes seen tell what went wrong.
+        const QMessageBox::StandardButton choice = !answers.isEmpty() ? answers.takeFirst()
+            : box->button(QMessageBox::No)                              ? QMessageBox::No
+                                                                        : QMessageBox::Ok;
+        if (QAbstractButton *button = box->button(choice))
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    QTimer m_poll;
+    QPointer<QMessageBox> m_current;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Closing)
+Q_DECLARE_METATYPE(Fault)
+
+class TestTrackerClose : public WindowTestBase
+{
+    Q_OBJECT
+
+public:
+    TestTrackerClose() { lifetime = Lifetime::PerTest; }
+
+private:
+    QtMessageService m_realBoxes;
+
+    // A Pick 3 tracker over a file of one draw, with a second draw typed in
+    // through its Add/Remove dialog and not saved.
+    TrackerWindow *trackerWithTypedDraw()
+    {
+        writeHistory("Pick3.vrn", QByteArray("123\r\n"));
+        TrackerWindow *t = openTracker(WinnerFamily::Pick3);
+        if (!t)
+            return nullptr;
+        const bool typed = whileModal(
+            trackerFamily(WinnerFamily::Pick3).entryName, [&] { click(t->addRemoveButton()); },
+            [](QWidget *w) {
+                auto *dialog = qobject_cast<WinnerEntryDialog *>(w);
+                QTest::keyClicks(dialog->entryBox(), QStringLiteral("456"));
+                click(dialog->addButton());
+                click(dialog->closeButton());
+            });
+        return typed && t->display()->toPlainText().contains(QStringLiteral("4-5-6")) ? t : nullptr;
+    }
+
+    // Closes the tracker the given way, as the user or the desktop does.
+    void close(Closing how, TrackerWindow *t)
+    {
+        switch (how) {
+        case Closing::ReturnToGame: click(t->returnButton()); break;
+        case Closing::Exit: choose("mnuFileExit"); break;
+        case Closing::MainWindowClose: main->close(); break;
+        default: QCOMPARE(::kill(::getpid(), signalOf(how)), 0); break;
+        }
+    }
+
+    // Runs the close with the boxes answered in turn; returns the boxes seen.
+    QList<SeenBox> closeAnswering(Closing how, TrackerWindow *t, QList<QMessageBox::StandardButton> answers)
+    {
+        BoxAnswerer boxes;
+        boxes.answers = answers;
+        close(how, t);
+        [&] { QTRY_VERIFY(boxes.done()); }();
+        return boxes.seen;
+    }
+
+    // The program as a user finds it after a close that stopped.
+    void stillRunningWithTheDraw(TrackerWindow *t)
+    {
+        QVERIFY(TrackerWindow::find(WinnerFamily::Pick3) == t);
+        QVERIFY(t->isVisible());
+        QVERIFY(t->display()->toPlainText().contains(QStringLiteral("4-5-6")));
+        QVERIFY(main->isVisible());
+        QVERIFY(!registry().shuttingDown());
+        QVERIFY(!registry().find(WindowNames::Thanks));
+        QVERIFY(!registry().find(WindowNames::Pick3)); // the generator is not back either
+        QCOMPARE(services_->endedWith, QList<int>{});
+    }
+
+private slots:
+    void initTestCase() override
+    {
+        // This process stands for a program started normally: the three
+        // signals at their default action, then watched as main() does.
+        for (int s : {SIGTERM, SIGHUP, SIGINT})
+            std::signal(s, SIG_DFL);
+        watchEndSignals();
+        WindowTestBase::initTestCase();
+    }
+
+    void init() override
+    {
+        WindowTestBase::init();
+        services().messages = &m_realBoxes; // the program's own message boxes
+    }
+
+    void cleanup() override
+    {
+        // A tracker a failed test left with its draw is closed without a box.
+        services().messages = &messages();
+        messages().answers = {MessageAnswer::No, MessageAnswer::No};
+        WindowTestBase::cleanup();
+    }
+
+    void failedOrDeclinedSaveStopsTheClose_data()
+    {
+        QTest::addColumn<Closing>("how");
+        QTest::addColumn<Fault>("fault");
+        const std::pair<const char *, Closing> ways[] = {
+            {"Return to Game", Closing::ReturnToGame}, {"Exit", Closing::Exit},
+            {"main window's close", Closing::MainWindowClose}, {"SIGTERM", Closing::Sigterm},
+            {"SIGHUP", Closing::Sighup}, {"SIGINT", Closing::Sigint},
+        };
+        for (const auto &[name, how] : ways) {
+            QTest::addRow("%s, save fails", name) << how << Fault::SaveFails;
+            QTest::addRow("%s, replace declined", name) << how << Fault::ReplaceDeclined;
+        }
+    }
+    void failedOrDeclinedSaveStopsTheClose()
+    {
+        QFETCH(Closing, how);
+        QFETCH(Fault, fault);
+        TrackerWindow *t = trackerWithTypedDraw();
+        QVERIFY(t);
+        const QString folderPath = folder->path();
+        QByteArray onDisk;
+        if (fault == Fault::SaveFails) {
+            // The history folder goes away: the save has nowhere to write.
+            QVERIFY(QDir(folderPath).removeRecursively());
+            onDisk = "<missing>";
+        } else {
+            // Another copy of the program adds a draw meanwhile.
+            onDisk = "123\r\n999\r\n";
+            writeHistory("Pick3.vrn", onDisk);
+        }
+
+        // Yes to saving; then the save fails (OK), or No to replacing the file.
+        const QList<SeenBox> seen = closeAnswering(
+            how, t, {QMessageBox::Yes, fault == Fault::SaveFails ? QMessageBox::Ok : QMessageBox::No});
+        // The tracker, its draw and the program are still there; the file is untouched.
+        stillRunningWithTheDraw(t);
+        QCOMPARE(readHistory("Pick3.vrn"), onDisk);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[0].text, Question);
+        QCOMPARE(seen[0].title, QStringLiteral("Just Checking"));
+        QCOMPARE(seen[0].icon, QMessageBox::Question);
+        QCOMPARE(seen[1].icon, QMessageBox::Warning);
+        if (fault == Fault::SaveFails) {
+            QCOMPARE(seen[1].title, QStringLiteral("Save Failed"));
+            QVERIFY2(seen[1].text.startsWith(SaveFailedStart), qPrintable(seen[1].text));
+            QVERIFY2(seen[1].text.endsWith(StillInTracker), qPrintable(seen[1].text));
+        } else {
+            QCOMPARE(seen[1].title, QStringLiteral("Just Checking"));
+            QCOMPARE(seen[1].text, ChangedQuestion);
+        }
+
+        // The folder is back (or the user agrees to replace the file): the
+        // same close asks again, and this time the draws reach the disk.
+        if (fault == Fault::SaveFails)
+            QVERIFY(QDir().mkpath(folderPath));
+        QList<QMessageBox::StandardButton> answers{QMessageBox::Yes};
+        if (fault == Fault::ReplaceDeclined)
+            answers << QMessageBox::Yes;
+        QPointer<TrackerWindow> open = t;
+        QCOMPARE(closeAnswering(how, t, answers).size(), answers.size());
+        QCOMPARE(readHistory("Pick3.vrn"), QByteArray("123\r\n456\r\n"));
+        QTRY_VERIFY(!open);
+        if (endsTheProgram(how)) {
+            QVERIFY(!main->isVisible());
+            QCOMPARE(registry().openWindows(), QStringList{WindowNames::Thanks});
+            QTRY_COMPARE(services_->endedWith, QList<int>{0});
+        } else {
+            QVERIFY(registry().find(WindowNames::Pick3));
+            QCOMPARE(services_->endedWith, QList<int>{});
+        }
+    }
+
+    void stoppedShutDownLeavesEveryWindowOpen()
+    {
+        TrackerWindow *t = trackerWithTypedDraw();
+        QVERIFY(t);
+        click(t->compileButton());
+        click(t->findButton());
+        QVERIFY(registry().show(WindowNames::Pick4));
+        const QStringList before = registry().openWindows();
+        QCOMPARE(before.size(), 4);
+        QVERIFY(QDir(folder->path()).removeRecursively());
+
+        QCOMPARE(closeAnswering(Closing::Exit, t, {QMessageBox::Yes, QMessageBox::Ok}).size(), 2);
+        // Nothing was unloaded: the tracker goes first, and it stayed.
+        QCOMPARE(registry().openWindows(), before);
+        QCOMPARE(t->compileButton()->text(), QStringLiteral("Refresh Stats"));
+        stillRunningWithTheDraw(t);
+
+        // Exit again asks again; No lets the draw go, and the program ends.
+        QCOMPARE(closeAnswering(Closing::Exit, t, {QMessageBox::No}).size(), 1);
+        QCOMPARE(registry().openWindows(), QStringList{WindowNames::Thanks});
+        QTRY_COMPARE(services_->endedWith, QList<int>{0});
+        QCOMPARE(readHistory("Pick3.vrn"), QByteArray("<missing>"));
+    }
+
+    void endSignalIsExit_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("typedDraw");
+        for (const auto &[name, signal] : {std::pair{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}}) {
+            QTest::addRow("%s, typed draw", name) << signal << true;
+            QTest::addRow("%s, nothing unsaved", name) << signal << false;
+        }
+    }
+    void endSignalIsExit()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, typedDraw);
+        TrackerWindow *t = trackerWithTypedDraw();
+        QVERIFY(t);
+        if (!typedDraw)
+            click(t->saveButton());
+        const QByteArray saved("123\r\n456\r\n");
+        QCOMPARE(readHistory("Pick3.vrn"), typedDraw ? QByteArray("123\r\n") : saved);
+
+        BoxAnswerer boxes;
+        boxes.answers = {QMessageBox::Yes};
+        bool thanksBeforeQuestion = false;
+        boxes.whileUp = [&](QMessageBox *) { thanksBeforeQuestion = registry().find(WindowNames::Thanks); };
+        QCOMPARE(::kill(::getpid(), signal), 0);
+        // The program's normal end: the exit screen, then the end of the run.
+        QTRY_COMPARE(services_->endedWith, QList<int>{0});
+        QCOMPARE(boxes.seen.size(), typedDraw ? 1 : 0);
+        if (typedDraw) {
+            QCOMPARE(boxes.seen[0].text, Question);
+            QVERIFY(!thanksBeforeQuestion);
+        }
+        QCOMPARE(readHistory("Pick3.vrn"), saved);
+        QVERIFY(!main->isVisible());
+        QCOMPARE(registry().openWindows(), QStringList{WindowNames::Thanks});
+    }
+
+    void signalWhileTheQuestionIsUpAnswersNothing()
+    {
+        TrackerWindow *t = trackerWithTypedDraw();
+        QVERIFY(t);
+        BoxAnswerer boxes;
+        boxes.answers = {QMessageBox::Yes};
+        bool stillUp = false;
+        boxes.whileUp = [&](QMessageBox *box) {
+            // A second signal, and a third of another kind, while the question is up.
+            const int before = endSignalsRead();
+            ::kill(::getpid(), SIGTERM);
+            ::kill(::getpid(), SIGINT);
+            QTRY_COMPARE(endSignalsRead(), before + 2);
+            stillUp = box->isVisible() && QApplication::activeModalWidget() == box;
+        };
+        QCOMPARE(::kill(::getpid(), SIGHUP), 0);
+        QTRY_COMPARE(services_->endedWith, QList<int>{0});
+        QVERIFY(stillUp);
+        QCOMPARE(boxes.seen.size(), 1); // one shut-down, one question
+        QCOMPARE(readHistory("Pick3.vrn"), QByteArray("123\r\n456\r\n"));
+    }
+
+    void signalDuringAnotherQuestionExitsAfterIt()
+    {
+        TrackerWindow *t = trackerWithTypedDraw();
+        QVERIFY(t);
+        BoxAnswerer boxes;
+        // No to "Clear All", then Yes to saving as the program ends.
+        boxes.answers = {QMessageBox::No, QMessageBox::Yes};
+        bool exitWaited = false;
+        boxes.whileUp = [&](QMessageBox *) {
+            if (boxes.seen.size() != 1)
+                return;
+            const int before = endSignalsRead();
+            ::kill(::getpid(), SIGTERM);
+            QTRY_COMPARE(endSignalsRead(), before + 1);
+            exitWaited = !registry().shuttingDown() && main->isVisible();
+        };
+        click(t->clearAllButton());
+        QTRY_COMPARE(services_->endedWith, QList<int>{0});
+        QVERIFY(exitWaited);
+        QCOMPARE(boxes.seen.size(), 2);
+        QCOMPARE(boxes.seen[0].text, QStringLiteral("This will delete all the UNSAVED entries. Do you want to continue?"));
+        QCOMPARE(boxes.seen[1].text, Question);
+        QCOMPARE(readHistory("Pick3.vrn"), QByteArray("123\r\n456\r\n"));
+    }
+};
+
+QTEST_MAIN(TestTrackerClose)
+#include "tst_trackerclose.moc"
