@@ -4,12 +4,11 @@
 #include "platform/Placement.h"
 #include "platform/StatusHints.h"
 #include "platform/WindowNames.h"
-#include <QMainWindow> // before the registry header, which needs the complete types
-#include <QMdiArea>
 #include "platform/WindowRegistry.h"
 #include "tracker/FamilyRows.h"
 #include "tracker_windows/TrackerFamilies.h"
 #include "tracker_windows/TrackerSession.h"
+#include "tracker_windows/TrackerWindow.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -75,7 +74,7 @@ constexpr const char *CloseHint = "This cancels the operation and closes the pan
 
 } // namespace
 
-WinnerEntryDialog::WinnerEntryDialog(WinnerFamily family, TrackerSession *session, QWidget *parent)
+WinnerEntryDialog::WinnerEntryDialog(WinnerFamily family, TrackerSession &session, QWidget *parent)
     : ButtonsOnlyDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                     | Qt::WindowCloseButtonHint)
     , m_family(family)
@@ -151,7 +150,7 @@ void WinnerEntryDialog::closeEvent(QCloseEvent *event)
 void WinnerEntryDialog::add()
 {
     const QString typed = m_box->text();
-    const auto refusal = m_session ? m_session->add(typed) : RefuseWinnerEntry(m_family, typed);
+    const auto refusal = m_session.add(typed);
     if (refusal) {
         // The message first, while the box still shows what was refused.
         showMessage(MessageIcon::Exclamation, refusal->title, refusal->text);
@@ -167,15 +166,13 @@ void WinnerEntryDialog::add()
 void WinnerEntryDialog::removeFirst()
 {
     // The box's text is not stored: only Add stores a (tested) draw.
-    if (m_session)
-        m_session->removeFirst();
+    m_session.removeFirst();
     m_box->setFocus();
 }
 
 void WinnerEntryDialog::removeLast()
 {
-    if (m_session)
-        m_session->removeLast();
+    m_session.removeLast();
     m_box->setFocus();
 }
 
@@ -186,6 +183,6 @@ void registerWinnerEntryDialogs()
     for (const EntryDialogRow &s : EntryDialogTable) {
         const WinnerFamily family = s.family;
         r.registerFactory(trackerFamily(family).entryName, dialog,
-                          [family] { return new WinnerEntryDialog(family, TrackerSession::of(family)); });
+                          [family] { return TrackerWindow::forOpenTracker<WinnerEntryDialog>(family); });
     }
 }
