@@ -157,9 +157,8 @@ void GeneratorWindow::buildControls()
     m_numbers = makeButton(this, QString::fromLatin1(s.numbersName),
                            QString::fromLatin1(GeneratorTexts::SingleSelection), s.numbersButton);
     setStateHint(m_numbers, [this] {
-        return QString::fromLatin1(m_numbers->text() == QLatin1String(GeneratorTexts::MultipleSelections)
-                                       ? GeneratorTexts::NumbersMultipleHint
-                                       : GeneratorTexts::NumbersSingleHint);
+        return QString::fromLatin1(m_multiple->isOn() ? GeneratorTexts::NumbersMultipleHint
+                                                      : GeneratorTexts::NumbersSingleHint);
     });
 
     connect(m_numbers, &QPushButton::clicked, this, &GeneratorWindow::numbersClicked);
@@ -249,7 +248,7 @@ void GeneratorWindow::numbersClicked()
 {
     if (currentVariant(ProgramState::instance(), m_game) == nullptr && (m_game == Game::Pick5 || m_game == Game::Pick6))
         return; // no variant chosen: the click does nothing
-    if (m_numbers->text() == QLatin1String(GeneratorTexts::MultipleSelections))
+    if (m_multiple->isOn())
         runMultiple();
     else
         runSingle();
