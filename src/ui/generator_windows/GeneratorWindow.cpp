@@ -205,7 +205,7 @@ bool GeneratorWindow::constantsAreOn() const
 
 QString GeneratorWindow::constantsOnText() const
 {
-    if (m_game == Game::Pick5 || m_game == Game::Pick6) {
+    if (hasVariants(m_game)) {
         const GameVariant *v = currentVariant(ProgramState::instance(), m_game);
         return v ? QString::fromLatin1(v->name) + QString::fromLatin1(spec().onText) : QString();
     }
@@ -214,7 +214,7 @@ QString GeneratorWindow::constantsOnText() const
 
 QString GeneratorWindow::constantsStillOnText() const
 {
-    if (m_game == Game::Pick5 || m_game == Game::Pick6) {
+    if (hasVariants(m_game)) {
         const GameVariant *v = currentVariant(ProgramState::instance(), m_game);
         return v ? QString::fromLatin1(v->name) + QString::fromLatin1(spec().stillOnText) : QString();
     }
@@ -246,7 +246,7 @@ void GeneratorWindow::selectionsWindowClosing()
 
 void GeneratorWindow::numbersClicked()
 {
-    if (currentVariant(ProgramState::instance(), m_game) == nullptr && (m_game == Game::Pick5 || m_game == Game::Pick6))
+    if (hasVariants(m_game) && currentVariant(ProgramState::instance(), m_game) == nullptr)
         return; // no variant chosen: the click does nothing
     if (m_multiple->isOn())
         runMultiple();

@@ -144,7 +144,7 @@ void TrackerWindow::load()
     const WinnerGame *game = m_session->book().game();
     if (!game)
         return; // no variant chosen: nothing to show
-    if (m_family == WinnerFamily::Pick5 || m_family == WinnerFamily::Pick6)
+    if (hasVariants(m_family))
         setWindowTitle(trackerCaption(*game));
     // Every opening starts from what the history file holds; an unreadable
     // file opens an empty list.
@@ -299,7 +299,7 @@ void TrackerWindow::addRemoveClicked()
     if (!dialog)
         return;
     const WinnerGame *game = currentGame();
-    if (game && (m_family == WinnerFamily::Pick5 || m_family == WinnerFamily::Pick6))
+    if (game && hasVariants(m_family))
         dialog->setWindowTitle(entryDialogCaption(*game));
     // Modal: returns once the dialog has closed; its edits came back as listChanged.
     registry().showModal(s.entryName);
