@@ -1,10 +1,11 @@
 #include "custom_windows/CustomWindows.h"
 
 #include "generator_windows/GeneratorGames.h"
-#include "generator_windows/GeneratorUi.h"
 #include "generator_windows/MultipleSelections.h"
 #include "platform/Clock.h"
+#include "platform/DialogKit.h"
 #include "platform/Placement.h"
+#include "platform/ProgramDraw.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
 #include "platform/WindowRegistry.h"
