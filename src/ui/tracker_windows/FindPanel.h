@@ -50,8 +50,8 @@ class FindPanel : public QWidget
 {
     Q_OBJECT
 public:
-    // `session`: the tracker's that opens the panel (and unloads it before the
-    // session goes).
+    // `session`: the session of the tracker that opens the panel (and unloads
+    // it before the session goes).
     FindPanel(WinnerFamily family, TrackerSession &session, QWidget *parent = nullptr);
 
     WinnerFamily family() const { return m_family; }

@@ -24,7 +24,7 @@ class StatsWindow : public QWidget
 {
     Q_OBJECT
 public:
-    // `session`: the tracker's that opens the window.
+    // `session`: the session of the tracker that opens the window.
     StatsWindow(WinnerFamily family, TrackerSession &session, QWidget *parent = nullptr);
 
     WinnerFamily family() const { return m_family; }

@@ -111,6 +111,5 @@ private:
     bool m_unloaded = false;
 };
 
-// Registers the five trackers (and their Add/Remove dialogs) with the window
-// registry.
+// Registers the five trackers with the window registry.
 void registerTrackerWindows();

@@ -22,7 +22,7 @@ class WinnerEntryDialog : public ButtonsOnlyDialog
 {
     Q_OBJECT
 public:
-    // `session`: the tracker's that opens the dialog.
+    // `session`: the session of the tracker that opens the dialog.
     WinnerEntryDialog(WinnerFamily family, TrackerSession &session, QWidget *parent = nullptr);
 
     WinnerFamily family() const { return m_family; }
