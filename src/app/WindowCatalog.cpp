@@ -14,14 +14,17 @@
 #include "tracker_windows/WinnerEntryDialog.h"
 
 // Every window of the program, by name: its kind, its placement rule and how
-// it is made. One line per window; a name without a line here is not built
-// yet, and asking the registry for it gives nullptr.
+// it is made. The menus and screens are registered here; every other area
+// registers its own windows through the one call named below, and this is the
+// one place that calls them all. Asking the registry for a name nobody
+// registered gives nullptr.
 //
 // Kinds and rules:
 //   menus, generators, trackers            Child, CentredOnMain
 //   frmLucky                               Child, Fixed, no title bar
-//   selections and statistics windows      Child, LeftEdgeCentredDown
-//   odds and Find/Highlight windows        Child, TopEdgeCentredAcross
+//   selections and statistics windows      Child, LeftEdgeCentredDown, close box
+//   odds windows                           Child, TopEdgeCentredAcross
+//   Find/Highlight windows                 Child, TopEdgeCentredAcross, close box
 //   constants dialogs, frmCustomEnter      TopLevel, CentredOnScreen
 //   winner Add/Remove dialogs              TopLevel, CentredOnMain, unloadClearsStatus = false
 //   frmWelcome, frmAbout                   TopLevel, CentredOnScreen, unloadClearsStatus = false
@@ -65,14 +68,12 @@ void registerProgramWindows()
     // frmCustomMultiple (Child, LeftEdgeCentredDown).
     registerCustomWindows();
 
-    // The trackers (Child, CentredOnMain) and their Add/Remove dialogs; each
-    // dialog, statistics window and Find/Highlight panel is handed its open
-    // tracker's session when it is made.
+    // The trackers (Child, CentredOnMain), their Add/Remove dialogs, statistics
+    // windows and Find/Highlight panels. A tracker makes these three itself and
+    // hands each its session; asked for by name alone, one is made only for
+    // the family's open tracker.
     registerTrackerWindows();
     registerWinnerEntryDialogs();
-
-    // The statistics windows (Child, LeftEdgeCentredDown) and the Find/Highlight
-    // panels (Child, TopEdgeCentredAcross).
     registerStatsWindows();
     registerFindPanels();
 }

@@ -195,3 +195,15 @@ TrackerWindow *WindowTestBase::openTracker(WinnerFamily family, int code)
     static_cast<void>(QTest::qWaitFor([family] { return TrackerWindow::find(family) != nullptr; }, 2000));
     return TrackerWindow::find(family);
 }
+
+QWidget *WindowTestBase::loadWindow(const QString &name)
+{
+    for (WinnerFamily family :
+         {WinnerFamily::Pick3, WinnerFamily::Pick4, WinnerFamily::Power, WinnerFamily::Pick5, WinnerFamily::Pick6}) {
+        const TrackerFamily &s = trackerFamily(family);
+        if ((name == s.entryName || name == s.statsName || name == s.highName) && !TrackerWindow::find(family)
+            && !openTracker(family))
+            return nullptr;
+    }
+    return registry().window(name);
+}

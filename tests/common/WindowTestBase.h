@@ -142,6 +142,10 @@ public:
     static TrackerWindow *openTracker(WinnerFamily family, int code = 0);
     // The generator's button that opens the family's tracker.
     static QString statButtonOf(WinnerFamily family);
+    // The window of that name as the registry loads it; a tracker's Add/Remove
+    // dialog, statistics window or Find/Highlight panel once its tracker is
+    // open (only a tracker makes them). Null if it is not there.
+    static QWidget *loadWindow(const QString &name);
 
 protected:
     Lifetime lifetime = Lifetime::PerClass;

@@ -39,6 +39,11 @@ GameFields gameFields(ProgramState &state, Game game)
     return f;
 }
 
+bool hasVariants(Game game)
+{
+    return game == Game::Pick5 || game == Game::Pick6;
+}
+
 const GameVariant *currentVariant(const ProgramState &state, Game game)
 {
     if (game == Game::Pick5)

@@ -35,6 +35,10 @@ struct GameFields {
 
 GameFields gameFields(ProgramState &state, Game game);
 
+// Whether the game is played in variants (Pick 5 and Pick 6, chosen by
+// Pick5Game / Pick6Game).
+bool hasVariants(Game game);
+
 // The Pick 5 / Pick 6 variant in force (Pick5Game, Pick6Game): the one place
 // that reads the code. nullptr for the other games, and while no variant, or
 // a code outside the game's table, is chosen.

@@ -8,37 +8,32 @@ namespace {
 
 constexpr int StoredSlots = 75; // slots 0..74
 
-// What Add tells of a wrong draw, per family: the length it wants and the
+// What Add tells of a wrong draw, per family: the message for a draw of
+// another length than the family's (its listing layout's entry length) and the
 // example that follows a draw with other characters than digits.
 struct EntryRule {
     WinnerFamily family;
-    int length;
     const char *wrongLength;
     const char *example;
 };
 
 const std::array<EntryRule, 5> EntryRules{{
     {.family = WinnerFamily::Pick3,
-     .length = 3,
      .wrongLength = "You haven't entered enough digits (there must be a total of 3).",
      .example = " For example, enter 1-2-3 simply as 123."},
     {.family = WinnerFamily::Pick4,
-     .length = 4,
      .wrongLength = "You haven't entered enough digits (there must be a total of 4).",
      .example = " For example, enter 1-2-3-4 simply as 1234."},
     {.family = WinnerFamily::Power,
-     .length = 12,
      .wrongLength = "You haven't entered enough digits (there must be a total of 12 which includes a \"0\" in front "
                     "of single digits). The PowerBall must be the LAST two entered.",
      .example = " For example, enter 01-09-12-24-30 (22) simply as 010912243022. Make sure the PowerBall is the "
                 "LAST two digits entered."},
     {.family = WinnerFamily::Pick5,
-     .length = 10,
      .wrongLength = "You haven't entered enough digits (there must be a total of 10 which includes a \"0\" in front "
                     "of single digits).",
      .example = " For example, enter 01-09-12-19-24 simply as 0109121924."},
     {.family = WinnerFamily::Pick6,
-     .length = 12,
      .wrongLength = "You haven't entered enough digits (there must be a total of 12 which includes a \"0\" in front "
                     "of single digits).",
      .example = " For example, enter 01-09-12-19-24-30 simply as 010912192430."},
@@ -50,7 +45,7 @@ std::optional<EntryRefusal> RefuseWinnerEntry(WinnerFamily family, const QString
 {
     using namespace EntryTexts;
     const EntryRule &rule = familyRow(EntryRules, family);
-    switch (const EntryCheck check = CheckWinnerEntry(typed, rule.length)) {
+    switch (const EntryCheck check = CheckWinnerEntry(typed, listingLayout(family).entryLength)) {
     case EntryCheck::Empty:
         return EntryRefusal{check, QString::fromLatin1(EmptyTitle), QString::fromLatin1(EmptyMessage), false};
     case EntryCheck::WrongLength:

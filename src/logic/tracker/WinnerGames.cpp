@@ -61,6 +61,19 @@ const std::vector<WinnerGame> &table()
 
 } // namespace
 
+const ListingLayout &listingLayout(WinnerFamily family)
+{
+    switch (family) {
+    case WinnerFamily::Pick4: return Pick4Layout;
+    case WinnerFamily::Power: return PowerLayout;
+    case WinnerFamily::Pick5: return Pick5Layout;
+    case WinnerFamily::Pick6: return Pick6Layout;
+    case WinnerFamily::Pick3:
+    case WinnerFamily::Keno: break;
+    }
+    return Pick3Layout;
+}
+
 std::span<const WinnerGame> winnerGames() { return table(); }
 
 const WinnerGame &pick3Game() { return table()[Pick3WinnersIndex]; }
@@ -81,7 +94,7 @@ const WinnerGame *findPick6Game(int code)
 
 const WinnerGame *currentWinnerGame(const ProgramState &state, WinnerFamily family)
 {
-    if (family == WinnerFamily::Pick5 || family == WinnerFamily::Pick6) {
+    if (hasVariants(family)) {
         const GameVariant *variant = currentVariant(state, family);
         return variant ? &table()[size_t(variant->winnerList)] : nullptr;
     }

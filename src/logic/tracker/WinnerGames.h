@@ -26,6 +26,10 @@ struct ListingLayout {
     std::array<int, 4> gaps;      // blanks before cells 2, 3, 4 and 5 of a row
 };
 
+// The family's listing layout, which also gives the length of its entries
+// (Keno, which has none, is given Pick 3's).
+const ListingLayout &listingLayout(WinnerFamily family);
+
 // One of the 29 tracked games: the one table of the winner lists. Tables of other
 // areas (the statistics reports) point at its rows for the game itself.
 struct WinnerGame {

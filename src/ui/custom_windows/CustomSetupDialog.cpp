@@ -1,6 +1,6 @@
 #include "custom_windows/CustomWindows.h"
 
-#include "generator_windows/GeneratorUi.h"
+#include "platform/DialogKit.h"
 #include "platform/MessageService.h"
 #include "platform/Placement.h"
 #include "platform/StatusHints.h"

@@ -1,10 +1,11 @@
 #include "custom_windows/CustomWindows.h"
 
 #include "generator_windows/GeneratorGames.h"
-#include "generator_windows/GeneratorUi.h"
 #include "generator_windows/MultipleSelections.h"
 #include "platform/Clock.h"
+#include "platform/DialogKit.h"
 #include "platform/Placement.h"
+#include "platform/ProgramDraw.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
 #include "platform/WindowRegistry.h"
@@ -57,9 +58,8 @@ frmCustom::frmCustom(QWidget *parent) : QWidget(parent)
     m_cmdCustNumbers = button(this, "cmdCustNumbers", GeneratorTexts::SingleSelection,
                             QRect(2400, 3960, 1815, 435));
     setStateHint(m_cmdCustNumbers, [this] {
-        return QString::fromLatin1(m_cmdCustNumbers->text() == MultipleSelectionsCaption
-                                       ? GeneratorTexts::NumbersMultipleHint
-                                       : GeneratorTexts::NumbersSingleHint);
+        return QString::fromLatin1(m_multiple->isOn() ? GeneratorTexts::NumbersMultipleHint
+                                                      : GeneratorTexts::NumbersSingleHint);
     });
 
     m_pnlCustomConstantsOn = panel(this, QStringLiteral("pnlCustomConstantsOn"), QRect(1560, 60, 3495, 240), bold);
@@ -171,10 +171,10 @@ void frmCustom::closeEvent(QCloseEvent *e)
 
 void frmCustom::numbersClicked()
 {
-    if (m_cmdCustNumbers->text() == SingleSelection)
-        runSingle();
-    else if (m_cmdCustNumbers->text() == MultipleSelectionsCaption)
+    if (m_multiple->isOn())
         runMultiple();
+    else
+        runSingle();
 }
 
 void frmCustom::runSingle()
@@ -222,10 +222,9 @@ void frmCustom::multipleChanged(bool checked)
 
 void frmCustom::selectionsWindowClosing()
 {
-    // Unchecking runs the check box's handling once, as a click does.
+    // Unchecking runs the check box's handling once, as a click does: the bar
+    // panel hides and the numbers button reads "Single Selection" again.
     m_multiple->turnOff();
-    m_pnlScroll->hide();
-    m_cmdCustNumbers->setText(SingleSelection);
 }
 
 // ---- other buttons -----------------------------------------------------------

@@ -1,7 +1,7 @@
 #include "generator_windows/ConstantsDialog.h"
 
 #include "generator_windows/ConstantsBox.h"
-#include "generator_windows/GeneratorUi.h"
+#include "platform/DialogKit.h"
 #include "platform/MessageService.h"
 #include "platform/Placement.h"
 #include "platform/Services.h"

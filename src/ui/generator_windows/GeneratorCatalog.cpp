@@ -3,8 +3,6 @@
 #include "generator_windows/ConstantsDialog.h"
 #include "generator_windows/GeneratorWindow.h"
 #include "generator_windows/SelectionsWindow.h"
-#include <QMainWindow> // before the registry header, which needs the complete types
-#include <QMdiArea>
 #include "platform/WindowRegistry.h"
 
 void registerGeneratorWindows()

@@ -3,18 +3,17 @@
 #include "engine/EngineTexts.h"
 #include "engine/Generators.h"
 #include "generator_windows/ConstantsDialog.h"
-#include "generator_windows/GeneratorUi.h"
 #include "generator_windows/MultipleSelections.h"
-#include "platform/MessageService.h"
-#include "platform/Placement.h"
-#include "platform/Clock.h"
-#include "platform/Services.h"
-#include "platform/StatusHints.h"
-#include <QMainWindow> // before the registry header, which needs the complete types
-#include <QMdiArea>
-#include "platform/WindowRegistry.h"
 #include "generator_windows/OddsWindows.h"
 #include "generator_windows/SelectionsWindow.h"
+#include "platform/Clock.h"
+#include "platform/DialogKit.h"
+#include "platform/MessageService.h"
+#include "platform/Placement.h"
+#include "platform/ProgramDraw.h"
+#include "platform/Services.h"
+#include "platform/StatusHints.h"
+#include "platform/WindowRegistry.h"
 #include "state/GameVariants.h"
 #include "state/ProgramState.h"
 
@@ -157,9 +156,8 @@ void GeneratorWindow::buildControls()
     m_numbers = makeButton(this, QString::fromLatin1(s.numbersName),
                            QString::fromLatin1(GeneratorTexts::SingleSelection), s.numbersButton);
     setStateHint(m_numbers, [this] {
-        return QString::fromLatin1(m_numbers->text() == QLatin1String(GeneratorTexts::MultipleSelections)
-                                       ? GeneratorTexts::NumbersMultipleHint
-                                       : GeneratorTexts::NumbersSingleHint);
+        return QString::fromLatin1(m_multiple->isOn() ? GeneratorTexts::NumbersMultipleHint
+                                                      : GeneratorTexts::NumbersSingleHint);
     });
 
     connect(m_numbers, &QPushButton::clicked, this, &GeneratorWindow::numbersClicked);
@@ -206,7 +204,7 @@ bool GeneratorWindow::constantsAreOn() const
 
 QString GeneratorWindow::constantsOnText() const
 {
-    if (m_game == Game::Pick5 || m_game == Game::Pick6) {
+    if (hasVariants(m_game)) {
         const GameVariant *v = currentVariant(ProgramState::instance(), m_game);
         return v ? QString::fromLatin1(v->name) + QString::fromLatin1(spec().onText) : QString();
     }
@@ -215,7 +213,7 @@ QString GeneratorWindow::constantsOnText() const
 
 QString GeneratorWindow::constantsStillOnText() const
 {
-    if (m_game == Game::Pick5 || m_game == Game::Pick6) {
+    if (hasVariants(m_game)) {
         const GameVariant *v = currentVariant(ProgramState::instance(), m_game);
         return v ? QString::fromLatin1(v->name) + QString::fromLatin1(spec().stillOnText) : QString();
     }
@@ -247,9 +245,9 @@ void GeneratorWindow::selectionsWindowClosing()
 
 void GeneratorWindow::numbersClicked()
 {
-    if (currentVariant(ProgramState::instance(), m_game) == nullptr && (m_game == Game::Pick5 || m_game == Game::Pick6))
+    if (hasVariants(m_game) && currentVariant(ProgramState::instance(), m_game) == nullptr)
         return; // no variant chosen: the click does nothing
-    if (m_numbers->text() == QLatin1String(GeneratorTexts::MultipleSelections))
+    if (m_multiple->isOn())
         runMultiple();
     else
         runSingle();

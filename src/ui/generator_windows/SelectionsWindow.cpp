@@ -1,12 +1,9 @@
 #include "generator_windows/SelectionsWindow.h"
 
-#include "generator_windows/GeneratorUi.h"
 #include "platform/DialogKit.h"
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
-#include <QMainWindow> // before the registry header, which needs the complete types
-#include <QMdiArea>
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>

@@ -178,6 +178,11 @@ QWidget *WindowRegistry::window(const QString &name, Load load)
     return loadWindow(name, load, {});
 }
 
+QWidget *WindowRegistry::window(const QString &name, const WindowFactory &make)
+{
+    return loadWindow(name, Load::Normal, make);
+}
+
 QWidget *WindowRegistry::loadWindow(const QString &name, Load load, const WindowFactory &make)
 {
     // Drop entries whose window was deleted behind our back.

@@ -17,8 +17,8 @@ class QWidget;
 
 // The program's windows by name: at most one instance of each.
 //
-// Windows are made by factories registered by name (one line each in
-// shell/WindowCatalog.cpp). A factory builds the window (its constructor is
+// Windows are made by factories registered by name (app/WindowCatalog.cpp
+// calls each area's registration). A factory builds the window (its constructor is
 // the window's load: set captions, controls, twips size with
 // setClientSizeTwips...) and returns it; the registry does the
 // rest:
@@ -34,10 +34,11 @@ class QWidget;
 //   window(name)   the open instance, loading a fresh one if none is open;
 //                  nullptr when the name has no factory yet, and during
 //                  shut-down (a closing window never re-creates another).
+//   window(name, make) the same, but a window that has to be loaded is built
+//                  by `make` (values the window needs, handed to it when it is
+//                  made); an open one is returned as it is.
 //   show(name)     window(name), then shown and brought to the front.
-//   show(name, make) the same, but a window that has to be loaded is built by
-//                  `make` (values the window needs, handed to it when it is
-//                  made); an open one is shown as it is.
+//   show(name, make) window(name, make), then shown and brought to the front.
 //   showModal(name) loads a top-level window, shows it modally and waits until
 //                  it has closed; it is unloaded afterwards in any case.
 //   find(name)     the open instance or nullptr; never creates.
@@ -102,6 +103,7 @@ public:
     QMdiArea *mdiArea() const { return m_mdi; }
 
     QWidget *window(const QString &name, Load load = Load::Normal);
+    QWidget *window(const QString &name, const WindowFactory &make);
     QWidget *show(const QString &name);
     QWidget *show(const QString &name, const WindowFactory &make);
     void showModal(const QString &name);

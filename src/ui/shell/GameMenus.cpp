@@ -20,25 +20,8 @@ namespace {
 const QString ExitHint = QStringLiteral("Ends the program");
 const QString MainMenuHint = QStringLiteral("Takes you back to the main game menu");
 
-QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, int left,
-                     int top, int width, int height)
-{
-    auto *b = new QRadioButton(caption, parent);
-    b->setObjectName(name);
-    setGeometryTwips(b, left, top, width, height);
-    return b;
-}
-
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left,
-                    int top, int width, int height)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    Kit::pressOnEnter(b);
-    setGeometryTwips(b, left, top, width, height);
-    return b;
-}
+// The menus' face: their options and buttons take it too.
+constexpr Kit::Font MenuFont = Kit::regular(8);
 
 } // namespace
 
@@ -50,7 +33,7 @@ frmOpeningChoices::frmOpeningChoices(QWidget *parent) : QWidget(parent)
 {
     setObjectName(WindowNames::OpeningChoices);
     setWindowTitle(QStringLiteral("Main Menu"));
-    setFont(dialogFont(8));
+    setFont(Kit::qfont(MenuFont));
     setClientSizeTwips(this, 1695, 3255);
 
     struct Row {
@@ -79,8 +62,8 @@ frmOpeningChoices::frmOpeningChoices(QWidget *parent) : QWidget(parent)
          "Choose this to duplicate just about any other game not listed above", nullptr},
     };
     for (const Row &row : rows) {
-        QRadioButton *b = option(this, QString::fromLatin1(row.name),
-                                 QString::fromLatin1(row.caption), 300, row.top, row.width, 315);
+        QRadioButton *b = Kit::option(this, QString::fromLatin1(row.name), QString::fromLatin1(row.caption),
+                                      QRect(300, row.top, row.width, 315), MenuFont);
         *row.member = b;
         setHint(b, QString::fromLatin1(row.hint));
         // An option acts when it becomes checked, by a click, a key or an
@@ -104,8 +87,8 @@ frmOpeningChoices::frmOpeningChoices(QWidget *parent) : QWidget(parent)
             });
         }
     }
-    m_cmdChoiceQuit = button(this, QStringLiteral("cmdChoiceQuit"), QStringLiteral("Exit"), 300,
-                           2760, 1095, 435);
+    m_cmdChoiceQuit = Kit::button(this, QStringLiteral("cmdChoiceQuit"), QStringLiteral("Exit"),
+                                  QRect(300, 2760, 1095, 435), MenuFont);
     setHint(m_cmdChoiceQuit, ExitHint);
     connect(m_cmdChoiceQuit, &QPushButton::clicked, this, [] { programEvents().requestExit(); });
 
@@ -142,7 +125,7 @@ GameSubMenu::GameSubMenu(Game game, QWidget *parent) : QWidget(parent), m_game(g
     const bool pick5 = game == Game::Pick5;
     setObjectName(pick5 ? WindowNames::Pick5Menu : WindowNames::Pick6Menu);
     setWindowTitle(pick5 ? QStringLiteral("Pick 5 Sub Menu") : QStringLiteral("Pick 6 Sub Menu"));
-    setFont(dialogFont(8));
+    setFont(Kit::qfont(MenuFont));
     if (pick5)
         setClientSizeTwips(this, 2895, 2535);
     else
@@ -156,8 +139,8 @@ GameSubMenu::GameSubMenu(Game game, QWidget *parent) : QWidget(parent), m_game(g
     for (const GameVariant &v : variants) {
         const int left = lefts.at(i / perColumn);
         const int top = 120 + 360 * (i % perColumn);
-        QRadioButton *b = option(this, QString::fromLatin1(v.optionName),
-                                 QString::fromLatin1(v.name), left, top, 735, 315);
+        QRadioButton *b = Kit::option(this, QString::fromLatin1(v.optionName), QString::fromLatin1(v.name),
+                                      QRect(left, top, 735, 315), MenuFont);
         const int code = v.code;
         connect(b, &QRadioButton::toggled, this, [this, code](bool checked) {
             if (checked)
@@ -168,15 +151,15 @@ GameSubMenu::GameSubMenu(Game game, QWidget *parent) : QWidget(parent), m_game(g
     }
 
     if (pick5) {
-        m_mainMenu = button(this, QStringLiteral("cmdPick5toMainMenu"), QStringLiteral("Main Menu"),
-                            120, 2040, 1215, 435);
-        m_quit = button(this, QStringLiteral("cmdPick5Quit"), QStringLiteral("Exit"), 1560, 2040,
-                        1215, 435);
+        m_mainMenu = Kit::button(this, QStringLiteral("cmdPick5toMainMenu"), QStringLiteral("Main Menu"),
+                                 QRect(120, 2040, 1215, 435), MenuFont);
+        m_quit = Kit::button(this, QStringLiteral("cmdPick5Quit"), QStringLiteral("Exit"), QRect(1560, 2040, 1215, 435),
+                             MenuFont);
     } else {
-        m_mainMenu = button(this, QStringLiteral("cmdPick6toMainMenu"), QStringLiteral("Main Menu"),
-                            780, 1680, 1275, 435);
-        m_quit = button(this, QStringLiteral("cmdPick6Quit"), QStringLiteral("Exit"), 2700, 1680,
-                        1275, 435);
+        m_mainMenu = Kit::button(this, QStringLiteral("cmdPick6toMainMenu"), QStringLiteral("Main Menu"),
+                                 QRect(780, 1680, 1275, 435), MenuFont);
+        m_quit = Kit::button(this, QStringLiteral("cmdPick6Quit"), QStringLiteral("Exit"), QRect(2700, 1680, 1275, 435),
+                             MenuFont);
     }
     setHint(m_mainMenu, MainMenuHint);
     setHint(m_quit, ExitHint);

@@ -4,7 +4,6 @@
 #include "engine/LuckyNumberReader.h"
 #include "platform/DialogKit.h"
 #include "platform/MessageService.h"
-#include "platform/DialogKit.h"
 #include "platform/Placement.h"
 #include "platform/ProgramEvents.h"
 #include "platform/Services.h"
@@ -29,17 +28,7 @@ constexpr int MaxChars = 6;
 constexpr double LowestNumber = 1.0;
 constexpr double HighestNumber = 999999.0;
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left,
-                    int top, int width, int height)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setFont(dialogFont(8.25));
-    b->setAutoDefault(false);
-    Kit::pressOnEnter(b);
-    setGeometryTwips(b, left, top, width, height);
-    return b;
-}
+constexpr Kit::Font LuckyFont = Kit::regular(8.25);
 
 } // namespace
 
@@ -47,7 +36,7 @@ frmLucky::frmLucky(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Raised);
     setObjectName(WindowNames::Lucky);
-    setFont(dialogFont(8.25));
+    setFont(Kit::qfont(LuckyFont));
     setClientSizeTwips(this, 2175, 3615);
 
     m_Frame3D1 = new QGroupBox(QStringLiteral("Enter your \"lucky number\""), this);
@@ -69,17 +58,18 @@ frmLucky::frmLucky(QWidget *parent) : QFrame(parent)
     for (int digit = 0; digit <= 9; ++digit) {
         const int left = digit == 0 ? 825 : lefts[(digit - 1) % 3];
         const int top = digit == 0 ? tops[3] : tops[(digit - 1) / 3];
-        QPushButton *b = button(m_Frame3D1, QStringLiteral("cmdLuckyNum%1").arg(digit),
-                                QString::number(digit), left, top, 435, 375);
+        QPushButton *b = Kit::button(m_Frame3D1, QStringLiteral("cmdLuckyNum%1").arg(digit),
+                                     QString::number(digit), QRect(left, top, 435, 375), LuckyFont);
         m_cmdLuckyNum[digit] = b;
         connect(b, &QPushButton::clicked, this, [this, digit] { cmdLuckyNum_Click(digit); });
     }
 
-    m_cmdLuckyDelete = button(this, QStringLiteral("cmdLuckyDelete"), QStringLiteral("Change "), 60,
-                            2580, 975, 435);
-    m_cmdLuckyCancel = button(this, QStringLiteral("cmdLuckyCancel"), QStringLiteral("Cancel"), 1140,
-                            2580, 975, 435);
-    m_cmdLuckyOK = button(this, QStringLiteral("cmdLuckyOK"), QStringLiteral("OK"), 600, 3120, 975, 435);
+    m_cmdLuckyDelete = Kit::button(this, QStringLiteral("cmdLuckyDelete"), QStringLiteral("Change "),
+                                   QRect(60, 2580, 975, 435), LuckyFont);
+    m_cmdLuckyCancel = Kit::button(this, QStringLiteral("cmdLuckyCancel"), QStringLiteral("Cancel"),
+                                   QRect(1140, 2580, 975, 435), LuckyFont);
+    m_cmdLuckyOK = Kit::button(this, QStringLiteral("cmdLuckyOK"), QStringLiteral("OK"), QRect(600, 3120, 975, 435),
+                               LuckyFont);
     connect(m_cmdLuckyDelete, &QPushButton::clicked, this, [this] { cmdLuckyDelete_Click(); });
     connect(m_cmdLuckyCancel, &QPushButton::clicked, this, [this] { cmdLuckyCancel_Click(); });
     connect(m_cmdLuckyOK, &QPushButton::clicked, this, [this] { cmdLuckyOK_Click(); });

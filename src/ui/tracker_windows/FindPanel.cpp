@@ -5,17 +5,17 @@
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
-#include "platform/WindowNames.h"
-#include <QMainWindow> // before the registry header, which needs the complete types
-#include <QMdiArea>
 #include "platform/WindowRegistry.h"
 #include "tracker/FamilyRows.h"
+#include "tracker_windows/TrackerFamilies.h"
 #include "tracker_windows/TrackerSession.h"
+#include "tracker_windows/TrackerWindow.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
@@ -93,7 +93,6 @@ namespace {
 // What differs between the five panels.
 struct FindPanelRow {
     WinnerFamily family;
-    const QString *name;
     const char *caption;
     const char *findBoxName;
     int findBoxLength; // characters the find box takes
@@ -106,23 +105,23 @@ struct FindPanelRow {
 };
 
 const FindPanelRow FindPanelTable[] = {
-    {.family = WinnerFamily::Pick3, .name = &WindowNames::Pick3High, .caption = "Pick 3 Find/Highlight",
+    {.family = WinnerFamily::Pick3, .caption = "Pick 3 Find/Highlight",
      .findBoxName = "rtxtPick3Find", .findBoxLength = 8, .autoFindName = "cmdPick3HighlightSearch",
      .highlightName = "cmdPick3Highlight", .closeName = "cmdPick3HighExit", .titleGame = "Pick 3", .wideFindBox = false,
      .whiteLeft = 1380},
-    {.family = WinnerFamily::Pick4, .name = &WindowNames::Pick4High, .caption = "Pick 4 Find/Highlight",
+    {.family = WinnerFamily::Pick4, .caption = "Pick 4 Find/Highlight",
      .findBoxName = "rtxtPick4Find", .findBoxLength = 8, .autoFindName = "cmdPick4HighlightSearch",
      .highlightName = "cmdPick4Highlight", .closeName = "cmdPick4HighExit", .titleGame = "Pick 4", .wideFindBox = false,
      .whiteLeft = 1380},
-    {.family = WinnerFamily::Power, .name = &WindowNames::PowerHigh, .caption = "PowerBall Find/Highlight",
+    {.family = WinnerFamily::Power, .caption = "PowerBall Find/Highlight",
      .findBoxName = "rtxtPowerFind", .findBoxLength = 20, .autoFindName = "cmdPowerHighlightSearch",
      .highlightName = "cmdPowerHighlight", .closeName = "cmdPowerHighExit", .titleGame = "PowerBall", .wideFindBox = true,
      .whiteLeft = 1380},
-    {.family = WinnerFamily::Pick5, .name = &WindowNames::Pick5High, .caption = "Pick 5 Find/Highlight",
+    {.family = WinnerFamily::Pick5, .caption = "Pick 5 Find/Highlight",
      .findBoxName = "rtxtPick5Find", .findBoxLength = 20, .autoFindName = "cmdPick5HighlightSearch",
      .highlightName = "cmdPick5Highlight", .closeName = "cmdPick5HighExit", .titleGame = "Pick 5", .wideFindBox = true,
      .whiteLeft = 1440},
-    {.family = WinnerFamily::Pick6, .name = &WindowNames::Pick6High, .caption = "Pick 6 Find/Highlight",
+    {.family = WinnerFamily::Pick6, .caption = "Pick 6 Find/Highlight",
      .findBoxName = "rtxtPick6Find", .findBoxLength = 20, .autoFindName = "cmdPick6HighlightSearch",
      .highlightName = "cmdPick6Highlight", .closeName = "cmdPick6HighExit", .titleGame = "Pick 6", .wideFindBox = true,
      .whiteLeft = 1380},
@@ -167,13 +166,13 @@ const char *const Completed = "Search Completed!";
 
 } // namespace
 
-FindPanel::FindPanel(WinnerFamily family, TrackerSession *session, QWidget *parent)
+FindPanel::FindPanel(WinnerFamily family, TrackerSession &session, QWidget *parent)
     : QWidget(parent)
     , m_family(family)
     , m_session(session)
 {
     const FindPanelRow &row = rowOf(family);
-    setObjectName(*row.name);
+    setObjectName(nameOf(family));
     setWindowTitle(QString::fromLatin1(row.caption));
     setFont(Kit::qfont(ControlFont));
     setClientSizeTwips(this, PanelWidth, PanelHeight);
@@ -184,25 +183,25 @@ FindPanel::FindPanel(WinnerFamily family, TrackerSession *session, QWidget *pare
     m_findBox->setMaxLength(row.findBoxLength);
     m_findBox->setAccessibleName(QString::fromLatin1(row.caption)); // it has no label of its own
 
-    m_placeFrame = Kit::frame(this, QStringLiteral("SSFrame2"), QStringLiteral("Look In"), QRect(60, 480, 1215, 1035),
+    QGroupBox *placeFrame = Kit::frame(this, QStringLiteral("SSFrame2"), QStringLiteral("Look In"), QRect(60, 480, 1215, 1035),
                               ControlFont);
-    m_tracker = Kit::option(m_placeFrame, QStringLiteral("optHighlightTracker"), QStringLiteral("Tracker"),
+    m_tracker = Kit::option(placeFrame, QStringLiteral("optHighlightTracker"), QStringLiteral("Tracker"),
                             QRect(180, 300, 975, 255), ControlFont);
-    m_stats = Kit::option(m_placeFrame, QStringLiteral("optHighlightStats"), QStringLiteral("Stats"),
+    m_stats = Kit::option(placeFrame, QStringLiteral("optHighlightStats"), QStringLiteral("Stats"),
                           QRect(180, 660, 975, 255), ControlFont);
 
-    m_colourFrame = Kit::frame(this, QStringLiteral("SSFrame1"), QStringLiteral("Highlight Color"),
+    QGroupBox *colourFrame = Kit::frame(this, QStringLiteral("SSFrame1"), QStringLiteral("Highlight Color"),
                                QRect(1380, 480, 2715, 1035), ControlFont);
-    m_red = Kit::option(m_colourFrame, QStringLiteral("optHighlightRed"), QStringLiteral("Red"),
+    m_red = Kit::option(colourFrame, QStringLiteral("optHighlightRed"), QStringLiteral("Red"),
                         QRect(180, 300, 735, 255), ControlFont);
-    m_blue = Kit::option(m_colourFrame, QStringLiteral("optHighlightBlue"), QStringLiteral("Blue"),
+    m_blue = Kit::option(colourFrame, QStringLiteral("optHighlightBlue"), QStringLiteral("Blue"),
                          QRect(960, 300, 690, 255), ControlFont);
     // The Magenta option keeps its old name: it never gave green.
-    m_magenta = Kit::option(m_colourFrame, QStringLiteral("optHighlightGreen"), QStringLiteral("Magenta"),
+    m_magenta = Kit::option(colourFrame, QStringLiteral("optHighlightGreen"), QStringLiteral("Magenta"),
                             QRect(1680, 300, 975, 255), ControlFont);
-    m_black = Kit::option(m_colourFrame, QStringLiteral("optHighlightBlack"), QStringLiteral("Black"),
+    m_black = Kit::option(colourFrame, QStringLiteral("optHighlightBlack"), QStringLiteral("Black"),
                           QRect(600, 660, 735, 255), ControlFont);
-    m_white = Kit::option(m_colourFrame, QStringLiteral("optHighlightWhite"), QStringLiteral("White"),
+    m_white = Kit::option(colourFrame, QStringLiteral("optHighlightWhite"), QStringLiteral("White"),
                           QRect(row.whiteLeft, 660, 855, 255), ControlFont);
 
     m_autoFind = Kit::button(this, QString::fromLatin1(row.autoFindName), QStringLiteral("Auto Find"),
@@ -230,8 +229,8 @@ FindPanel::FindPanel(WinnerFamily family, TrackerSession *session, QWidget *pare
     setFocusProxy(m_findBox);
 
     setHint(m_findBox, QString::fromLatin1(Texts::FindBoxHint));
-    setHint(m_colourFrame, QString::fromLatin1(Texts::ColourFrameHint)); // its options write nothing
-    setHintClears(m_placeFrame);
+    setHint(colourFrame, QString::fromLatin1(Texts::ColourFrameHint)); // its options write nothing
+    setHintClears(placeFrame);
     setHint(m_tracker, QString::fromLatin1(Texts::TrackerHint));
     setHint(m_stats, QString::fromLatin1(Texts::StatsHint));
     setHint(m_autoFind, QString::fromLatin1(Texts::AutoFindHint));
@@ -253,7 +252,7 @@ FindPanel::FindPanel(WinnerFamily family, TrackerSession *session, QWidget *pare
 
 const QString &FindPanel::nameOf(WinnerFamily family)
 {
-    return *rowOf(family).name;
+    return trackerFamily(family).highName;
 }
 
 FindPanel *FindPanel::find(WinnerFamily family)
@@ -276,12 +275,12 @@ QRadioButton *FindPanel::colourOption(HighlightColour colour) const
 bool FindPanel::statsOpen() const
 {
     // The session tells; a report box must be there too.
-    return m_session && m_session->statsOpen() && m_session->reportView();
+    return m_session.statsOpen() && m_session.reportView();
 }
 
 QTextEdit *FindPanel::statsDisplay() const
 {
-    return m_session ? m_session->reportView() : nullptr;
+    return m_session.reportView();
 }
 
 HighlightStyle FindPanel::chosenStyle() const
@@ -305,9 +304,7 @@ void FindPanel::statsToggled(bool checked)
 
 void FindPanel::manualHighlight()
 {
-    QTextEdit *listing = m_session ? m_session->listingView() : nullptr;
-    if (!listing)
-        return;
+    QTextEdit *listing = m_session.listingView();
     // The listing is looked at whichever place is chosen.
     if (listing->document()->isEmpty()) {
         showMessage(MessageIcon::Exclamation, QString::fromLatin1(Texts::NothingTitle),
@@ -322,9 +319,7 @@ void FindPanel::manualHighlight()
 
 void FindPanel::autoFind()
 {
-    QTextEdit *listing = m_session ? m_session->listingView() : nullptr;
-    if (!listing)
-        return;
+    QTextEdit *listing = m_session.listingView();
     const QString word = m_findBox->text(); // as typed, blanks included
     // The listing is looked at whichever place is chosen.
     if (listing->document()->isEmpty()) {
@@ -357,15 +352,13 @@ void FindPanel::autoFind()
         return;
     }
 
-    // Every Find starts one character after the start of the last match (the
-    // first at index 1), and the style goes on the selection then standing:
-    // each match, and once more the last one. All of it is one edit of the
-    // display, which then shows the last match selected.
-    m_findStart = m_findPos + 1;
-    markAllInDisplay(target, word, m_findStart, chosenStyle());
-    // The search has run to the end of the text.
-    m_findPos = 0;
-    m_findStart = 0;
+    // Every search runs from index 1 (the text's first character, a blank,
+    // is never part of a match) to the end: each Find one character after the
+    // start of the last match, and the style goes on the selection then
+    // standing: each match, and once more the last one. All of it is one edit
+    // of the display, which then shows the last match selected.
+    constexpr int FirstFindAt = 1;
+    markAllInDisplay(target, word, FirstFindAt, chosenStyle());
     showMessage(MessageIcon::Information, title, QString::fromLatin1(Texts::Completed));
     if (searched) {
         activateChild(searched);
@@ -395,7 +388,7 @@ void registerFindPanels()
     WindowRegistry &r = registry();
     for (const FindPanelRow &row : FindPanelTable) {
         const WinnerFamily family = row.family;
-        r.registerFactory(*row.name, {.placement = Placement::TopEdgeCentredAcross, .closeBox = true},
-                          [family] { return new FindPanel(family, TrackerSession::of(family)); });
+        r.registerFactory(FindPanel::nameOf(family), {.placement = Placement::TopEdgeCentredAcross, .closeBox = true},
+                          [family] { return TrackerWindow::forOpenTracker<FindPanel>(family); });
     }
 }

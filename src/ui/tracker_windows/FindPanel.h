@@ -4,12 +4,10 @@
 #include "tracker/WinnerGames.h"
 
 #include <QColor>
-#include <QPointer>
 #include <QString>
 #include <QStringView>
 #include <QWidget>
 
-class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -45,15 +43,16 @@ void applyHighlight(QTextEdit *display, HighlightStyle style);
 // A Find/Highlight panel (frmPick3High, frmPick4High, frmPowerHigh,
 // frmPick5High, frmPick6High): a modeless MDI child of its tracker with which
 // the user marks text in the tracker's listing or in the statistics window's
-// report, both reached through the tracker's session. Marks are colour and underline only: the text never changes, so
-// they count for no unsaved change, and every new listing or report is
-// written without them.
+// report, both reached through the session the tracker hands it. Marks are
+// colour and underline only: the text never changes, so they count for no
+// unsaved change, and every new listing or report is written without them.
 class FindPanel : public QWidget
 {
     Q_OBJECT
 public:
-    // `session`: the open tracker's (nullptr: the panel finds nothing).
-    FindPanel(WinnerFamily family, TrackerSession *session, QWidget *parent = nullptr);
+    // `session`: the session of the tracker that opens the panel (and unloads
+    // it before the session goes).
+    FindPanel(WinnerFamily family, TrackerSession &session, QWidget *parent = nullptr);
 
     WinnerFamily family() const { return m_family; }
 
@@ -83,10 +82,8 @@ private:
     HighlightStyle chosenStyle() const;
 
     WinnerFamily m_family;
-    QPointer<TrackerSession> m_session;
+    TrackerSession &m_session;
     QLineEdit *m_findBox = nullptr;
-    QGroupBox *m_colourFrame = nullptr;
-    QGroupBox *m_placeFrame = nullptr;
     QRadioButton *m_red = nullptr;
     QRadioButton *m_magenta = nullptr;
     QRadioButton *m_blue = nullptr;
@@ -97,12 +94,10 @@ private:
     QPushButton *m_autoFind = nullptr;
     QPushButton *m_highlight = nullptr;
     QPushButton *m_close = nullptr;
-    // The start of the last match (-1 after a Find that found nothing) and the
-    // index the next Find starts at; both 0 between searches.
-    int m_findPos = 0;
-    int m_findStart = 0;
     bool m_unloaded = false;
 };
 
-// Registers the five panels (Child, TopEdgeCentredAcross).
+// Registers the five panels (Child, TopEdgeCentredAcross). Asked for by name
+// alone, a panel is made for the family's open tracker, with its session; with
+// no tracker open there is nothing to search and none is made.
 void registerFindPanels();

@@ -6,14 +6,13 @@
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
-#include "platform/WindowNames.h"
-#include <QMainWindow> // before the registry header, which needs the complete types
-#include <QMdiArea>
 #include "platform/WindowRegistry.h"
 #include "reports/StatsReports.h"
 #include "tracker/FamilyRows.h"
 #include "tracker_windows/TextFit.h"
+#include "tracker_windows/TrackerFamilies.h"
 #include "tracker_windows/TrackerSession.h"
+#include "tracker_windows/TrackerWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,7 +30,6 @@ namespace {
 // window's inner size and its report box's (at 60, 60).
 struct StatsWindowRow {
     WinnerFamily family;
-    const QString *name;
     const char *boxName;
     const char *caption; // the design caption; Pick 5 and Pick 6 take the report's
     QSize size;
@@ -40,15 +38,15 @@ struct StatsWindowRow {
 };
 
 const StatsWindowRow StatsWindowTable[] = {
-    {.family = WinnerFamily::Pick3, .name = &WindowNames::Pick3PrintStats, .boxName = "rtxtPick3PS", .caption = "Pick 3 Stats",
+    {.family = WinnerFamily::Pick3, .boxName = "rtxtPick3PS", .caption = "Pick 3 Stats",
      .size = {4455, 3630}, .box = {4335, 3495}, .horizontalBar = false},
-    {.family = WinnerFamily::Pick4, .name = &WindowNames::Pick4PrintStats, .boxName = "rtxtPick4PS", .caption = "Pick 4 Stats",
+    {.family = WinnerFamily::Pick4, .boxName = "rtxtPick4PS", .caption = "Pick 4 Stats",
      .size = {5055, 3645}, .box = {4935, 3495}, .horizontalBar = true},
-    {.family = WinnerFamily::Power, .name = &WindowNames::PowerPrintStats, .boxName = "rtxtPowerPS", .caption = "PowerBall Stats",
+    {.family = WinnerFamily::Power, .boxName = "rtxtPowerPS", .caption = "PowerBall Stats",
      .size = {6030, 6570}, .box = {5895, 6435}, .horizontalBar = true},
-    {.family = WinnerFamily::Pick5, .name = &WindowNames::Pick5PrintStats, .boxName = "rtxtPick5PS", .caption = "",
+    {.family = WinnerFamily::Pick5, .boxName = "rtxtPick5PS", .caption = "",
      .size = {4875, 5730}, .box = {4755, 5595}, .horizontalBar = true},
-    {.family = WinnerFamily::Pick6, .name = &WindowNames::Pick6PrintStats, .boxName = "rtxtPick6PS", .caption = "",
+    {.family = WinnerFamily::Pick6, .boxName = "rtxtPick6PS", .caption = "",
      .size = {4875, 6915}, .box = {4755, 6795}, .horizontalBar = true},
 };
 
@@ -106,13 +104,13 @@ QFont reportFont(const QStringList &lines, int room, int height, int scrollBarWi
 
 } // namespace
 
-StatsWindow::StatsWindow(WinnerFamily family, TrackerSession *session, QWidget *parent)
+StatsWindow::StatsWindow(WinnerFamily family, TrackerSession &session, QWidget *parent)
     : QWidget(parent)
     , m_family(family)
     , m_session(session)
 {
     const StatsWindowRow &row = rowOf(family);
-    setObjectName(*row.name);
+    setObjectName(nameOf(family));
     setWindowTitle(QString::fromLatin1(row.caption));
     setClientSizeTwips(this, row.size.width(), row.size.height());
     setHintClears(this);
@@ -144,16 +142,14 @@ StatsWindow::StatsWindow(WinnerFamily family, TrackerSession *session, QWidget *
     setFocusProxy(m_box);
 
     // The load tells the session the window is open; its reports come from there.
-    if (m_session) {
-        m_session->setReportView(m_box);
-        m_session->setStatsOpen(true);
-        connect(m_session, &TrackerSession::reportReady, this, &StatsWindow::setReport);
-    }
+    m_session.setReportView(m_box);
+    m_session.setStatsOpen(true);
+    connect(&m_session, &TrackerSession::reportReady, this, &StatsWindow::setReport);
 }
 
 const QString &StatsWindow::nameOf(WinnerFamily family)
 {
-    return *rowOf(family).name;
+    return trackerFamily(family).statsName;
 }
 
 QSize StatsWindow::designSize(WinnerFamily family)
@@ -191,8 +187,7 @@ void StatsWindow::closeEvent(QCloseEvent *e)
         clearStatus();
         // Also on a tracker that is closing: it is still there while it
         // unloads this window.
-        if (m_session)
-            m_session->setStatsOpen(false);
+        m_session.setStatsOpen(false);
         // Closed by its close box: the registry forgets it now, so the next
         // Compile click opens a fresh window.
         registry().unload(this);
@@ -205,7 +200,7 @@ void registerStatsWindows()
     WindowRegistry &r = registry();
     for (const StatsWindowRow &row : StatsWindowTable) {
         const WinnerFamily family = row.family;
-        r.registerFactory(*row.name, {.placement = Placement::LeftEdgeCentredDown, .closeBox = true},
-                          [family] { return new StatsWindow(family, TrackerSession::of(family)); });
+        r.registerFactory(StatsWindow::nameOf(family), {.placement = Placement::LeftEdgeCentredDown, .closeBox = true},
+                          [family] { return TrackerWindow::forOpenTracker<StatsWindow>(family); });
     }
 }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "tracker/WinnerGames.h"
-#include "tracker_windows/TrackerFamilies.h"
 
-#include <QPointer>
 #include <QSize>
 #include <QWidget>
 
@@ -18,15 +16,16 @@ struct StatsReport;
 // session. A right mouse press on the box copies the whole report to the
 // clipboard.
 //
-// The window's load tells the session the statistics are open and registers
-// the report box as its report view; its unload (close box, the tracker's
-// close, the program's end) tells it they are closed.
+// The tracker opens it and hands it its session. The window's load tells the
+// session the statistics are open and registers the report box as its report
+// view; its unload (close box, the tracker's close, the program's end) tells
+// it they are closed. The tracker unloads it before the session goes.
 class StatsWindow : public QWidget
 {
     Q_OBJECT
 public:
-    // `session`: the open tracker's (nullptr: nothing tells of the window).
-    StatsWindow(WinnerFamily family, TrackerSession *session, QWidget *parent = nullptr);
+    // `session`: the session of the tracker that opens the window.
+    StatsWindow(WinnerFamily family, TrackerSession &session, QWidget *parent = nullptr);
 
     WinnerFamily family() const { return m_family; }
     QTextEdit *reportBox() const { return m_box; }
@@ -43,10 +42,6 @@ public:
     static QSize designSize(WinnerFamily family);
     static QSize boxSize(WinnerFamily family);
 
-    static constexpr const char *CompileStats = TrackerTexts::CompileStats;
-    static constexpr const char *RefreshStats = TrackerTexts::RefreshStats;
-    static constexpr const char *NoEntriesTitle = TrackerTexts::NoEntriesTitle;
-    static constexpr const char *NoEntriesMessage = TrackerTexts::NoEntriesMessage;
     static constexpr const char *CopyMessage = " A copy of the statistics was placed on the clipboard.";
     static constexpr const char *BoxHint = "Right click this part of the Stat window to copy the contents to the clipboard";
 
@@ -54,12 +49,13 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-
     WinnerFamily m_family;
+    TrackerSession &m_session;
     QTextEdit *m_box = nullptr;
-    QPointer<TrackerSession> m_session; // the session told the window is open
     bool m_unloaded = false;
 };
 
-// Registers the five statistics windows with the window registry.
+// Registers the five statistics windows with the window registry. Asked for by
+// name alone, a window is made for the family's open tracker, with its
+// session; with no tracker open there is nothing to show and none is made.
 void registerStatsWindows();

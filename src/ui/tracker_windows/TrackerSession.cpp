@@ -1,43 +1,17 @@
 #include "tracker_windows/TrackerSession.h"
 
-#include <QMainWindow> // before the registry header, which needs the complete types
-#include <QMdiArea>
-#include "platform/WindowRegistry.h"
 #include "reports/StatsReports.h"
 #include "state/ProgramState.h"
 
-#include <QHash>
-#include <QMdiSubWindow>
 #include <QTextEdit>
-
-namespace {
-
-// The sessions of the open trackers, one per family at most.
-QHash<int, TrackerSession *> &sessions()
-{
-    static QHash<int, TrackerSession *> open;
-    return open;
-}
-
-} // namespace
 
 TrackerSession::TrackerSession(WinnerFamily family, QObject *parent)
     : QObject(parent)
     , m_book(ProgramState::instance(), family)
 {
-    sessions().insert(int(family), this);
 }
 
-TrackerSession::~TrackerSession()
-{
-    if (sessions().value(int(family())) == this)
-        sessions().remove(int(family()));
-}
-
-TrackerSession *TrackerSession::of(WinnerFamily family)
-{
-    return sessions().value(int(family));
-}
+TrackerSession::~TrackerSession() = default;
 
 std::optional<EntryRefusal> TrackerSession::add(const QString &typed)
 {

@@ -53,9 +53,6 @@ public:
     // Hands a compiled report to the statistics window.
     void showReport(const StatsReport &report);
 
-    // The session of the family's open tracker, or nullptr.
-    static TrackerSession *of(WinnerFamily family);
-
 signals:
     void listChanged();
     void statsOpenChanged(bool open);

@@ -9,14 +9,15 @@
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
 #include "platform/WindowNames.h"
-#include <QMainWindow> // before the registry header, which needs the complete types
-#include <QMdiArea>
 #include "platform/WindowRegistry.h"
 #include "state/ProgramState.h"
 #include "tracker/WinnerHistory.h"
+#include "tracker_windows/FindPanel.h"
+#include "tracker_windows/StatsWindow.h"
 #include "tracker_windows/TextFit.h"
 #include "tracker_windows/TrackerFamilies.h"
 #include "tracker_windows/TrackerSession.h"
+#include "tracker_windows/WinnerEntryDialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -106,10 +107,8 @@ void TrackerWindow::buildControls()
     m_modified = Kit::panel(this, s.modifiedName, QString(), QRect(s.panelLeft, 4200, 2010, 255), Kit::bold(8.25));
 
     setHint(m_add, QString::fromLatin1(AddHint));
-    // The Compile hint follows the button's caption (drawn from statsOpen), read at every move.
-    setStateHint(m_compile, [this] {
-        return QString::fromLatin1(m_compile->text() == QLatin1String(TrackerTexts::CompileStats) ? CompileHint : RefreshHint);
-    });
+    // The Compile hint, like its caption, follows whether the statistics are open.
+    setStateHint(m_compile, [this] { return QString::fromLatin1(m_session->statsOpen() ? RefreshHint : CompileHint); });
     setHint(m_find, QString::fromLatin1(FindHint));
     setHint(m_clear, QString::fromLatin1(ClearHint));
     setHint(m_restore, s.restoreHint);
@@ -145,7 +144,7 @@ void TrackerWindow::load()
     const WinnerGame *game = m_session->book().game();
     if (!game)
         return; // no variant chosen: nothing to show
-    if (m_family == WinnerFamily::Pick5 || m_family == WinnerFamily::Pick6)
+    if (hasVariants(m_family))
         setWindowTitle(trackerCaption(*game));
     // Every opening starts from what the history file holds; an unreadable
     // file opens an empty list.
@@ -302,11 +301,11 @@ void TrackerWindow::reportFailure(const char *title, const HistoryFileError &err
 void TrackerWindow::addRemoveClicked()
 {
     const TrackerFamily &s = spec();
-    QWidget *dialog = registry().window(s.entryName);
+    QWidget *dialog = registry().window(s.entryName, [this] { return new WinnerEntryDialog(m_family, *m_session); });
     if (!dialog)
         return;
     const WinnerGame *game = currentGame();
-    if (game && (m_family == WinnerFamily::Pick5 || m_family == WinnerFamily::Pick6))
+    if (game && hasVariants(m_family))
         dialog->setWindowTitle(entryDialogCaption(*game));
     // Modal: returns once the dialog has closed; its edits came back as listChanged.
     registry().showModal(s.entryName);
@@ -355,19 +354,19 @@ void TrackerWindow::showCompileCaption(bool statsOpen)
 
 namespace {
 
-// The family's statistics window, loaded when it is not open; nullptr while
-// the program ends.
-QWidget *openStatsWindow(const TrackerFamily &family)
+// The family's statistics window, loaded with the session when it is not
+// open; nullptr while the program ends.
+QWidget *openStatsWindow(const TrackerFamily &family, TrackerSession &session)
 {
-    return registry().show(family.statsName);
+    return registry().show(family.statsName, [&] { return new StatsWindow(family.family, session); });
 }
 
-// The family's Find/Highlight panel in front, with the focus: a new one with
-// its find box focused, an open one as the user left it.
-void openFindPanel(const TrackerFamily &family)
+// The family's Find/Highlight panel in front, with the focus: a new one (made
+// with the session) with its find box focused, an open one as the user left it.
+void openFindPanel(const TrackerFamily &family, TrackerSession &session)
 {
     const bool fresh = registry().find(family.highName) == nullptr;
-    QWidget *panel = registry().show(family.highName);
+    QWidget *panel = registry().show(family.highName, [&] { return new FindPanel(family.family, session); });
     if (!panel)
         return;
     if (fresh) {
@@ -398,7 +397,7 @@ void TrackerWindow::compileStats()
     }
     QWidget *window = m_session->statsOpen() ? registry().find(spec().statsName) : nullptr;
     if (!window) // closed, or said open with no window there: open one
-        window = openStatsWindow(spec());
+        window = openStatsWindow(spec(), *m_session);
     if (!window)
         return; // the program is ending
     m_session->showReport(CompileStats(statsReportRowOf(*game), *list, services().clock->now(), QLocale()));
@@ -407,10 +406,8 @@ void TrackerWindow::compileStats()
 
 void TrackerWindow::showFindPanel()
 {
-    openFindPanel(spec());
+    openFindPanel(spec(), *m_session);
 }
-
-// ---- copy ----------------------------------------------------------------------------
 
 // ---- close ---------------------------------------------------------------------------
 

@@ -69,6 +69,17 @@ public:
     // The family's tracker: the open one, or nullptr.
     static TrackerWindow *find(WinnerFamily family);
 
+    // One of the tracker's windows (Add/Remove dialog, statistics window,
+    // Find/Highlight panel) asked for by name alone: made for the family's
+    // open tracker with its session, as the tracker makes it; nullptr (none
+    // made) while no tracker of the family is open.
+    template <class Window>
+    static Window *forOpenTracker(WinnerFamily family)
+    {
+        TrackerWindow *tracker = find(family);
+        return tracker ? new Window(family, *tracker->m_session) : nullptr;
+    }
+
 protected:
     void closeEvent(QCloseEvent *e) override;
 
@@ -105,6 +116,5 @@ private:
     bool m_closing = false; // the close question, or the save it asked for, is under way
 };
 
-// Registers the five trackers (and their Add/Remove dialogs) with the window
-// registry.
+// Registers the five trackers with the window registry.
 void registerTrackerWindows();

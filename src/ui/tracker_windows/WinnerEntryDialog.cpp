@@ -4,12 +4,11 @@
 #include "platform/Placement.h"
 #include "platform/StatusHints.h"
 #include "platform/WindowNames.h"
-#include <QMainWindow> // before the registry header, which needs the complete types
-#include <QMdiArea>
 #include "platform/WindowRegistry.h"
 #include "tracker/FamilyRows.h"
 #include "tracker_windows/TrackerFamilies.h"
 #include "tracker_windows/TrackerSession.h"
+#include "tracker_windows/TrackerWindow.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -28,7 +27,6 @@ struct EntryDialogRow {
     WinnerFamily family;
     const char *caption; // nullptr: the tracker sets the variant's
     const char *prefix;  // "Pick3": mskPick3Entry, cmdPick3StatEntryOK ...
-    int length;          // characters of one draw
     QSize size;
     QRect box;
     QRect note;          // empty: no note panel
@@ -38,19 +36,19 @@ struct EntryDialogRow {
 };
 
 const std::array<EntryDialogRow, 5> EntryDialogTable{{
-    {.family = WinnerFamily::Pick3, .caption = "Pick 3 Winner Add/Remove", .prefix = "Pick3", .length = 3,
+    {.family = WinnerFamily::Pick3, .caption = "Pick 3 Winner Add/Remove", .prefix = "Pick3",
      .size = {4065, 1695}, .box = {1800, 60, 435, 375}, .note = {}, .addTop = 540, .rowTop = 1200,
      .removeLastWidth = 1170},
-    {.family = WinnerFamily::Pick4, .caption = "Pick 4 Winner Add/Remove", .prefix = "Pick4", .length = 4,
+    {.family = WinnerFamily::Pick4, .caption = "Pick 4 Winner Add/Remove", .prefix = "Pick4",
      .size = {4065, 1695}, .box = {1740, 60, 555, 375}, .note = {}, .addTop = 540, .rowTop = 1200,
      .removeLastWidth = 1170},
-    {.family = WinnerFamily::Power, .caption = "PowerBall Winner Add/Remove", .prefix = "Power", .length = 12,
+    {.family = WinnerFamily::Power, .caption = "PowerBall Winner Add/Remove", .prefix = "Power",
      .size = {4065, 2010}, .box = {1320, 60, 1395, 375}, .note = {600, 480, 2835, 255}, .addTop = 840,
      .rowTop = 1500, .removeLastWidth = 1155},
-    {.family = WinnerFamily::Pick5, .caption = nullptr, .prefix = "Pick5", .length = 10, .size = {4065, 2010},
+    {.family = WinnerFamily::Pick5, .caption = nullptr, .prefix = "Pick5", .size = {4065, 2010},
      .box = {1410, 60, 1215, 375}, .note = {660, 480, 2715, 255}, .addTop = 840, .rowTop = 1500,
      .removeLastWidth = 1170},
-    {.family = WinnerFamily::Pick6, .caption = nullptr, .prefix = "Pick6", .length = 12, .size = {4065, 2010},
+    {.family = WinnerFamily::Pick6, .caption = nullptr, .prefix = "Pick6", .size = {4065, 2010},
      .box = {1320, 60, 1395, 375}, .note = {660, 480, 2715, 255}, .addTop = 840, .rowTop = 1500,
      .removeLastWidth = 1170},
 }};
@@ -75,13 +73,14 @@ constexpr const char *CloseHint = "This cancels the operation and closes the pan
 
 } // namespace
 
-WinnerEntryDialog::WinnerEntryDialog(WinnerFamily family, TrackerSession *session, QWidget *parent)
+WinnerEntryDialog::WinnerEntryDialog(WinnerFamily family, TrackerSession &session, QWidget *parent)
     : ButtonsOnlyDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                     | Qt::WindowCloseButtonHint)
     , m_family(family)
     , m_session(session)
 {
     const EntryDialogRow &s = familyRow(EntryDialogTable, family);
+    const int length = listingLayout(family).entryLength; // characters of one draw
     const QString prefix = QString::fromLatin1(s.prefix);
     setObjectName(trackerFamily(family).entryName);
     if (s.caption)
@@ -93,14 +92,14 @@ WinnerEntryDialog::WinnerEntryDialog(WinnerFamily family, TrackerSession *sessio
     // A plain box: no mask; a longer paste is cut to the draw's length.
     m_box = Kit::textBox(this, QStringLiteral("msk") + prefix + QStringLiteral("Entry"), QString(), s.box,
                          Kit::regular(9.75));
-    m_box->setMaxLength(s.length);
+    m_box->setMaxLength(length);
     Kit::nameAfterCaption(m_box, this, QStringLiteral("Winner Add/Remove"));
     {
         // Room for a whole draw: the digits, the box's inner margins, frame and cursor.
         QStyleOptionFrame option;
         option.initFrom(m_box);
         const int frame = m_box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, m_box);
-        const int digits = qCeil(m_box->fontMetrics().horizontalAdvance(QString(s.length, u'0')));
+        const int digits = qCeil(m_box->fontMetrics().horizontalAdvance(QString(length, u'0')));
         growAboutCentre(m_box, digits + 2 * frame + 4 + 2);
     }
     setHint(m_box, QString::fromLatin1(BoxHint));
@@ -151,7 +150,7 @@ void WinnerEntryDialog::closeEvent(QCloseEvent *event)
 void WinnerEntryDialog::add()
 {
     const QString typed = m_box->text();
-    const auto refusal = m_session ? m_session->add(typed) : RefuseWinnerEntry(m_family, typed);
+    const auto refusal = m_session.add(typed);
     if (refusal) {
         // The message first, while the box still shows what was refused.
         showMessage(MessageIcon::Exclamation, refusal->title, refusal->text);
@@ -167,15 +166,13 @@ void WinnerEntryDialog::add()
 void WinnerEntryDialog::removeFirst()
 {
     // The box's text is not stored: only Add stores a (tested) draw.
-    if (m_session)
-        m_session->removeFirst();
+    m_session.removeFirst();
     m_box->setFocus();
 }
 
 void WinnerEntryDialog::removeLast()
 {
-    if (m_session)
-        m_session->removeLast();
+    m_session.removeLast();
     m_box->setFocus();
 }
 
@@ -186,6 +183,6 @@ void registerWinnerEntryDialogs()
     for (const EntryDialogRow &s : EntryDialogTable) {
         const WinnerFamily family = s.family;
         r.registerFactory(trackerFamily(family).entryName, dialog,
-                          [family] { return new WinnerEntryDialog(family, TrackerSession::of(family)); });
+                          [family] { return TrackerWindow::forOpenTracker<WinnerEntryDialog>(family); });
     }
 }

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "platform/DialogKit.h"
-#include "tracker/WinnerEdits.h"
 #include "tracker/WinnerGames.h"
-
-#include <QPointer>
 
 class QLabel;
 class QLineEdit;
@@ -13,19 +10,20 @@ class TrackerSession;
 
 // A winner Add/Remove dialog (frmPick3StatEntry, frmPick4StatEntry,
 // frmPowerStatEntry, frmPick5StatEntry, frmPick6StatEntry), shown modally by
-// its tracker's "Add/Remove" button. "Add" (or Enter, once) tests the typed
-// draw, makes room in a full list and has the tracker store it and redraw;
-// "Remove First" and "Remove Last" take the oldest or newest draw out. Only
-// Add ever stores the box's text: what is typed and not added is dropped when
-// the dialog closes.
+// its tracker's "Add/Remove" button, which hands it the tracker's session.
+// "Add" (or Enter, once) has the session test the typed draw and store it in
+// the book, making room in a full list; "Remove First" and "Remove Last" take
+// the oldest or newest draw out. The tracker follows the session's
+// listChanged and redraws. Only Add ever stores the box's text: what is typed
+// and not added is dropped when the dialog closes.
 //
 // It closes through "Close" or its title bar's close box; Esc does nothing.
 class WinnerEntryDialog : public ButtonsOnlyDialog
 {
     Q_OBJECT
 public:
-    // `session`: the open tracker's (nullptr: the buttons edit nothing).
-    WinnerEntryDialog(WinnerFamily family, TrackerSession *session, QWidget *parent = nullptr);
+    // `session`: the session of the tracker that opens the dialog.
+    WinnerEntryDialog(WinnerFamily family, TrackerSession &session, QWidget *parent = nullptr);
 
     WinnerFamily family() const { return m_family; }
 
@@ -35,10 +33,6 @@ public:
     QPushButton *removeLastButton() const { return m_removeLast; }
     QPushButton *closeButton() const { return m_close; }
 
-    static constexpr const char *EmptyMessage = EntryTexts::EmptyMessage;
-    static constexpr const char *EmptyTitle = EntryTexts::EmptyTitle;
-    static constexpr const char *EntryErrorTitle = EntryTexts::EntryErrorTitle;
-    static constexpr const char *DigitsMessage = EntryTexts::DigitsMessage;
     static constexpr const char *NoteCaption = "Include a \"0\" in front of single digits";
 
 protected:
@@ -50,7 +44,7 @@ private:
     void removeLast();
 
     WinnerFamily m_family;
-    QPointer<TrackerSession> m_session;
+    TrackerSession &m_session;
     QLineEdit *m_box = nullptr;
     QPushButton *m_add = nullptr;
     QPushButton *m_removeFirst = nullptr;
@@ -58,5 +52,7 @@ private:
     QPushButton *m_close = nullptr;
 };
 
-// Registers the five Add/Remove dialogs with the window registry.
+// Registers the five Add/Remove dialogs with the window registry. Asked for by
+// name alone, a dialog is made for the family's open tracker, with its
+// session; with no tracker open there is no list to edit and none is made.
 void registerWinnerEntryDialogs();

@@ -63,7 +63,7 @@ private slots:
     {
         QFETCH(QString, name);
         QVERIFY(registry().hasFactory(name));
-        QWidget *window = registry().window(name);
+        QWidget *window = loadWindow(name);
         QVERIFY(window);
         QStringList unnamed;
         for (QWidget *control : namedControls(window))

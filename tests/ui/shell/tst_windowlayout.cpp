@@ -119,7 +119,7 @@ class TestWindowLayout : public WindowTestBase
 
     QWidget *load(const QString &name)
     {
-        QWidget *w = registry().window(name);
+        QWidget *w = loadWindow(name);
         if (w)
             w->ensurePolished();
         return w;

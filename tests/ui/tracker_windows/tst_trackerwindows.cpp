@@ -465,14 +465,15 @@ private slots:
 
     void closeUnloadsTheStatsAndFindWindows()
     {
+        const TrackerFamily &s = trackerFamily(WinnerFamily::Power);
+        // Asked for by name alone, a tracker's window is made only for its open tracker.
+        for (const QString &name : {s.entryName, s.statsName, s.highName})
+            QVERIFY2(!registry().window(name), qPrintable(name));
         TrackerWindow *t = openTracker(WinnerFamily::Power);
         QVERIFY(t);
-        const TrackerFamily &s = trackerFamily(WinnerFamily::Power);
-        for (const QString &name : {s.statsName, s.highName}) {
-            if (!registry().hasFactory(name))
-                registry().registerFactory(name, {}, [] { return new QWidget; });
+        for (const QString &name : {s.statsName, s.highName})
             QVERIFY(registry().show(name));
-        }
+        QCOMPARE(t->compileButton()->text(), QStringLiteral("Refresh Stats")); // the tracker's session
         TrackerFixture::returnToGame(t);
         QVERIFY(!registry().find(s.statsName));
         QVERIFY(!registry().find(s.highName));
@@ -552,16 +553,25 @@ private slots:
         QCOMPARE(statusText(), QString());
     }
 
-    void compileHintFollowsTheCaption()
+    // The Compile hint follows the statistics window, as its caption does.
+    void compileHintFollowsTheStatsWindow()
     {
-        TrackerWindow *t = openTracker(WinnerFamily::Pick6);
+        const QString compile = QStringLiteral("Brings up the Stat window that displays a breakdown of the picks");
+        const QString refresh = QStringLiteral("Refreshes the statistical information to reflect any changes made");
+        writeFile("Pick3.vrn", "123\r\n");
+        TrackerWindow *t = openTracker(WinnerFamily::Pick3);
         QVERIFY(t);
-        t->compileButton()->setText(QStringLiteral("Refresh Stats"));
         TrackerFixture::moveOver(t->compileButton());
-        QCOMPARE(statusText(), QStringLiteral("Refreshes the statistical information to reflect any changes made"));
-        t->compileButton()->setText(QStringLiteral("Compile Stats"));
+        QCOMPARE(statusText(), compile);
+        click(t->compileButton());
+        QPointer<QWidget> stats = registry().find(t->spec().statsName);
+        QVERIFY(stats);
         TrackerFixture::moveOver(t->compileButton());
-        QCOMPARE(statusText(), QStringLiteral("Brings up the Stat window that displays a breakdown of the picks"));
+        QCOMPARE(statusText(), refresh);
+        WindowRegistry::subWindowOf(stats)->close(); // its close box
+        QTRY_VERIFY(!stats);
+        TrackerFixture::moveOver(t->compileButton());
+        QCOMPARE(statusText(), compile);
     }
 
     // Last: the program ends (a fresh main window is put in for any test after it).
