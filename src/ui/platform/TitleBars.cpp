@@ -247,19 +247,28 @@ void DrawnTitleBar::mousePressEvent(QMouseEvent *event)
         update();
         return;
     }
-    // The window manager moves the window where it can; else it follows the mouse here.
-    QWindow *handle = window()->windowHandle();
-    if (handle && handle->startSystemMove())
-        return;
-    m_dragging = true;
-    m_grab = event->globalPosition().toPoint() - window()->frameGeometry().topLeft();
+    m_pressed = true;
+    m_pressedAt = event->globalPosition().toPoint();
+    m_grab = m_pressedAt - window()->frameGeometry().topLeft();
 }
 
 void DrawnTitleBar::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept(); // the title bar is no background: nothing behind it hears the move
+    const QPoint at = event->globalPosition().toPoint();
+    if (m_pressed && !m_dragging && (event->buttons() & Qt::LeftButton) && at != m_pressedAt) {
+        // A drag, not a click: the window manager moves the window where it
+        // can, asked at the first move with the button held (asked at the
+        // press, it may miss a quick click's release and go on moving the
+        // window after it); else the window follows the mouse here.
+        m_pressed = false;
+        QWindow *handle = window()->windowHandle();
+        if (handle && handle->startSystemMove())
+            return;
+        m_dragging = true;
+    }
     if (m_dragging)
-        window()->move(event->globalPosition().toPoint() - m_grab);
+        window()->move(at - m_grab);
     else if (m_closePressed)
         update();
 }
@@ -269,6 +278,7 @@ void DrawnTitleBar::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     if (event->button() != Qt::LeftButton)
         return;
+    m_pressed = false;
     m_dragging = false;
     if (m_closePressed) {
         m_closePressed = false;

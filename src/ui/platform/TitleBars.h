@@ -59,8 +59,10 @@ private:
 
     TitleBarKind m_kind;
     bool m_closePressed = false;
-    bool m_dragging = false;
-    QPoint m_grab; // where the window was taken, from its top-left corner
+    bool m_pressed = false;  // the left button is down on the caption, no drag yet
+    bool m_dragging = false; // the window follows the mouse (no window manager moves it)
+    QPoint m_pressedAt;      // where, on the screen
+    QPoint m_grab;           // where the window was taken, from its top-left corner
 };
 
 // Gives the frameless-to-be top-level `window` its own title bar and edge: the

@@ -188,6 +188,7 @@ frmThanks::frmThanks(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Framele
     setFont(dialogFont(8.25));
     setClientSizeTwips(this, 4815, 2475);
     Kit::border(this);
+    refuseMinimise(this); // no control box: a window manager's menu cannot hide it either
 
     m_pnlThanks1 = panel(this, QStringLiteral("pnlThanks1"), QStringLiteral("Varnel 96"), 60, 60,
                        4695, 795, boldFont(18));
