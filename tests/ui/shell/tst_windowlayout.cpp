@@ -226,9 +226,12 @@ private slots:
                 || (flags & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)))
                 faults << name + QStringLiteral(": a window manager's title bar");
             const bool toolWindow = name.endsWith(QLatin1String("StatEntry"));
+            // The Pick 5 and Pick 6 dialogs are given their game's caption by the tracker.
             QStringList captions{window->windowTitle()};
-            if (name == QLatin1String("frmPick5StatEntry") || name == QLatin1String("frmPick6StatEntry"))
-                captions = {name.mid(3, 5).insert(4, QLatin1Char(' ')) + QStringLiteral("/26 Winner Add/Remove")};
+            if (name == QLatin1String("frmPick5StatEntry"))
+                captions = {QStringLiteral("Pick 5/26 Winner Add/Remove"), QStringLiteral("Pick 5/42 Winner Add/Remove")};
+            if (name == QLatin1String("frmPick6StatEntry"))
+                captions = {QStringLiteral("Pick 6/25 Winner Add/Remove"), QStringLiteral("Pick 6/54 Winner Add/Remove")};
             DrawnTitleBar *bar = drawnTitleBar(window);
             if (captions.first().isEmpty()) {
                 if (bar)
