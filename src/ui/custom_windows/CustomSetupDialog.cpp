@@ -4,6 +4,7 @@
 #include "platform/MessageService.h"
 #include "platform/Placement.h"
 #include "platform/StatusHints.h"
+#include "platform/TitleBars.h"
 #include "platform/WindowRegistry.h"
 #include "state/ProgramState.h"
 
@@ -75,7 +76,7 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, int 
 } // namespace
 
 frmCustomEnter::frmCustomEnter(QWidget *parent)
-    : ButtonsOnlyDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : ButtonsOnlyDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) // its title bar is drawn (below)
 {
     setObjectName(WindowNames::CustomEnter);
     setWindowTitle(QStringLiteral("Custom Setup"));
@@ -127,6 +128,9 @@ frmCustomEnter::frmCustomEnter(QWidget *parent)
     // The initial state is the default set-up.
     setSetup(CustomSetup{});
     m_cmdCustomOK->setFocus();
+
+    // A caption and no control box: no window manager's buttons.
+    drawOwnTitleBar(this, TitleBarKind::Caption);
 }
 
 void frmCustomEnter::setSetup(const CustomSetup &setup)

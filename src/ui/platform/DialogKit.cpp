@@ -4,6 +4,7 @@
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
+#include "platform/TitleBars.h"
 #include "platform/WindowRegistry.h"
 
 #include <QCheckBox>
@@ -51,6 +52,7 @@ void setStateHint(QWidget *control, std::function<QString()> hint)
 
 ButtonsOnlyDialog::ButtonsOnlyDialog(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
+    refuseMinimise(this); // modal: never minimised
 }
 
 void ButtonsOnlyDialog::setEnterButton(QPushButton *button)

@@ -48,6 +48,10 @@ void setStateHint(QWidget *control, std::function<QString()> hint);
 //     connected with onClick() never run once the dialog is leaving.
 //   - unload() runs once, when the dialog really closes (leave(), the
 //     registry's unload, the program's shut-down).
+//   - It is modal, and never minimised: a window manager's minimise shows it
+//     again (refuseMinimise). A dialog with a caption but no control box
+//     draws its own title bar (drawOwnTitleBar in platform/TitleBars.h), so
+//     that a window manager draws no buttons on it.
 // ---------------------------------------------------------------------------
 class ButtonsOnlyDialog : public QDialog
 {

@@ -34,7 +34,15 @@ MessageAnswer showMessage(MessageIcon icon, const QString &title, const QString 
 // Sounds the system beep through the service.
 void beep();
 
+// The width a message box needs for its title in a window manager's title bar,
+// as the desktop's own message boxes were sized: the title in the bold title
+// face (the desktop's, or the program's title bars' where that is wider), and room for the window manager's icon and buttons (five squares of
+// the title bar's height: an icon, three buttons and the space between).
+int messageBoxWidthForTitle(const QString &title);
+
 // The real service: QMessageBox over the active window, QApplication::beep().
+// The box is at least messageBoxWidthForTitle() wide; its buttons carry no
+// icons; a window manager's minimise shows it again.
 class QtMessageService : public MessageService
 {
 public:

@@ -1,6 +1,7 @@
 #include "platform/WindowRegistry.h"
 
 #include "platform/StatusHints.h"
+#include "platform/TitleBars.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -10,10 +11,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QPainter>
-#include <QProxyStyle>
-#include <qdrawutil.h>
-#include <QStyleOptionTitleBar>
 
 // Watches the registered top-level windows: one that hides itself without an
 // unload (QDialog::accept(), hide()) is forgotten and deleted like an unloaded
@@ -52,80 +49,6 @@ public:
         return false;
     }
 };
-
-// The title bar of a tool window (a child whose only button is the close
-// box): as high as its caption's line and a few pixels more, where the style
-// gives every child the height of a full title bar; and no window icon. The
-// style draws a title bar's close box only beside a system menu, so such a
-// frame asks for one, and this style leaves its icon out.
-class SmallTitleBar : public QProxyStyle
-{
-public:
-    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
-    {
-        if (metric == PM_TitleBarHeight) {
-            const QFontMetrics metrics = widget ? widget->fontMetrics() : QFontMetrics(QApplication::font());
-            return metrics.height() + 6;
-        }
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
-                            const QWidget *widget) const override
-    {
-        if (const auto *title = qstyleoption_cast<const QStyleOptionTitleBar *>(option);
-            title && control == CC_TitleBar) {
-            QStyleOptionTitleBar withoutIcon = *title;
-            withoutIcon.subControls &= ~(SC_TitleBarSysMenu | SC_TitleBarCloseButton);
-            withoutIcon.icon = QIcon();
-            QProxyStyle::drawComplexControl(control, &withoutIcon, painter, widget);
-            if (title->subControls & SC_TitleBarCloseButton)
-                drawCloseBox(*title, painter, widget);
-            return;
-        }
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
-    }
-
-    // The close box as a small raised button with a cross, legible at the
-    // small title bar's height (the style's own glyph shrinks to a dot).
-    void drawCloseBox(const QStyleOptionTitleBar &title, QPainter *painter, const QWidget *widget) const
-    {
-        const QRect box = subControlRect(CC_TitleBar, &title, SC_TitleBarCloseButton, widget);
-        if (!box.isValid())
-            return;
-        const bool down = (title.activeSubControls & SC_TitleBarCloseButton) && (title.state & State_Sunken);
-        painter->save();
-        qDrawWinButton(painter, box, title.palette, down, &title.palette.brush(QPalette::Button));
-        QPen pen(title.palette.color(QPalette::ButtonText), 1.5);
-        painter->setPen(pen);
-        painter->setRenderHint(QPainter::Antialiasing);
-        QRectF cross = QRectF(box).adjusted(box.width() * 0.3, box.height() * 0.3, -box.width() * 0.3,
-                                            -box.height() * 0.3);
-        if (down)
-            cross.translate(1, 1);
-        painter->drawLine(cross.topLeft(), cross.bottomRight());
-        painter->drawLine(cross.topRight(), cross.bottomLeft());
-        painter->restore();
-    }
-
-    SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex *option, const QPoint &pos,
-                                     const QWidget *widget) const override
-    {
-        const SubControl hit = QProxyStyle::hitTestComplexControl(control, option, pos, widget);
-        // Where the icon would be is the title bar's plain caption.
-        return control == CC_TitleBar && hit == SC_TitleBarSysMenu ? SC_TitleBarLabel : hit;
-    }
-};
-
-QStyle *smallTitleBar()
-{
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new SmallTitleBar;
-        style->setParent(qApp); // the application's style lives as long
-    }
-    return style;
-}
 
 } // namespace
 
@@ -212,13 +135,13 @@ QWidget *WindowRegistry::loadWindow(const QString &name, Load load, const Window
         flags |= options.titleBar ? (Qt::CustomizeWindowHint | Qt::WindowTitleHint)
                                   : Qt::FramelessWindowHint;
         if (options.titleBar && options.closeBox)
-            flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint; // see SmallTitleBar
+            flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint; // see smallTitleBarStyle()
         sub = m_mdi->addSubWindow(w, flags);
         sub->setObjectName(name + QStringLiteral("_frame"));
         sub->setSystemMenu(nullptr); // no control box, and no Ctrl+W / Ctrl+F4 of its own
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         if (options.titleBar && options.closeBox)
-            sub->setStyle(smallTitleBar()); // its frame only: the window inside keeps the program's style
+            sub->setStyle(smallTitleBarStyle()); // its frame only: the window inside keeps the program's style
         // Polished first: the frame's width depends on the style, and the
         // size must be the final one before the window is placed.
         sub->ensurePolished();

@@ -4,6 +4,7 @@
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
+#include "platform/TitleBars.h"
 #include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
 #include "shell/ProgramIcon.h"
@@ -117,7 +118,7 @@ QStringList frmSplash::disclaimerPieces()
 }
 
 frmSplash::frmSplash(QWidget *parent)
-    : FixedScreen(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, parent)
+    : FixedScreen(Qt::Dialog | Qt::FramelessWindowHint, parent) // its title bar is drawn (below)
 {
     setObjectName(WindowNames::Splash);
     setWindowTitle(QStringLiteral("ATTENTION"));
@@ -146,6 +147,9 @@ frmSplash::frmSplash(QWidget *parent)
         cursor.insertText(pieces[i]);
     m_txtSplash->moveCursor(QTextCursor::Start);
     m_cmd3dOK->setFocus();
+
+    // A caption and no control box: no window manager's buttons.
+    drawOwnTitleBar(this, TitleBarKind::Caption);
 }
 
 // ---------------------------------------------------------------------------
@@ -184,6 +188,7 @@ frmThanks::frmThanks(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Framele
     setFont(dialogFont(8.25));
     setClientSizeTwips(this, 4815, 2475);
     Kit::border(this);
+    refuseMinimise(this); // no control box: a window manager's menu cannot hide it either
 
     m_pnlThanks1 = panel(this, QStringLiteral("pnlThanks1"), QStringLiteral("Varnel 96"), 60, 60,
                        4695, 795, boldFont(18));

@@ -3,6 +3,7 @@
 #include "platform/MessageService.h"
 #include "platform/Placement.h"
 #include "platform/StatusHints.h"
+#include "platform/TitleBars.h"
 #include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
 #include "tracker/FamilyRows.h"
@@ -74,8 +75,7 @@ constexpr const char *CloseHint = "This cancels the operation and closes the pan
 } // namespace
 
 WinnerEntryDialog::WinnerEntryDialog(WinnerFamily family, TrackerSession &session, QWidget *parent)
-    : ButtonsOnlyDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                    | Qt::WindowCloseButtonHint)
+    : ButtonsOnlyDialog(parent, Qt::Tool | Qt::FramelessWindowHint) // its title bar is drawn (below)
     , m_family(family)
     , m_session(session)
 {
@@ -137,6 +137,11 @@ WinnerEntryDialog::WinnerEntryDialog(WinnerFamily family, TrackerSession &sessio
     onClick(m_close, [this] { leave(); });
 
     m_box->setFocus();
+
+    // A tool window's border: its caption and the close box, no minimise or
+    // maximise button (which a window manager would add, leaving the caption
+    // no room).
+    drawOwnTitleBar(this, TitleBarKind::ToolWindow);
 }
 
 void WinnerEntryDialog::closeEvent(QCloseEvent *event)

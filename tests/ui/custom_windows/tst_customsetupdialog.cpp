@@ -2,6 +2,7 @@
 // set-up fields and the Custom constants; the ways in and out of the Custom game.
 
 #include "CustomFixture.h"
+#include "platform/TitleBars.h"
 
 class TestCustomSetupDialog : public CustomFixture
 {
@@ -331,7 +332,7 @@ void TestCustomSetupDialog::hints()
             CustomFixture::moveOver(quiet);
             QCOMPARE(statusText(), QString::fromLatin1(row.hint));
         }
-        CustomFixture::moveOver(d);
+        CustomFixture::moveOver(d, clientRect(d).topLeft() + QPoint(2, 2)); // the background
         QCOMPARE(statusText(), QString());
     }
 }

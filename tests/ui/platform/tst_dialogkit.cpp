@@ -6,6 +6,7 @@
 
 #include "platform/DialogKit.h"
 #include "platform/Placement.h"
+#include "platform/TitleBars.h"
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -103,6 +105,54 @@ private slots:
     }
 
     // Enter runs one action once: the focused button's, else the Enter button's.
+    // A window manager's minimise (its button, its menu) of a modal dialog is
+    // answered by showing the dialog again.
+    void aMinimisedDialogShowsItselfAgain()
+    {
+        ProbeDialog d;
+        d.setModal(true);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.setWindowState(d.windowState() | Qt::WindowMinimized); // as the window system reports it
+        QVERIFY(d.windowState() & Qt::WindowMinimized);
+        QTRY_VERIFY(!(d.windowState() & Qt::WindowMinimized));
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.unloads, 0);
+    }
+
+    // The caption bar a dialog without a control box draws: above the client
+    // area, which keeps its size and its controls' places; it shows the
+    // caption, has no close box, moves the window when dragged and closes nothing.
+    void drawnCaptionBar()
+    {
+        ProbeDialog d;
+        d.setWindowTitle(QStringLiteral("Probe Setup"));
+        const QRect boxPlace = d.box->geometry();
+        drawOwnTitleBar(&d, TitleBarKind::Caption);
+        DrawnTitleBar *bar = drawnTitleBar(&d);
+        QVERIFY(bar);
+        QVERIFY(d.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(clientRect(&d).size(), twipsToPixels(3000, 1500));
+        QCOMPARE(clientRect(&d).top(), bar->geometry().bottom() + 1);
+        QCOMPARE(d.box->geometry(), boxPlace.translated(clientRect(&d).topLeft()));
+        QVERIFY(bar->closeBoxRect().isEmpty());
+        QCOMPARE(bar->caption(), QStringLiteral("Probe Setup"));
+        QVERIFY(bar->captionRect().width() >= QFontMetrics(bar->font()).horizontalAdvance(bar->caption()));
+
+        d.move(100, 100);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const QPoint start = d.pos();
+        const QPoint grip = bar->rect().center();
+        QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(bar, grip + QPoint(30, 20));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(30, 20));
+        QTRY_COMPARE(d.pos(), start + QPoint(30, 20));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, 4)); // where a close box would be
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.unloads, 0);
+    }
+
     void enterClicksOnce_data()
     {
         QTest::addColumn<QString>("focus");

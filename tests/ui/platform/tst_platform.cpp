@@ -16,14 +16,34 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QTextBrowser>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+
+namespace {
+
+// A desktop whose style puts icons on dialog buttons (as on X11; the
+// offscreen platform puts none).
+class IconsOnDialogButtons : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 class TestPlatform : public QObject
 {
@@ -238,6 +258,54 @@ private slots:
         QCOMPARE(int(a), int(MessageAnswer::No));
         QCOMPARE(seenTitle, QString("Just Checking"));
         QVERIFY(seenDefault.contains("No"));
+    }
+
+    // The real box as a user meets it under a window manager: its buttons are
+    // plain text like every button the program draws, it is wide enough for
+    // its whole title in a title bar (the bold title face, beside a window
+    // manager's icon and three buttons), and a minimise shows it again.
+    void realMessageBoxLooksLikeTheRest_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("question");
+        QTest::newRow("Search Completed!") << "Pick 3 Find (Tracker)" << false;
+        QTest::newRow("longest find title") << "PowerBall Find (Stats)" << false;
+        QTest::newRow("question") << "Varnel 96" << true;
+    }
+    void realMessageBoxLooksLikeTheRest()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, question);
+        resetServices();
+        if (!QApplication::style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons))
+            QApplication::setStyle(new IconsOnDialogButtons);
+        QStringList faults;
+        int width = 0;
+        bool minimisedAtFirst = false, shownAgain = false;
+        QTimer::singleShot(50, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QAbstractButton *b : box->buttons())
+                if (!b->icon().isNull())
+                    faults << b->text();
+            width = box->width();
+            box->setWindowState(box->windowState() | Qt::WindowMinimized);
+            minimisedAtFirst = box->windowState() & Qt::WindowMinimized;
+            shownAgain = QTest::qWaitFor([box] { return !(box->windowState() & Qt::WindowMinimized); })
+                         && box->isVisible();
+            box->buttons().constFirst()->click();
+        });
+        showMessage(MessageIcon::Information, title, "Search Completed!",
+                    question ? MessageButtons::YesNo : MessageButtons::Ok);
+        QVERIFY2(faults.isEmpty(), qPrintable("icons on " + faults.join(", ")));
+        QFont face = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        face.setBold(true);
+        const QFontMetrics metrics(face);
+        QVERIFY2(width >= metrics.horizontalAdvance(title) + 4 * metrics.height(),
+                 qPrintable(QStringLiteral("%1 px for \"%2\"").arg(width).arg(title)));
+        QVERIFY(minimisedAtFirst);
+        QVERIFY(shownAgain);
     }
 
     void realQuestionMustBeAnswered_data()

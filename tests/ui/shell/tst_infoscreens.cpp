@@ -6,6 +6,7 @@
 #include "common/TestPictures.h"
 #include "common/MainWindowMenus.h"
 #include "platform/Placement.h"
+#include "platform/TitleBars.h"
 #include "shell/InfoScreens.h"
 
 #include <QAction>
@@ -110,7 +111,8 @@ private slots:
         auto *control = w->findChild<QWidget *>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget(), w.get());
-        QCOMPARE(control->geometry(),
+        // Places count from the client area's corner (under a drawn title bar).
+        QCOMPARE(control->geometry().translated(-clientRect(w.get()).topLeft()),
                  QRect(twipsToPixels(place.left()), twipsToPixels(place.top()),
                        twipsToPixels(place.width()), twipsToPixels(place.height())));
     }
@@ -131,9 +133,10 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         std::unique_ptr<QWidget> w = newScreen(window);
-        QCOMPARE(w->width(), twipsToPixels(width));
+        // The client area's size (inside a drawn title bar and edge).
+        QCOMPARE(clientRect(w.get()).width(), twipsToPixels(width));
         if (height)
-            QCOMPARE(w->height(), twipsToPixels(height));
+            QCOMPARE(clientRect(w.get()).height(), twipsToPixels(height));
         // Every control lies inside the window.
         for (QWidget *c : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             QVERIFY2(w->rect().contains(c->geometry()), qPrintable(c->objectName()));

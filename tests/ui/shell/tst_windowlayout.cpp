@@ -5,6 +5,7 @@
 #include "common/WindowTestBase.h"
 #include "platform/Placement.h"
 #include "platform/Services.h"
+#include "platform/TitleBars.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -200,6 +201,62 @@ private slots:
         for (const char *name : {"frmPick3Constant", "frmPick4Constant", "frmPick5Constant", "frmPick6Constant",
                                  "frmPowerConstant", "frmKenoConstant", "frmCustom1Constant", "frmCustom2Constant",
                                  "frmCustom3Constant", "frmLucky", "frmWelcome", "frmAbout", "frmThanks"})
+            QVERIFY2(checked.contains(QLatin1String(name)), name);
+    }
+
+    // A window manager draws what a window's flags leave it: every top-level
+    // window asks for no title bar of the window manager's (which would bring
+    // close, minimise and maximise buttons: openbox adds them whatever the
+    // Motif hints say). One with a caption draws its own title bar, where the
+    // caption shows whole in the title face; only the Add/Remove dialogs, tool
+    // windows with a close box, draw a close box in it.
+    void topLevelWindowsGetNoButtonsFromTheWindowManager()
+    {
+        QStringList checked, faults;
+        for (const QString &name : registry().names()) {
+            QWidget *window = load(name);
+            QVERIFY2(window, qPrintable(name));
+            if (WindowRegistry::subWindowOf(window)) {
+                registry().unload(window);
+                continue;
+            }
+            checked << name;
+            const Qt::WindowFlags flags = window->windowFlags();
+            if (hasTitleBar(window)
+                || (flags & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)))
+                faults << name + QStringLiteral(": a window manager's title bar");
+            const bool toolWindow = name.endsWith(QLatin1String("StatEntry"));
+            // The Pick 5 and Pick 6 dialogs are given their game's caption by the tracker.
+            QStringList captions{window->windowTitle()};
+            if (name == QLatin1String("frmPick5StatEntry"))
+                captions = {QStringLiteral("Pick 5/26 Winner Add/Remove"), QStringLiteral("Pick 5/42 Winner Add/Remove")};
+            if (name == QLatin1String("frmPick6StatEntry"))
+                captions = {QStringLiteral("Pick 6/25 Winner Add/Remove"), QStringLiteral("Pick 6/54 Winner Add/Remove")};
+            DrawnTitleBar *bar = drawnTitleBar(window);
+            if (captions.first().isEmpty()) {
+                if (bar)
+                    faults << name + QStringLiteral(": a title bar without a caption");
+            } else if (!bar) {
+                faults << name + QStringLiteral(": no title bar for its caption");
+            } else {
+                if (bar->closeBoxRect().isEmpty() == toolWindow)
+                    faults << name + QStringLiteral(": close box %1").arg(toolWindow ? "missing" : "drawn");
+                for (const QString &caption : captions) {
+                    window->setWindowTitle(caption);
+                    const int needed = QFontMetrics(bar->font()).horizontalAdvance(caption);
+                    if (bar->caption() != caption || needed > bar->captionRect().width())
+                        faults << QStringLiteral("%1 \"%2\": %3 px in %4 px")
+                                      .arg(name, caption).arg(needed).arg(bar->captionRect().width());
+                    if (bar->captionRect().intersects(bar->closeBoxRect()))
+                        faults << name + QStringLiteral(": caption under the close box");
+                }
+            }
+            registry().unload(window);
+            settle();
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        for (const char *name : {"frmCustomEnter", "frmSplash", "frmPick3StatEntry", "frmPick6StatEntry",
+                                 "frmPick3Constant", "frmWelcome", "frmAbout"})
             QVERIFY2(checked.contains(QLatin1String(name)), name);
     }
 };

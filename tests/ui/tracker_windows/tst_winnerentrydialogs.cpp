@@ -3,6 +3,7 @@
 
 #include "TrackerFixture.h"
 
+#include "platform/TitleBars.h"
 #include "tracker_windows/TrackerSession.h"
 #include "tracker_windows/WinnerEntryDialog.h"
 
@@ -143,8 +144,21 @@ private slots:
                 QCOMPARE(panel != nullptr, note);
                 if (panel)
                     QCOMPARE(panel->text(), QStringLiteral("Include a \"0\" in front of single digits"));
-                // Typed and not added: dropped at Close.
+                // A tool window's title bar of its own: the whole caption
+                // beside its close box, and no window manager's buttons.
+                QVERIFY(d->windowFlags() & Qt::FramelessWindowHint);
+                DrawnTitleBar *bar = drawnTitleBar(d);
+                QVERIFY(bar);
+                QCOMPARE(bar->caption(), caption);
+                QVERIFY(QFontMetrics(bar->font()).horizontalAdvance(caption) <= bar->captionRect().width());
+                QVERIFY(!bar->closeBoxRect().isEmpty());
+                QVERIFY(!bar->captionRect().intersects(bar->closeBoxRect()));
+                // Typed and not added: dropped at Close, or at the close box.
                 type(d->entryBox(), "12");
+                if (showing == 1) {
+                    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->closeBoxRect().center());
+                    QVERIFY(!registry().find(trackerFamily(family).entryName));
+                }
             });
         }
         QCOMPARE(stored(t), QStringList());

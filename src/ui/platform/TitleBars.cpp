@@ -1,0 +1,329 @@
+#include "platform/TitleBars.h"
+
+#include "platform/DialogKit.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionTitleBar>
+#include <QTimer>
+#include <QWindow>
+#include <qdrawutil.h>
+
+namespace {
+
+// The small title bar of a tool window (see smallTitleBarStyle()). The style
+// draws a title bar's close box only beside a system menu, so such a title
+// bar asks for one, and this style leaves its icon out.
+class SmallTitleBar : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_TitleBarHeight) {
+            const QFontMetrics metrics = widget ? widget->fontMetrics() : QFontMetrics(QApplication::font());
+            return metrics.height() + 6;
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        if (const auto *title = qstyleoption_cast<const QStyleOptionTitleBar *>(option);
+            title && control == CC_TitleBar) {
+            QStyleOptionTitleBar withoutIcon = *title;
+            withoutIcon.subControls &= ~(SC_TitleBarSysMenu | SC_TitleBarCloseButton);
+            withoutIcon.icon = QIcon();
+            QProxyStyle::drawComplexControl(control, &withoutIcon, painter, widget);
+            if (title->subControls & SC_TitleBarCloseButton)
+                drawCloseBox(*title, painter, widget);
+            return;
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    // The close box as a small raised button with a cross, legible at the
+    // small title bar's height (the style's own glyph shrinks to a dot).
+    void drawCloseBox(const QStyleOptionTitleBar &title, QPainter *painter, const QWidget *widget) const
+    {
+        const QRect box = subControlRect(CC_TitleBar, &title, SC_TitleBarCloseButton, widget);
+        if (!box.isValid())
+            return;
+        const bool down = (title.activeSubControls & SC_TitleBarCloseButton) && (title.state & State_Sunken);
+        painter->save();
+        qDrawWinButton(painter, box, title.palette, down, &title.palette.brush(QPalette::Button));
+        QPen pen(title.palette.color(QPalette::ButtonText), 1.5);
+        painter->setPen(pen);
+        painter->setRenderHint(QPainter::Antialiasing);
+        QRectF cross = QRectF(box).adjusted(box.width() * 0.3, box.height() * 0.3, -box.width() * 0.3,
+                                            -box.height() * 0.3);
+        if (down)
+            cross.translate(1, 1);
+        painter->drawLine(cross.topLeft(), cross.bottomRight());
+        painter->drawLine(cross.topRight(), cross.bottomLeft());
+        painter->restore();
+    }
+
+    SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex *option, const QPoint &pos,
+                                     const QWidget *widget) const override
+    {
+        const SubControl hit = QProxyStyle::hitTestComplexControl(control, option, pos, widget);
+        // Where the icon would be is the title bar's plain caption.
+        return control == CC_TitleBar && hit == SC_TitleBarSysMenu ? SC_TitleBarLabel : hit;
+    }
+};
+
+// The raised edge round a window with a drawn title bar (Kit::border's
+// WinPanel is two pixels wide).
+constexpr int Edge = 2;
+// Space the caption keeps free on each side inside its place.
+constexpr int CaptionMargin = 4;
+
+// A minimised modal window shows itself again.
+class MinimiseRefusal : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::WindowStateChange)
+            return false;
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (!window || !(window->windowState() & Qt::WindowMinimized))
+            return false;
+        // After the change has been handled: the window manager's own
+        // minimise is over by then, and the window asks to be shown again.
+        QTimer::singleShot(0, window, [window] {
+            if (!(window->windowState() & Qt::WindowMinimized) || !window->isVisible())
+                return;
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            window->show();
+            window->raise();
+            window->activateWindow();
+        });
+        return false;
+    }
+};
+
+} // namespace
+
+QStyle *smallTitleBarStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new SmallTitleBar;
+        style->setParent(qApp); // the application's style lives as long
+    }
+    return style;
+}
+
+// ---------------------------------------------------------------------------
+// DrawnTitleBar
+// ---------------------------------------------------------------------------
+
+DrawnTitleBar::DrawnTitleBar(QWidget *window, TitleBarKind kind) : QWidget(window), m_kind(kind)
+{
+    setObjectName(QStringLiteral("titleBar"));
+    // The caption's face is the one the MDI windows' title bars use, whole:
+    // nothing of it comes from the window's own face.
+    QFont face = QApplication::font("QMdiSubWindowTitleBar");
+    face.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(face);
+    if (kind == TitleBarKind::ToolWindow)
+        setStyle(smallTitleBarStyle());
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true); // moves over it stop here
+    setAccessibleName(window->windowTitle());
+    window->installEventFilter(this);
+}
+
+QString DrawnTitleBar::caption() const
+{
+    return window()->windowTitle();
+}
+
+void DrawnTitleBar::initOption(QStyleOptionTitleBar *option) const
+{
+    option->initFrom(this);
+    option->rect = rect();
+    option->text = caption();
+    option->icon = QIcon();
+    option->titleBarFlags = Qt::Dialog | Qt::WindowTitleHint;
+    option->subControls = QStyle::SC_TitleBarLabel;
+    if (m_kind == TitleBarKind::ToolWindow) {
+        option->titleBarFlags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        option->subControls |= QStyle::SC_TitleBarSysMenu | QStyle::SC_TitleBarCloseButton;
+    }
+    const bool active = window()->isActiveWindow();
+    // As an MDI frame tells the style: the window's state, and State_Active
+    // in both fields while the window is the active one.
+    option->titleBarState = active ? int(Qt::WindowActive | QStyle::State_Active) : int(Qt::WindowNoState);
+    if (active)
+        option->state |= QStyle::State_Active;
+    else
+        option->state &= ~QStyle::State_Active;
+    option->palette.setCurrentColorGroup(active ? QPalette::Active : QPalette::Inactive);
+    option->activeSubControls = m_closePressed ? QStyle::SC_TitleBarCloseButton : QStyle::SC_None;
+    if (m_closePressed && closeBoxRect().contains(mapFromGlobal(QCursor::pos())))
+        option->state |= QStyle::State_Sunken;
+}
+
+QRect DrawnTitleBar::captionRect() const
+{
+    QStyleOptionTitleBar option;
+    initOption(&option);
+    return style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, this)
+        .adjusted(CaptionMargin, 0, -CaptionMargin, 0);
+}
+
+QRect DrawnTitleBar::closeBoxRect() const
+{
+    if (m_kind != TitleBarKind::ToolWindow)
+        return {};
+    QStyleOptionTitleBar option;
+    initOption(&option);
+    return style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, this);
+}
+
+QSize DrawnTitleBar::sizeHint() const
+{
+    QStyleOptionTitleBar option;
+    initOption(&option);
+    const int height = style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, this);
+    return {fontMetrics().horizontalAdvance(caption()) + 2 * CaptionMargin, height};
+}
+
+bool DrawnTitleBar::event(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        update();
+    return QWidget::event(event);
+}
+
+bool DrawnTitleBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window()) {
+        switch (event->type()) {
+        case QEvent::WindowTitleChange:
+            setAccessibleName(caption());
+            update();
+            break;
+        case QEvent::ActivationChange:
+            update();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DrawnTitleBar::paintEvent(QPaintEvent *)
+{
+    QStyleOptionTitleBar option;
+    initOption(&option);
+    const bool active = option.state & QStyle::State_Active;
+    option.text.clear(); // the caption is written below, whole and centred
+    QPainter painter(this);
+    style()->drawComplexControl(QStyle::CC_TitleBar, &option, &painter, this);
+    painter.setFont(font());
+    painter.setPen(palette().color(active ? QPalette::Active : QPalette::Inactive,
+                                   active ? QPalette::HighlightedText : QPalette::WindowText));
+    painter.drawText(captionRect(), Qt::AlignCenter | Qt::TextSingleLine, caption());
+}
+
+void DrawnTitleBar::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (closeBoxRect().contains(event->position().toPoint())) {
+        m_closePressed = true;
+        update();
+        return;
+    }
+    m_pressed = true;
+    m_pressedAt = event->globalPosition().toPoint();
+    m_grab = m_pressedAt - window()->frameGeometry().topLeft();
+}
+
+void DrawnTitleBar::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept(); // the title bar is no background: nothing behind it hears the move
+    const QPoint at = event->globalPosition().toPoint();
+    if (m_pressed && !m_dragging && (event->buttons() & Qt::LeftButton) && at != m_pressedAt) {
+        // A drag, not a click: the window manager moves the window where it
+        // can, asked at the first move with the button held (asked at the
+        // press, it may miss a quick click's release and go on moving the
+        // window after it); else the window follows the mouse here.
+        m_pressed = false;
+        QWindow *handle = window()->windowHandle();
+        if (handle && handle->startSystemMove())
+            return;
+        m_dragging = true;
+    }
+    if (m_dragging)
+        window()->move(at - m_grab);
+    else if (m_closePressed)
+        update();
+}
+
+void DrawnTitleBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pressed = false;
+    m_dragging = false;
+    if (m_closePressed) {
+        m_closePressed = false;
+        update();
+        if (closeBoxRect().contains(event->position().toPoint()))
+            window()->close(); // as a window manager's close: the window's closeEvent decides
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+void drawOwnTitleBar(QWidget *window, TitleBarKind kind)
+{
+    const QSize client = window->size();
+    if (!(window->windowFlags() & Qt::FramelessWindowHint)) // best given to the window's constructor
+        window->setWindowFlags(window->windowFlags() | Qt::FramelessWindowHint);
+
+    auto *bar = new DrawnTitleBar(window, kind);
+    const int height = bar->sizeHint().height();
+    const QPoint shift(Edge, Edge + height);
+    for (QObject *object : window->children()) {
+        auto *control = qobject_cast<QWidget *>(object);
+        if (control && control != bar && !control->isWindow())
+            control->move(control->pos() + shift);
+    }
+    window->setFixedSize(client.width() + 2 * Edge, client.height() + 2 * Edge + height);
+    Kit::border(window);
+    bar->setGeometry(Edge, Edge, client.width(), height);
+    bar->raise();
+}
+
+DrawnTitleBar *drawnTitleBar(const QWidget *window)
+{
+    return window ? window->findChild<DrawnTitleBar *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QRect clientRect(const QWidget *window)
+{
+    const DrawnTitleBar *bar = drawnTitleBar(window);
+    if (!bar)
+        return window->rect();
+    return window->rect().adjusted(Edge, Edge + bar->height(), -Edge, -Edge);
+}
+
+void refuseMinimise(QWidget *window)
+{
+    window->installEventFilter(new MinimiseRefusal(window));
+}

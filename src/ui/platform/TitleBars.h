@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QWidget>
+
+class QStyle;
+class QStyleOptionTitleBar;
+
+// Title bars the program draws itself, and what a window manager may not do
+// to a modal window.
+//
+// A window manager decorates every top-level window as it sees fit: openbox,
+// for one, draws close, minimise and maximise buttons on every dialog with a
+// title bar, whatever the Motif hints ask for. A window whose title bar must
+// show its caption and no more (no control box), or a tool window's caption
+// with nothing but a close box, gets no title bar from the window manager
+// (FramelessWindowHint) and draws its own: a caption line, optionally a close
+// box, and a raised edge round the window.
+
+// The style of a tool window's small title bar: as high as its caption's line
+// and a few pixels more, no window icon, and the close box as a small raised
+// button with a cross. The MDI tool windows' frames and the drawn title bars
+// use it.
+QStyle *smallTitleBarStyle();
+
+enum class TitleBarKind {
+    Caption,      // a dialog's caption, no buttons (a window without a control box)
+    ToolWindow,   // a tool window's small caption with its close box
+};
+
+// The title bar drawn on a frameless top-level window. Dragging it moves the
+// window; its close box (ToolWindow) closes the window as a window manager's
+// close would: the window's closeEvent decides. Moves of the mouse over it go
+// no further (no background behind it clears the hint line).
+class DrawnTitleBar : public QWidget
+{
+    Q_OBJECT
+public:
+    DrawnTitleBar(QWidget *window, TitleBarKind kind);
+
+    TitleBarKind kind() const { return m_kind; }
+    // Where the caption is written, and where the close box is (empty without one).
+    QRect captionRect() const;
+    QRect closeBoxRect() const;
+    // The caption as drawn: the window's title.
+    QString caption() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void initOption(QStyleOptionTitleBar *option) const;
+
+    TitleBarKind m_kind;
+    bool m_closePressed = false;
+    bool m_pressed = false;  // the left button is down on the caption, no drag yet
+    bool m_dragging = false; // the window follows the mouse (no window manager moves it)
+    QPoint m_pressedAt;      // where, on the screen
+    QPoint m_grab;           // where the window was taken, from its top-left corner
+};
+
+// Gives the frameless-to-be top-level `window` its own title bar and edge: the
+// window manager is asked for no title bar at all, the window's controls
+// (placed in its client area, whose size is fixed already) move down under the
+// title bar, and the window grows by the title bar and the edge. Call it at
+// the end of the window's constructor, before it is shown.
+void drawOwnTitleBar(QWidget *window, TitleBarKind kind);
+
+// The title bar drawOwnTitleBar gave `window`, or nullptr.
+DrawnTitleBar *drawnTitleBar(const QWidget *window);
+
+// The window's client area: its rectangle inside its own drawn title bar and
+// edge, or the whole window when it has none.
+QRect clientRect(const QWidget *window);
+
+// A modal window is never minimised: a window manager's minimise (a button,
+// a menu, a key) is answered by showing the window again, normal and active.
+// (openbox minimises a modal dialog together with the main window, which
+// would leave the program out of sight with nothing to bring it back.)
+void refuseMinimise(QWidget *window);
