@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QShortcut>
 #include <qdrawutil.h>
 #include <QStyleOptionTitleBar>
 
@@ -210,10 +211,17 @@ QWidget *WindowRegistry::loadWindow(const QString &name, Load load, const Window
             flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint; // see SmallTitleBar
         sub = m_mdi->addSubWindow(w, flags);
         sub->setObjectName(name + QStringLiteral("_frame"));
+        if (!options.titleBar)
+            sub->setAccessibleName(w->accessibleName()); // no caption to be named by
         sub->setSystemMenu(nullptr); // no control box, and no Ctrl+W / Ctrl+F4 of its own
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
-        if (options.titleBar && options.closeBox)
+        if (options.titleBar && options.closeBox) {
             sub->setStyle(smallTitleBar()); // its frame only: the window inside keeps the program's style
+            // Ctrl+F4 anywhere in the window does what a click on its close box does.
+            auto *closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), sub, sub, &QWidget::close,
+                                           Qt::WidgetWithChildrenShortcut);
+            closeKey->setObjectName(QStringLiteral("closeKey"));
+        }
         // Polished first: the frame's width depends on the style, and the
         // size must be the final one before the window is placed.
         sub->ensurePolished();
