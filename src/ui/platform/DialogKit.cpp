@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QMouseEvent>
 #include <QTextEdit>
@@ -574,6 +575,64 @@ private:
     QString m_message;
 };
 
+// The focus frame of a text display: a focus rectangle just inside the
+// display's edge while it has the keyboard focus, drawn over its text area
+// (the style marks no focused text box of its own).
+class DisplayFocusFrame : public QWidget
+{
+public:
+    explicit DisplayFocusFrame(QTextEdit *box) : QWidget(box), m_box(box)
+    {
+        setObjectName(QStringLiteral("focusFrame"));
+        setAttribute(Qt::WA_TransparentForMouseEvents); // the mouse is the display's
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        box->installEventFilter(this);
+        box->viewport()->installEventFilter(this);
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::Resize:
+        case QEvent::Move:
+        case QEvent::Show:
+            follow();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        // An outline in the highlight colour, two pixels wide, the text
+        // left clear (the style's own focus rectangle tints the whole area).
+        QPainter painter(this);
+        QPen pen(m_box->palette().color(QPalette::Active, QPalette::Highlight), 2);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+
+private:
+    void follow()
+    {
+        setGeometry(m_box->viewport()->geometry());
+        raise();
+        setVisible(m_box->hasFocus());
+        update();
+    }
+
+    QTextEdit *m_box;
+};
+
 } // namespace
 
 void copyOnRightButton(QTextEdit *box, const QString &message)
@@ -581,6 +640,7 @@ void copyOnRightButton(QTextEdit *box, const QString &message)
     auto *filter = new DisplayCopy(box, message);
     box->viewport()->installEventFilter(filter);
     box->installEventFilter(filter);
+    new DisplayFocusFrame(box);
 }
 
 } // namespace Kit

@@ -187,6 +187,7 @@ void border(QWidget *window);
 // button do the same while the box has the focus: Shift+F10 and the Menu key
 // (once per press). No right-button event, and no context menu, reaches the
 // box; the other buttons work as usual, and Ctrl+C stays the main window's.
+// While the box has the keyboard focus, a focus frame shows inside its edge.
 void copyOnRightButton(QTextEdit *box, const QString &message);
 
 } // namespace Kit

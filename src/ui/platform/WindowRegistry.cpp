@@ -211,8 +211,6 @@ QWidget *WindowRegistry::loadWindow(const QString &name, Load load, const Window
             flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint; // see SmallTitleBar
         sub = m_mdi->addSubWindow(w, flags);
         sub->setObjectName(name + QStringLiteral("_frame"));
-        if (!options.titleBar)
-            sub->setAccessibleName(w->accessibleName()); // no caption to be named by
         sub->setSystemMenu(nullptr); // no control box, and no Ctrl+W / Ctrl+F4 of its own
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         if (options.titleBar && options.closeBox) {
