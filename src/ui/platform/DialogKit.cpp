@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 #include <QCloseEvent>
+#include <QFocusFrame>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -577,11 +578,12 @@ private:
 
 // The focus frame of a text display: a focus rectangle just inside the
 // display's edge while it has the keyboard focus, drawn over its text area
-// (the style marks no focused text box of its own).
-class DisplayFocusFrame : public QWidget
+// (the style marks no focused text box of its own). A QFocusFrame, so that
+// a screen reader takes it for no part of the display.
+class DisplayFocusFrame : public QFocusFrame
 {
 public:
-    explicit DisplayFocusFrame(QTextEdit *box) : QWidget(box), m_box(box)
+    explicit DisplayFocusFrame(QTextEdit *box) : QFocusFrame(box), m_box(box)
     {
         setObjectName(QStringLiteral("focusFrame"));
         setAttribute(Qt::WA_TransparentForMouseEvents); // the mouse is the display's

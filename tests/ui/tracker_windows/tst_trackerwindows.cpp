@@ -6,6 +6,7 @@
 
 #include "platform/Placement.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -557,6 +558,13 @@ private slots:
         const QPoint edge = display->viewport()->geometry().topLeft() + QPoint(1, display->viewport()->height() / 2);
         QCOMPARE(focused.pixelColor(edge), highlight);
         QVERIFY(unfocused.pixelColor(edge) != highlight);
+        // The frame is no part of the listing for a screen reader.
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(display);
+        QVERIFY(face);
+        QWidget *frame = display->findChild<QWidget *>(QStringLiteral("focusFrame"));
+        QVERIFY(frame && frame->isVisible());
+        for (int i = 0; i < face->childCount(); ++i)
+            QVERIFY(face->child(i)->object() != frame);
         t->compileButton()->setFocus();
         QTRY_VERIFY(!display->hasFocus());
         QCOMPARE(display->grab().toImage(), unfocused);
