@@ -10,6 +10,8 @@
 #include "state/ProgramState.h"
 #include "state/TableLookup.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -135,6 +137,116 @@ int selectorFor(Game game)
     return variant ? variant->code : 0;
 }
 
+// What a screen reader gets of an odds window: the caption as its name, the
+// printed lines as its description (one a line) and as its children, one
+// static text for each line that is not empty, placed where it is painted.
+class OddsLineAccessible : public QAccessibleInterface
+{
+public:
+    OddsLineAccessible(OddsWindow *window, int line) : m_window(window), m_line(line) {}
+
+    bool isValid() const override { return m_window; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_window ? m_window->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_window); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        state.invisible = !m_window || !m_window->isVisible();
+        return state;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!m_window || t != QAccessible::Name)
+            return {};
+        return m_window->printedLines().value(m_line).trimmed();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        if (!m_window)
+            return {};
+        const int height = QFontMetrics(m_window->font()).height();
+        const QRect line(0, m_line * height, m_window->width(), height);
+        return QRect(m_window->mapToGlobal(line.topLeft()), line.size());
+    }
+
+private:
+    QPointer<OddsWindow> m_window;
+    int m_line; // in printedLines()
+};
+
+class OddsAccessible : public QAccessibleWidget
+{
+public:
+    explicit OddsAccessible(OddsWindow *window) : QAccessibleWidget(window, QAccessible::Pane)
+    {
+        const QStringList &lines = window->printedLines();
+        for (int i = 0; i < lines.size(); ++i)
+            if (!lines[i].trimmed().isEmpty())
+                m_lines << QAccessible::registerAccessibleInterface(new OddsLineAccessible(window, i));
+    }
+    ~OddsAccessible() override
+    {
+        for (QAccessible::Id id : std::as_const(m_lines))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return int(m_lines.size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index >= 0 && index < m_lines.size() ? QAccessible::accessibleInterface(m_lines[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (int i = 0; i < m_lines.size(); ++i)
+            if (QAccessible::accessibleInterface(m_lines[i]) == child)
+                return i;
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (int i = 0; i < m_lines.size(); ++i)
+            if (QAccessibleInterface *line = child(i); line && line->rect().contains(x, y))
+                return line;
+        return nullptr;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        auto *window = static_cast<OddsWindow *>(widget());
+        switch (t) {
+        case QAccessible::Name:
+            return window->windowTitle();
+        case QAccessible::Description: {
+            QStringList lines;
+            for (const QString &line : window->printedLines())
+                if (!line.trimmed().isEmpty())
+                    lines << line.trimmed();
+            return lines.join(QLatin1Char('\n'));
+        }
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+private:
+    QList<QAccessible::Id> m_lines;
+};
+
+QAccessibleInterface *oddsAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("OddsWindow"))
+        if (auto *window = qobject_cast<OddsWindow *>(object))
+            return new OddsAccessible(window);
+    return nullptr;
+}
+
 } // namespace
 
 OddsWindow::OddsWindow(Game game, int selector, QWidget *parent)
@@ -220,6 +332,11 @@ void OddsWindow::unloadSelf()
 
 void registerOddsWindows()
 {
+    static const bool readable = [] {
+        QAccessible::installFactory(oddsAccessible);
+        return true;
+    }();
+    Q_UNUSED(readable);
     WindowOptions options;
     options.kind = WindowKind::Child;
     options.placement = Placement::TopEdgeCentredAcross;

@@ -16,7 +16,9 @@ class QMdiSubWindow;
 // whenever it is uncovered), each line's figure ("1000 to 1") at one x for
 // the whole window (the widest text before a figure and the blanks after
 // it), writes its hint when the mouse moves over it, and unloads itself as
-// soon as it loses the focus. Open one through the window registry:
+// soon as it loses the focus. A screen reader gets the caption as its name
+// and the printed lines, one a line, as its description and as its children
+// (static texts). Open one through the window registry:
 // registry().show(WindowNames::Pick3Odds) and so on.
 //
 // Pick 5 and Pick 6 take the variant in force (ProgramState Pick5Game,

@@ -40,6 +40,7 @@ SelectionsWindow::SelectionsWindow(const QString &name, const QString &boxName, 
     placeTwips(m_box, QRect(60, 60, sizeTwips.width() - 120, sizeTwips.height() - 120));
     setHint(m_box, QString::fromLatin1(CopyHint)); // on its viewport
     Kit::copyOnRightButton(m_box, QString::fromLatin1(CopyMessage));
+    setFocusProxy(m_box); // the window given the focus puts it in its box
 }
 
 SelectionsWindow *SelectionsWindow::open(Game game, SelectionsOwner *owner)

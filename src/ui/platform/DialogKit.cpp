@@ -9,10 +9,14 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QTextEdit>
 #include <QCloseEvent>
+#include <QFocusFrame>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -53,15 +57,31 @@ void setStateHint(QWidget *control, std::function<QString()> hint)
 ButtonsOnlyDialog::ButtonsOnlyDialog(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
     refuseMinimise(this); // modal: never minimised
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now->window() == this)
+            showDefaultLook();
+    });
 }
 
 void ButtonsOnlyDialog::setEnterButton(QPushButton *button)
 {
-    if (m_enterButton)
-        m_enterButton->setDefault(false);
     m_enterButton = button;
-    if (button)
-        button->setDefault(true); // its look; Enter is handled in keyPressEvent
+    showDefaultLook();
+}
+
+void ButtonsOnlyDialog::showDefaultLook()
+{
+    // The button Enter would click looks like the default one, and no other:
+    // the focused push button, else the Enter button. Only the look: Enter
+    // is handled in keyPressEvent.
+    QPushButton *look = qobject_cast<QPushButton *>(focusWidget());
+    if (!look || look->window() != this)
+        look = m_enterButton;
+    for (QPushButton *b : findChildren<QPushButton *>())
+        if (b != look && b->window() == this && b->isDefault())
+            b->setDefault(false);
+    if (look && !look->isDefault())
+        look->setDefault(true);
 }
 
 void ButtonsOnlyDialog::onClick(QPushButton *button, std::function<void()> action)
@@ -310,11 +330,42 @@ QScrollBar *bar(QWidget *parent, const QString &name, const QRect &twips, int mi
     return b;
 }
 
+namespace {
+
+// The options of one group: the auto-exclusive option buttons of one parent.
+QList<QRadioButton *> groupOf(QRadioButton *option)
+{
+    QList<QRadioButton *> group;
+    if (QWidget *parent = option->parentWidget())
+        for (QRadioButton *o : parent->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+            if (o->autoExclusive())
+                group << o;
+    return group;
+}
+
+// Tab enters a group of options at its chosen option: only that one is a Tab
+// stop (the others still take the focus by a click or an arrow key). A group
+// with no option chosen keeps every option a Tab stop.
+void tabStopsFollowTheChoice(QRadioButton *option)
+{
+    const QList<QRadioButton *> group = groupOf(option);
+    const bool chosen = std::any_of(group.begin(), group.end(), [](QRadioButton *o) { return o->isChecked(); });
+    for (QRadioButton *o : group) {
+        const bool stop = !chosen || o->isChecked();
+        o->setFocusPolicy(stop ? Qt::FocusPolicy(o->focusPolicy() | Qt::TabFocus)
+                               : Qt::FocusPolicy(o->focusPolicy() & ~Qt::TabFocus));
+    }
+}
+
+} // namespace
+
 QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
                      Font font)
 {
     auto *o = placed<QRadioButton>(parent, name, caption, twips, font);
     fitCaption(o);
+    // Every change of choice (click, key, code, accessibility action) moves the Tab stop.
+    QObject::connect(o, &QRadioButton::toggled, o, [o] { tabStopsFollowTheChoice(o); });
     return o;
 }
 
@@ -419,6 +470,36 @@ void nameAfterCaption(QWidget *control, QWidget *window, const QString &untitled
     QObject::connect(window, &QWidget::windowTitleChanged, control, name);
 }
 
+namespace {
+
+class FocusShownFromTheStart : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (widget->isWindow())
+                widget->setAttribute(Qt::WA_KeyboardFocusChange); // what the style reads to show the mark
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void showFocusFromTheStart()
+{
+    static QPointer<QObject> installed;
+    if (installed || !qApp)
+        return;
+    installed = new FocusShownFromTheStart(qApp);
+    qApp->installEventFilter(installed);
+}
+
 void border(QWidget *window)
 {
     auto *frame = new QFrame(window);
@@ -432,12 +513,25 @@ void border(QWidget *window)
 
 namespace {
 
-class RightButtonCopy : public QObject
+// The copy of a text display, by the right button on its text or from the
+// keyboard while it has the focus: Shift+F10 or the Menu key, the keys that
+// stand for the right button. Ctrl+C is left alone (the main window's
+// calculator). The Menu key also comes as a context-menu request from the
+// keyboard after its key press: that one is swallowed, so a press copies once.
+class DisplayCopy : public QObject
 {
 public:
-    RightButtonCopy(QTextEdit *box, const QString &message)
+    DisplayCopy(QTextEdit *box, const QString &message)
         : QObject(box), m_box(box), m_viewport(box->viewport()), m_message(message)
     {
+    }
+
+    static bool isCopyKey(const QKeyEvent *key)
+    {
+        const Qt::KeyboardModifiers mods =
+            key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        return (key->key() == Qt::Key_Menu && mods == Qt::NoModifier)
+            || (key->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
     }
 
 protected:
@@ -448,29 +542,109 @@ protected:
             && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
                 || type == QEvent::MouseButtonRelease)
             && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-            if (type == QEvent::MouseButtonPress) {
-                QClipboard *clipboard = QGuiApplication::clipboard();
-                clipboard->clear();
-                clipboard->setText(m_box->toPlainText());
-                showMessage(MessageIcon::Information, QStringLiteral("Copy Made"), m_message);
+            if (type == QEvent::MouseButtonPress)
+                copy();
+            return true;
+        }
+        if (watched == m_box) {
+            if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride)
+                && isCopyKey(static_cast<QKeyEvent *>(event))) {
+                event->accept(); // an override accepted: no shortcut takes the key
+                if (type == QEvent::KeyPress && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
+                    copy();
+                return true;
             }
+            if (type == QEvent::KeyRelease && isCopyKey(static_cast<QKeyEvent *>(event)))
+                return true;
+        }
+        if ((watched == m_box || watched == m_viewport) && type == QEvent::ContextMenu) {
+            event->accept(); // the right button's or the Menu key's: already copied
             return true;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void copy()
+    {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        clipboard->setText(m_box->toPlainText());
+        showMessage(MessageIcon::Information, QStringLiteral("Copy Made"), m_message);
+    }
+
     QTextEdit *m_box;
     QObject *m_viewport; // compared only: events reach it while the box is being destroyed
     QString m_message;
+};
+
+// The focus frame of a text display: a focus rectangle just inside the
+// display's edge while it has the keyboard focus, drawn over its text area
+// (the style marks no focused text box of its own). A QFocusFrame, so that
+// a screen reader takes it for no part of the display.
+class DisplayFocusFrame : public QFocusFrame
+{
+public:
+    explicit DisplayFocusFrame(QTextEdit *box) : QFocusFrame(box), m_box(box)
+    {
+        setObjectName(QStringLiteral("focusFrame"));
+        setAttribute(Qt::WA_TransparentForMouseEvents); // the mouse is the display's
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        box->installEventFilter(this);
+        box->viewport()->installEventFilter(this);
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::Resize:
+        case QEvent::Move:
+        case QEvent::Show:
+            follow();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        // An outline in the highlight colour, two pixels wide, the text
+        // left clear (the style's own focus rectangle tints the whole area).
+        QPainter painter(this);
+        QPen pen(m_box->palette().color(QPalette::Active, QPalette::Highlight), 2);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+
+private:
+    void follow()
+    {
+        setGeometry(m_box->viewport()->geometry());
+        raise();
+        setVisible(m_box->hasFocus());
+        update();
+    }
+
+    QTextEdit *m_box;
 };
 
 } // namespace
 
 void copyOnRightButton(QTextEdit *box, const QString &message)
 {
-    auto *filter = new RightButtonCopy(box, message);
+    auto *filter = new DisplayCopy(box, message);
     box->viewport()->installEventFilter(filter);
+    box->installEventFilter(filter);
+    new DisplayFocusFrame(box);
 }
 
 } // namespace Kit

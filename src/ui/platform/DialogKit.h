@@ -42,8 +42,9 @@ void setStateHint(QWidget *control, std::function<QString()> hint);
 //     dialog's Enter button (setEnterButton), if it has one. Either way once:
 //     the dialog handles Enter itself and no button is an auto-default
 //     button, so Qt's own default-button handling never clicks a second time.
-//     The Enter button looks like a default button. Build the buttons with
-//     Kit::button().
+//     The button Enter would click, and only that one, looks like the default
+//     button: the focused push button, else the Enter button. Build the
+//     buttons with Kit::button().
 //   - leave() is the buttons' way out: it unloads the dialog. Actions
 //     connected with onClick() never run once the dialog is leaving.
 //   - unload() runs once, when the dialog really closes (leave(), the
@@ -86,6 +87,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void showDefaultLook();
+
     QPushButton *m_enterButton = nullptr;
     bool m_leaving = false;
     bool m_unloaded = false;
@@ -132,7 +135,9 @@ QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, c
 QScrollBar *bar(QWidget *parent, const QString &name, const QRect &twips, int min, int max,
                 int pageStep = 1);
 
-// An option button (one of a group: the options of one parent exclude each other).
+// An option button (one of a group: the options of one parent exclude each
+// other). Tab enters the group at its chosen option: while one is chosen, the
+// others are no Tab stops (a click or an arrow key still reaches them).
 QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
                      Font font);
 
@@ -168,6 +173,12 @@ void nameAfterCaption(QWidget *control, QWidget *window, const QString &untitled
 // again after changing a caption or a size.
 void fitCaption(QWidget *control);
 
+// The keyboard focus shows from the moment a window opens: the focused
+// control carries its focus mark before the first key (Qt otherwise shows
+// focus marks only after a key has moved the focus). For every window the
+// application shows from now on; call it once, at start-up.
+void showFocusFromTheStart();
+
 // The border of a window without a title bar: a raised dialog frame around
 // the whole client area, behind the controls. Call it after the window's size
 // is set.
@@ -176,8 +187,11 @@ void border(QWidget *window);
 // The right-button copy of a text display: a press of the right button on
 // `box` clears the clipboard, puts the box's whole plain text on it (never
 // just the selection, never its colours) and shows `message` in an
-// information box titled "Copy Made". No right-button event reaches the box;
-// the other buttons work as usual.
+// information box titled "Copy Made". The keys that stand for the right
+// button do the same while the box has the focus: Shift+F10 and the Menu key
+// (once per press). No right-button event, and no context menu, reaches the
+// box; the other buttons work as usual, and Ctrl+C stays the main window's.
+// While the box has the keyboard focus, a focus frame shows inside its edge.
 void copyOnRightButton(QTextEdit *box, const QString &message);
 
 } // namespace Kit

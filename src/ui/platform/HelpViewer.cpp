@@ -50,6 +50,12 @@ bool HelpWindowViewer::showContents(const QString &helpFileName, QWidget *owner)
         browser->setObjectName(QStringLiteral("HelpBrowser"));
         browser->setOpenExternalLinks(true);
         browser->setFont(dialogFont(10));
+        // A screen reader hears the page's title as the text's name.
+        QObject::connect(browser, &QTextBrowser::sourceChanged, browser, [browser, w] {
+            const QString title = browser->documentTitle();
+            browser->setAccessibleName(title.isEmpty() ? w->windowTitle() : title);
+        });
+        browser->setAccessibleName(w->windowTitle());
         layout->addWidget(browser);
         w->resize(twipsToPixels(9000, 9000));
         // Centred on the screen when it first opens, clear of the main

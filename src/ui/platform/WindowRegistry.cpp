@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QShortcut>
 
 // Watches the registered top-level windows: one that hides itself without an
 // unload (QDialog::accept(), hide()) is forgotten and deleted like an unloaded
@@ -140,8 +141,13 @@ QWidget *WindowRegistry::loadWindow(const QString &name, Load load, const Window
         sub->setObjectName(name + QStringLiteral("_frame"));
         sub->setSystemMenu(nullptr); // no control box, and no Ctrl+W / Ctrl+F4 of its own
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
-        if (options.titleBar && options.closeBox)
+        if (options.titleBar && options.closeBox) {
             sub->setStyle(smallTitleBarStyle()); // its frame only: the window inside keeps the program's style
+            // Ctrl+F4 anywhere in the window does what a click on its close box does.
+            auto *closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), sub, sub, &QWidget::close,
+                                           Qt::WidgetWithChildrenShortcut);
+            closeKey->setObjectName(QStringLiteral("closeKey"));
+        }
         // Polished first: the frame's width depends on the style, and the
         // size must be the final one before the window is placed.
         sub->ensurePolished();

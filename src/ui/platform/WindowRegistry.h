@@ -79,7 +79,8 @@ struct WindowOptions {
     Placement placement = Placement::CentredOnMain;
     bool titleBar = true;           // children: false = no caption, no title bar
     bool unloadClearsStatus = true; // false for the screens and the Add/Remove dialogs
-    bool closeBox = false;          // children with a title bar: its only button is the close box
+    bool closeBox = false;          // children with a title bar: its only button is the close box,
+                                    // which Ctrl+F4 also clicks
     bool keepsUnsavedWork = false;  // may refuse its unload to keep what the user typed (see above)
 };
 

@@ -1,6 +1,7 @@
 #include "shell/MDIQuillaby.h"
 
 #include "platform/AccessoryLauncher.h"
+#include "platform/DialogKit.h"
 #include "platform/HelpViewer.h"
 #include "platform/MessageService.h"
 #include "platform/Placement.h"
@@ -102,6 +103,7 @@ MDIQuillaby::MDIQuillaby(QWidget *parent) : QMainWindow(parent), m_caption(MenuC
 
     m_shortcutFilter = new MenuShortcutFilter(this);
     qApp->installEventFilter(m_shortcutFilter);
+    Kit::showFocusFromTheStart();
 
     registry().setMainWindow(this, m_mdi);
     connect(&registry(), &WindowRegistry::windowLoaded, this, &MDIQuillaby::windowLoaded);

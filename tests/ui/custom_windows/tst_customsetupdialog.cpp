@@ -18,6 +18,7 @@ private slots:
     void constantsSurviveNewUpperLimit();
     void barsAndDefault();
     void barsByKeyboard();
+    void tabEntersGroupsAtTheChosenOption();
     void hints();
     void resetReopensSetupWithCurrentValues();
     void setupMainMenuLeavesStateAndConstants();
@@ -511,6 +512,63 @@ void TestCustomSetupDialog::barsByKeyboard()
     QTRY_COMPARE(int(ProgramState::instance().CustomUpperLimit), 9);
     QCOMPARE(int(ProgramState::instance().CustomNumOfPicks), 1);
     QVERIFY(!registry().find(WindowNames::CustomEnter));
+}
+
+// Tab and Shift+Tab enter each group of options at its chosen option, so
+// Space there changes nothing; a new choice moves the Tab stop with it.
+void TestCustomSetupDialog::tabEntersGroupsAtTheChosenOption()
+{
+    frmCustomEnter *d = CustomFixture::loadSetup();
+    QVERIFY(d);
+    d->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    const CustomSetup before = d->setup();
+    const auto unchanged = [&before](const CustomSetup &now) {
+        return now.lowerLimit == before.lowerLimit && now.repeatAllowed == before.repeatAllowed
+            && now.extraNumber == before.extraNumber && now.upperLimit == before.upperLimit
+            && now.numOfPicks == before.numOfPicks;
+    };
+    QVERIFY(d->optCustomLower1()->isChecked() != d->optCustomLower0()->isChecked());
+    // Where Tab (or Shift+Tab) stops, once round from OK; Space on each option met.
+    QStringList spaceMissed;
+    const auto tabStops = [d, &spaceMissed](Qt::Key key) -> QStringList {
+        d->cmdCustomOK()->setFocus();
+        QStringList stops;
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(d->focusWidget(), key);
+            const QString name = d->focusWidget()->objectName();
+            if (name == QLatin1String("cmdCustomOK"))
+                break;
+            stops << name;
+            if (auto *option = qobject_cast<QRadioButton *>(d->focusWidget())) {
+                QTest::keyClick(option, Qt::Key_Space);
+                if (!option->isChecked())
+                    spaceMissed << name;
+            }
+        }
+        return stops;
+    };
+    const QStringList chosen = {before.lowerLimit == 0 ? "optCustomLower0" : "optCustomLower1",
+                                before.repeatAllowed ? "optCustomRepeatYes" : "optCustomRepeatNo",
+                                before.extraNumber ? "optCustomExtraYes" : "optCustomExtraNo"};
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        QStringList options;
+        for (const QString &stop : tabStops(key))
+            if (stop.startsWith(QLatin1String("opt")))
+                options << stop;
+        if (key == Qt::Key_Backtab)
+            std::reverse(options.begin(), options.end());
+        QCOMPARE(options, chosen);
+        QVERIFY(unchanged(d->setup()));
+        QCOMPARE(spaceMissed, QStringList());
+    }
+
+    // Another choice: Tab now stops there.
+    QRadioButton *other = before.lowerLimit == 0 ? d->optCustomLower1() : d->optCustomLower0();
+    CustomFixture::click(other);
+    QVERIFY(other->isChecked());
+    QVERIFY(tabStops(Qt::Key_Tab).contains(other->objectName()));
+    CustomFixture::click(d->cmdCustEntryNewGame());
 }
 
 #include "tst_customsetupdialog.moc"

@@ -410,6 +410,32 @@ private slots:
         QCOMPARE(messages().shown.size(), 2);
     }
 
+    // A keyboard user: the numbers button gives the batch's box the focus;
+    // the Menu key and Shift+F10 copy it there, and Ctrl+F4 closes the window
+    // as its close box does (the generator back in single mode).
+    void keysCopyAndCloseTheBatch()
+    {
+        GeneratorWindow *w = openGame(Game::Pick4);
+        QTest::mouseClick(w->multipleCheck(), Qt::LeftButton);
+        QPointer<SelectionsWindow> sel = open<SelectionsWindow>("frmPick4Multiple");
+        script({1, 2, 3, 4, 5, 6, 7, 8});
+        QTest::mouseClick(w->numbersButton(), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(sel->box()));
+        for (const QKeyCombination key : {QKeyCombination(Qt::Key_Menu), QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)}) {
+            messages().clear();
+            QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+            QTest::keyClick(sel->box(), key.key(), key.keyboardModifiers());
+            QCOMPARE(QGuiApplication::clipboard()->text(), sel->box()->toPlainText());
+            QVERIFY(sel->box()->toPlainText().endsWith(QStringLiteral("5 - 6 - 7 - 8\n")));
+            QCOMPARE(messages().shown.size(), 1);
+            QCOMPARE(messages().shown[0].text, QString::fromLatin1(SelectionsWindow::CopyMessage));
+        }
+        QTest::keyClick(sel->box(), Qt::Key_F4, Qt::ControlModifier);
+        QTRY_VERIFY(!sel);
+        QVERIFY(!w->multipleCheck()->isChecked());
+        QCOMPARE(w->numbersButton()->text(), QStringLiteral("Single Selection"));
+    }
+
     void navigationButtonsLeaveTheWindow_data()
     {
         QTest::addColumn<int>("game");

@@ -14,6 +14,7 @@
 #include "state/ProgramState.h"
 #include "shell/InfoScreens.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
@@ -187,6 +188,36 @@ private slots:
         QCOMPARE(main->mdiArea()->activeSubWindow(), frame);
         QCOMPARE(odds->size(), twipsToPixels(twips.width(), twips.height()));
         QCOMPARE(odds->printedLines(), lines);
+
+        // What a screen reader gets: the caption as the window's name, and
+        // every printed line that is not empty, in order, as a static text of
+        // its own (and together as the description), each where it is painted.
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(odds);
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Name), caption);
+        QStringList printed;
+        for (const QString &line : lines)
+            if (!line.trimmed().isEmpty())
+                printed << line.trimmed();
+        QCOMPARE(face->text(QAccessible::Description), printed.join(QLatin1Char('\n')));
+        QStringList heard;
+        int lastTop = -1;
+        for (int i = 0; i < face->childCount(); ++i) {
+            QAccessibleInterface *line = face->child(i);
+            QVERIFY(line && line->isValid());
+            QCOMPARE(line->role(), QAccessible::StaticText);
+            QCOMPARE(line->parent(), face);
+            QCOMPARE(face->indexOfChild(line), i);
+            QVERIFY(line->rect().top() > lastTop);
+            QVERIFY(face->rect().contains(line->rect().center()));
+            QCOMPARE(face->childAt(line->rect().center().x(), line->rect().center().y()), line);
+            lastTop = line->rect().top();
+            heard << line->text(QAccessible::Name);
+        }
+        QCOMPARE(heard, printed);
+        QAccessibleInterface *frameFace = QAccessible::queryAccessibleInterface(frame);
+        QVERIFY(frameFace);
+        QCOMPARE(frameFace->indexOfChild(face) >= 0, true);
 
         // Top edge, centred across the main window.
         QCOMPARE(frame->pos().y(), twipsToPixels(100));

@@ -71,6 +71,15 @@ private slots:
                 unnamed << control->objectName() + QLatin1Char(' ') + QString::fromLatin1(control->metaObject()->className());
         QCOMPARE(unnamed, QStringList());
     }
+
+    // The lucky-number window has no caption: it is named after its prompt.
+    void luckyWindowIsNamed()
+    {
+        QWidget *lucky = registry().show(WindowNames::Lucky);
+        QVERIFY(lucky);
+        const QString prompt = QStringLiteral("Enter your \"lucky number\"");
+        QCOMPARE(accessibleName(lucky), prompt);
+    }
 };
 
 QTEST_MAIN(TestAccessibleNames)

@@ -6,6 +6,7 @@
 #include "platform/HelpViewer.h"
 #include "common/TestPictures.h"
 
+#include <QAccessible>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -83,6 +84,10 @@ private slots:
             browser->setSource(QUrl(QStringLiteral("qrc:/help/") + page));
             QVERIFY2(!browser->documentTitle().isEmpty(), qPrintable(page));
             QVERIFY2(browser->toPlainText().size() > 100, qPrintable(page));
+            // A screen reader hears the page's title as the text's name.
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(browser);
+            QVERIFY(face);
+            QCOMPARE(face->text(QAccessible::Name), browser->documentTitle());
         }
         QCOMPARE(reached, pages);
     }

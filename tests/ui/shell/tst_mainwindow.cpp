@@ -107,6 +107,23 @@ private slots:
             QVERIFY2(!w->internalWinId(), qPrintable(w->metaObject()->className()));
     }
 
+    // The Main Menu's focused option carries its focus mark from start-up,
+    // before any key: its picture differs from its picture without the focus.
+    void focusShowsFromTheStart()
+    {
+        ProgramRun run;
+        QWidget *menu = registry().find("frmOpeningChoices");
+        QVERIFY(menu);
+        QTRY_VERIFY(QApplication::focusWidget() && menu->isAncestorOf(QApplication::focusWidget()));
+        auto *focused = qobject_cast<QRadioButton *>(QApplication::focusWidget());
+        QVERIFY(focused);
+        const QImage withFocus = focused->grab().toImage();
+        QWidget *exit = menu->findChild<QWidget *>("cmdChoiceQuit");
+        exit->setFocus(Qt::OtherFocusReason); // not a key
+        QTRY_VERIFY(exit->hasFocus());
+        QVERIFY(focused->grab().toImage() != withFocus);
+    }
+
     void whileTheWelcomeScreenIsOn()
     {
         // Start-up order: full screen and Random Numbers first, then the

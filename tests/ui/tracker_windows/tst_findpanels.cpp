@@ -217,6 +217,24 @@ private slots:
         QVERIFY(panel->trackerOption()->isChecked());
     }
 
+    // Ctrl+F4 closes the panel as its close box does, wherever the focus is
+    // in it; the next showing loads it fresh.
+    void ctrlF4ClosesThePanel()
+    {
+        TrackerWindow *tracker = openPowerTracker();
+        QPointer<FindPanel> panel = openPanel(tracker);
+        QTest::keyClicks(panel->findBox(), QStringLiteral("19"));
+        click(panel->colourOption(HighlightColour::Blue));
+        QTRY_VERIFY(panel->colourOption(HighlightColour::Blue)->hasFocus());
+        QTest::keyClick(panel->colourOption(HighlightColour::Blue), Qt::Key_F4, Qt::ControlModifier);
+        QTRY_VERIFY(!panel);
+        QVERIFY(!FindPanel::find(WinnerFamily::Power));
+        QCOMPARE(statusText(), QString());
+        QVERIFY(registry().isOpen(tracker));
+        panel = openPanel(tracker);
+        QCOMPARE(panel->findBox()->text(), QString());
+    }
+
     // What ends up marked, read from the display's character formats.
     void autoFindMarks_data()
     {

@@ -313,6 +313,48 @@ private slots:
         QCOMPARE(tracker->compileButton()->text(), QStringLiteral("Refresh Stats"));
     }
 
+    // Ctrl+F4 does what the close box does: the window goes through the
+    // registry's unload and the tracker's button reads "Compile Stats" again.
+    void ctrlF4ClosesLikeTheCloseBox()
+    {
+        TrackerWindow *tracker = openTracker(pick3Game(), {"123"});
+        click(tracker->compileButton());
+        QPointer<StatsWindow> stats = StatsWindow::find(WinnerFamily::Pick3);
+        QVERIFY(stats);
+        activate(stats);
+        QTRY_VERIFY(stats->reportBox()->hasFocus());
+        QTest::keyClick(stats->reportBox(), Qt::Key_F4, Qt::ControlModifier);
+        QTRY_VERIFY(!stats);
+        QVERIFY(!registry().openWindows().contains(WindowNames::Pick3PrintStats));
+        QCOMPARE(tracker->compileButton()->text(), QStringLiteral("Compile Stats"));
+        QCOMPARE(statusText(), QString());
+        // The tracker has no close box: Ctrl+F4 leaves it.
+        activate(tracker);
+        QTest::keyClick(tracker->compileButton(), Qt::Key_F4, Qt::ControlModifier);
+        QVERIFY(registry().isOpen(tracker));
+    }
+
+    // Shift+F10 and the Menu key on the focused report copy it as the right
+    // button does.
+    void keysCopyTheReport()
+    {
+        TrackerWindow *tracker = openTracker(pick4Game(), {"1234", "5678"});
+        click(tracker->compileButton());
+        QTextEdit *box = StatsWindow::find(WinnerFamily::Pick4)->reportBox();
+        activate(box->window());
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        for (const QKeyCombination key : {QKeyCombination(Qt::ShiftModifier, Qt::Key_F10), QKeyCombination(Qt::Key_Menu)}) {
+            messages().clear();
+            QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+            QTest::keyClick(box, key.key(), key.keyboardModifiers());
+            QCOMPARE(QGuiApplication::clipboard()->text(), expectedReport(pick4Game()).text);
+            QCOMPARE(messages().shown.size(), 1);
+            QCOMPARE(messages().shown[0].title, QStringLiteral("Copy Made"));
+            QCOMPARE(messages().shown[0].text, QStringLiteral(" A copy of the statistics was placed on the clipboard."));
+        }
+    }
+
     // Return to Game closes the statistics window with the tracker, and asks
     // nothing when nothing changed.
     void trackerCloseClosesIt()

@@ -6,6 +6,7 @@
 
 #include "platform/Placement.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -503,6 +504,86 @@ private slots:
         QCOMPARE(m.title, QStringLiteral("Copy Made"));
         QCOMPARE(m.text, QStringLiteral(" A copy of the Tracker's contents was placed on the clipboard."));
         QCOMPARE(m.buttons, MessageButtons::Ok);
+    }
+
+    // The keys that stand for the right button copy the focused listing, once
+    // a press (the Menu key's context-menu request that follows copies
+    // nothing more); Ctrl+C stays the calculator's; other chords do nothing.
+    void keysCopyTheListing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("copies");
+        QTest::addColumn<QStringList>("started");
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << true << QStringList();
+        QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier) << true << QStringList();
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << false << QStringList{"calc.exe"};
+        QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier) << false << QStringList();
+        QTest::newRow("Ctrl+Shift+F10") << int(Qt::Key_F10) << int(Qt::ControlModifier | Qt::ShiftModifier) << false
+                                        << QStringList();
+    }
+    void keysCopyTheListing()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, copies);
+        QFETCH(QStringList, started);
+        writeFile("Pick4.vrn", "1234\r\n5678\r\n");
+        registry().show(WindowNames::OpeningChoices); // its load makes the menu items usable
+        TrackerWindow *t = openTracker(WinnerFamily::Pick4);
+        QVERIFY(t);
+        services_->launcher.started.clear();
+        services_->launcher.succeed = true;
+        QTextEdit *display = t->display();
+        display->setFocus();
+        QTRY_VERIFY(display->hasFocus());
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("old"));
+
+        QTest::keyClick(display, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (key == Qt::Key_Menu) { // as the desktop follows the Menu key
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5));
+            QApplication::sendEvent(display, &request);
+        }
+        QCOMPARE(clipboard->text(), copies ? display->toPlainText() : QStringLiteral("old"));
+        QCOMPARE(messages().shown.size(), copies ? 1 : 0);
+        if (copies) {
+            QCOMPARE(messages().shown[0].icon, MessageIcon::Information);
+            QCOMPARE(messages().shown[0].title, QStringLiteral("Copy Made"));
+            QCOMPARE(messages().shown[0].text, QStringLiteral(" A copy of the Tracker's contents was placed on the clipboard."));
+        }
+        QCOMPARE(services_->launcher.started, started);
+    }
+
+    // The focused listing shows a focus frame from the first moment, before
+    // any key; it goes when the focus leaves.
+    void focusedListingShowsAFrame()
+    {
+        writeFile("Pick3.vrn", "123\r\n");
+        TrackerWindow *t = openTracker(WinnerFamily::Pick3);
+        QVERIFY(t);
+        QTextEdit *display = t->display();
+        t->compileButton()->setFocus();
+        QTRY_VERIFY(!display->hasFocus());
+        const QImage unfocused = display->grab().toImage();
+        display->setFocus(Qt::OtherFocusReason); // no key yet
+        QTRY_VERIFY(display->hasFocus());
+        const QImage focused = display->grab().toImage();
+        // The frame: the highlight colour along the text area's left edge.
+        const QColor highlight = display->palette().color(QPalette::Active, QPalette::Highlight);
+        const QPoint edge = display->viewport()->geometry().topLeft() + QPoint(1, display->viewport()->height() / 2);
+        QCOMPARE(focused.pixelColor(edge), highlight);
+        QVERIFY(unfocused.pixelColor(edge) != highlight);
+        // The frame is no part of the listing for a screen reader.
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(display);
+        QVERIFY(face);
+        QWidget *frame = display->findChild<QWidget *>(QStringLiteral("focusFrame"));
+        QVERIFY(frame && frame->isVisible());
+        for (int i = 0; i < face->childCount(); ++i)
+            QVERIFY(face->child(i)->object() != frame);
+        t->compileButton()->setFocus();
+        QTRY_VERIFY(!display->hasFocus());
+        QCOMPARE(display->grab().toImage(), unfocused);
     }
 
     void hints_data()

@@ -279,6 +279,46 @@ private slots:
         QCOMPARE(messages().shown.size(), 1);
     }
 
+    // One button at a time looks like the default: the focused button, else
+    // Add (the one Enter clicks from the box); Enter clicks that one, once.
+    void oneButtonLooksLikeTheDefault()
+    {
+        writeFile("Pick3.vrn", "123\r\n456\r\n");
+        TrackerWindow *t = openTracker(WinnerFamily::Pick3);
+        QVERIFY(t);
+        withDialog(t, [&](WinnerEntryDialog *d) {
+            const auto lookingDefault = [&] {
+                QStringList names;
+                for (QPushButton *b : d->findChildren<QPushButton *>())
+                    if (b->isDefault())
+                        names << b->objectName();
+                return names;
+            };
+            d->entryBox()->setFocus();
+            QTRY_VERIFY(d->entryBox()->hasFocus());
+            QCOMPARE(lookingDefault(), QStringList{d->addButton()->objectName()});
+            const QImage addAsDefault = d->addButton()->grab().toImage();
+            QImage addPlain;
+            QWidget *at = d->entryBox();
+            for (int i = 0; i < 6 && at != d->closeButton(); ++i) {
+                QTest::keyClick(at, Qt::Key_Tab);
+                at = d->focusWidget();
+                auto *button = qobject_cast<QPushButton *>(at);
+                QCOMPARE(lookingDefault(), QStringList{button ? button->objectName() : d->addButton()->objectName()});
+                if (button && button != d->addButton())
+                    addPlain = d->addButton()->grab().toImage();
+            }
+            QCOMPARE(at, static_cast<QWidget *>(d->closeButton()));
+            QVERIFY(addPlain != addAsDefault);
+            // Enter on the focused Remove First removes the first entry only.
+            d->removeFirstButton()->setFocus();
+            QTRY_VERIFY(d->removeFirstButton()->hasFocus());
+            QCOMPARE(lookingDefault(), QStringList{d->removeFirstButton()->objectName()});
+            QTest::keyClick(d->removeFirstButton(), Qt::Key_Return);
+        });
+        QCOMPARE(stored(t).size(), 1);
+    }
+
     void fullListDropsTheOldest()
     {
         QByteArray file;
