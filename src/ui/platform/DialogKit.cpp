@@ -33,6 +33,19 @@ void placeTwips(QWidget *w, const QRect &twips)
     setGeometryTwips(w, twips.x(), twips.y(), twips.width(), twips.height());
 }
 
+int fitFromGuess(int lowest, int highest, int guess, const std::function<bool(int step)> &fits)
+{
+    int step = std::clamp(guess, lowest, highest);
+    if (fits(step)) {
+        while (step < highest && fits(step + 1))
+            ++step;
+        return step;
+    }
+    while (step > lowest && !fits(--step)) {
+    }
+    return step;
+}
+
 QFont sansFont(qreal pointSize, bool bold)
 {
     QFont font = dialogFont(pointSize);
@@ -141,8 +154,11 @@ QStyleOptionButton buttonOption(const QAbstractButton *b)
     return option;
 }
 
-// A control's caption and the width it may take; no caption gives an empty text.
-std::pair<QString, int> captionAndRoom(const QWidget *w)
+} // namespace
+
+namespace Kit {
+
+std::pair<QString, int> captionRoom(const QWidget *w)
 {
     if (auto *label = qobject_cast<const QLabel *>(w)) {
         if (label->wordWrap())
@@ -173,7 +189,7 @@ std::pair<QString, int> captionAndRoom(const QWidget *w)
     return {};
 }
 
-int widestLine(const QFont &font, const QString &text)
+int captionWidth(const QFont &font, const QString &text)
 {
     const QFontMetrics metrics(font);
     int widest = 0;
@@ -182,23 +198,25 @@ int widestLine(const QFont &font, const QString &text)
     return widest;
 }
 
-} // namespace
-
-namespace Kit {
-
 void fitCaption(QWidget *control)
 {
-    const auto [caption, room] = captionAndRoom(control);
+    const auto [caption, room] = captionRoom(control);
     if (caption.isEmpty())
         return;
     QFont font = control->font();
-    if (widestLine(font, caption) <= room)
+    const int width = captionWidth(font, caption);
+    if (width <= room)
         return;
-    for (int stretch = 99; stretch >= NarrowestStretch; --stretch) {
-        font.setStretch(stretch);
-        if (widestLine(font, caption) <= room)
-            break;
-    }
+    // A caption's width follows its face's stretch: the stretch at which it
+    // just fits is worked out from its width at the present stretch, then
+    // checked (the rounding of each character's width can put it a step off).
+    // Only the faces next to the answer are loaded, not every one above it.
+    const int present = font.stretch() > 0 ? font.stretch() : 100;
+    font.setStretch(fitFromGuess(NarrowestStretch, 99, present * room / width, [&](int stretch) {
+        QFont tried = font;
+        tried.setStretch(stretch);
+        return captionWidth(tried, caption) <= room;
+    }));
     control->setFont(font);
 }
 

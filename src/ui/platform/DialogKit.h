@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class QCheckBox;
 class QGroupBox;
@@ -28,6 +29,13 @@ void placeTwips(QWidget *w, const QRect &twips);
 
 // The stand-in for MS Sans Serif at the given size.
 QFont sansFont(qreal pointSize, bool bold = false);
+
+// The largest step in [lowest, highest] at which `fits` holds (`lowest` where
+// none does), walking from `guess`: a step worked out from one measurement,
+// so that `fits` is asked at the answer and its neighbour, seldom more. `fits`
+// is taken to hold for every step below one at which it holds. A fitting of a
+// text to a box asks it of a face it may show, and every face loaded costs.
+int fitFromGuess(int lowest, int highest, int guess, const std::function<bool(int step)> &fits);
 
 // A hint that follows a state: `hint()` is read at every mouse move over the
 // control; an empty text clears the line.
@@ -158,11 +166,17 @@ void keyBar(QScrollBar *bar);
 void nameAfterCaption(QWidget *control, QWidget *window, const QString &untitled);
 
 // Narrows the face of a label's, panel's, button's, check box's, option's or
-// frame's caption, a step at a time (down to 80 % of its width), until the
-// caption fits its control with a margin to spare on each side. A caption
-// that fits already keeps its face. The builders above call it; call it
-// again after changing a caption or a size.
+// frame's caption to the widest stretch, in steps of 1 % (down to 80 % of its
+// width), at which the caption fits its control with a margin to spare on
+// each side. A caption that fits already keeps its face. The builders above
+// call it; call it again after changing a caption or a size.
 void fitCaption(QWidget *control);
+
+// What fitCaption fits: a control's caption and the width in pixels it may
+// take (an empty caption for a control that has none to fit), and the width of
+// a caption's widest line in `font` (an '&' takes no room).
+std::pair<QString, int> captionRoom(const QWidget *control);
+int captionWidth(const QFont &font, const QString &caption);
 
 // The border of a window without a title bar: a raised dialog frame around
 // the whole client area, behind the controls. Call it after the window's size

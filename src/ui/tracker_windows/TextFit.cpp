@@ -1,10 +1,16 @@
 #include "tracker_windows/TextFit.h"
 
+#include "listings/WinnersListing.h"
+#include "platform/DialogKit.h"
+#include "tracker/WinnerGames.h"
+
+#include <QDate>
 #include <QFontMetricsF>
 #include <QHash>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -92,4 +98,100 @@ int largestFitting(int lowest, int highest, const std::function<bool(int step)> 
             high = middle - 1;
     }
     return low;
+}
+
+// ---- the trackers' listings ----------------------------------------------------
+
+QFont listingFont(qreal points)
+{
+    QFont font = sansFont(points);
+    font.setKerning(false);
+    return font;
+}
+
+QStringList fullListing(const WinnerGame &game)
+{
+    WinnerList full;
+    for (int slot = 0; slot < 75; ++slot)
+        full[size_t(slot)] = QString(game.layout->entryLength, u'0');
+    return WinnersListing(game, full, QDate(2000, 12, 28)).split(u'\n');
+}
+
+bool listingFits(const QStringList &lines, qsizetype lineCount, const QFont &font, qreal across, qreal down)
+{
+    const QFontMetricsF metrics(font);
+    if (lineCount * metrics.lineSpacing() > down)
+        return false;
+    for (const QString &line : lines)
+        if (metrics.horizontalAdvance(line) > across)
+            return false;
+    return true;
+}
+
+int fittedListingStep(const QStringList &lines, qreal across, qreal down)
+{
+    using namespace ListingSizes;
+    // One measurement at the largest size, in its own face: the size the
+    // narrow listings take, and the one the others scale down from.
+    const QFont largest = listingFont(Largest);
+    const QFontMetricsF metrics(largest);
+    const QStringList candidates = widestCandidates(lines, largest);
+    qreal widest = 0;
+    for (const QString &line : candidates)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const qreal tallest = lines.size() * metrics.lineSpacing();
+    if (widest <= across && tallest <= down)
+        return Steps;
+    const qreal scale = std::min(across / widest, down / tallest);
+    const int guess = int(std::floor((Largest * scale - Smallest) / 0.25));
+    return fitFromGuess(0, Steps - 1, guess, [&](int step) {
+        return listingFits(candidates, lines.size(), listingFont(points(step)), across, down);
+    });
+}
+
+// ---- the statistics reports ------------------------------------------------------
+
+namespace {
+
+// The width a report may take in `metrics`' face: less a vertical bar's where
+// it is taller than the box.
+int reportRoom(const QFontMetrics &metrics, qsizetype lineCount, int room, int height, int scrollBarWidth)
+{
+    const bool verticalBar = int(lineCount) * metrics.lineSpacing() > height;
+    return room - (verticalBar ? scrollBarWidth : 0);
+}
+
+int widestIn(const QFontMetrics &metrics, const QStringList &lines)
+{
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+} // namespace
+
+bool reportFits(const QStringList &lines, qsizetype lineCount, const QFont &font, int room, int height,
+                int scrollBarWidth)
+{
+    const QFontMetrics metrics(font);
+    return widestIn(metrics, lines) <= reportRoom(metrics, lineCount, room, height, scrollBarWidth);
+}
+
+int fittedReportStretch(const QStringList &lines, qsizetype lineCount, const QFont &font, int room, int height,
+                        int scrollBarWidth)
+{
+    // One measurement at the full width, in the face the box has already.
+    QFont full = font;
+    full.setStretch(100);
+    const QFontMetrics metrics(full);
+    const int widest = widestIn(metrics, lines);
+    const int available = reportRoom(metrics, lineCount, room, height, scrollBarWidth);
+    if (widest <= available)
+        return 100;
+    return fitFromGuess(NarrowestReportStretch, 99, 100 * available / std::max(widest, 1), [&](int stretch) {
+        QFont tried = font;
+        tried.setStretch(stretch);
+        return reportFits(lines, lineCount, tried, room, height, scrollBarWidth);
+    });
 }
