@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 #include <QCloseEvent>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -33,17 +35,21 @@ void placeTwips(QWidget *w, const QRect &twips)
     setGeometryTwips(w, twips.x(), twips.y(), twips.width(), twips.height());
 }
 
-int fitFromGuess(int lowest, int highest, int guess, const std::function<bool(int step)> &fits)
+int fitDownward(int highest, int lowest, const std::function<bool(int step)> &ruledOut,
+                const std::function<bool(int step)> &fits)
 {
-    int step = std::clamp(guess, lowest, highest);
-    if (fits(step)) {
-        while (step < highest && fits(step + 1))
-            ++step;
-        return step;
-    }
-    while (step > lowest && !fits(--step)) {
-    }
-    return step;
+    for (int step = highest; step > lowest; --step)
+        if (!ruledOut(step) && fits(step))
+            return step;
+    return lowest;
+}
+
+bool scaledWidthMisses(qreal scaledWidth, int room, int pixels)
+{
+    // A text drawn narrower is never more than a tenth of its face's pixel
+    // size narrower than its width scaled from a wider stretch (each
+    // character's width is kept to 1/64 pixel, and the narrowing rounds).
+    return scaledWidth - 0.1 * pixels >= room + 0.5; // a width is counted in whole pixels, rounded
 }
 
 QFont sansFont(qreal pointSize, bool bold)
@@ -207,16 +213,25 @@ void fitCaption(QWidget *control)
     const int width = captionWidth(font, caption);
     if (width <= room)
         return;
-    // A caption's width follows its face's stretch: the stretch at which it
-    // just fits is worked out from its width at the present stretch, then
-    // checked (the rounding of each character's width can put it a step off).
-    // Only the faces next to the answer are loaded, not every one above it.
+    // A caption's width follows its face's stretch: from its width at the
+    // present stretch, the stretches it surely misses at are passed over, and
+    // the first one left (nearly always the answer) is checked. Only the face
+    // shown is loaded, seldom one more; never each face above it.
     const int present = font.stretch() > 0 ? font.stretch() : 100;
-    font.setStretch(fitFromGuess(NarrowestStretch, 99, present * room / width, [&](int stretch) {
-        QFont tried = font;
-        tried.setStretch(stretch);
-        return captionWidth(tried, caption) <= room;
-    }));
+    qreal exact = 0;
+    const QFontMetricsF metrics(font);
+    for (const QString &line : caption.split(QLatin1Char('\n')))
+        exact = std::max(exact, metrics.horizontalAdvance(QString(line).remove(QLatin1Char('&'))));
+    font.setStretch(fitDownward(
+        99, NarrowestStretch,
+        [&, pixels = QFontInfo(font).pixelSize()](int stretch) {
+            return scaledWidthMisses(exact * stretch / present, room, pixels);
+        },
+        [&](int stretch) {
+            QFont tried = font;
+            tried.setStretch(stretch);
+            return captionWidth(tried, caption) <= room;
+        }));
     control->setFont(font);
 }
 

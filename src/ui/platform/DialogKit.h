@@ -30,12 +30,20 @@ void placeTwips(QWidget *w, const QRect &twips);
 // The stand-in for MS Sans Serif at the given size.
 QFont sansFont(qreal pointSize, bool bold = false);
 
-// The largest step in [lowest, highest] at which `fits` holds (`lowest` where
-// none does), walking from `guess`: a step worked out from one measurement,
-// so that `fits` is asked at the answer and its neighbour, seldom more. `fits`
-// is taken to hold for every step below one at which it holds. A fitting of a
-// text to a box asks it of a face it may show, and every face loaded costs.
-int fitFromGuess(int lowest, int highest, int guess, const std::function<bool(int step)> &fits);
+// Fitting a text to a box without trying face after face (each face a text
+// is measured in is loaded, at a cost): the largest step from `highest` down
+// to `lowest` at which `fits` holds, `lowest` where none above it does. The
+// steps `ruledOut` passes over (the text's width, measured once and scaled,
+// surely misses there) are never tried, so that `fits` is asked nearly only
+// at the answer, whose face shows anyway. `fits` is taken to hold at every
+// step below one at which it holds.
+int fitDownward(int highest, int lowest, const std::function<bool(int step)> &ruledOut,
+                const std::function<bool(int step)> &fits);
+
+// Whether a text whose width, scaled from a measurement at a wider stretch of
+// its face (drawn `pixels` high), is `scaledWidth` pixels surely misses a room
+// of `room` whole pixels.
+bool scaledWidthMisses(qreal scaledWidth, int room, int pixels);
 
 // A hint that follows a state: `hint()` is read at every mouse move over the
 // control; an empty text clears the line.

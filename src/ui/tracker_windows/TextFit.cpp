@@ -5,7 +5,10 @@
 #include "tracker/WinnerGames.h"
 
 #include <QDate>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHash>
 
 #include <algorithm>
@@ -128,11 +131,26 @@ bool listingFits(const QStringList &lines, qsizetype lineCount, const QFont &fon
     return true;
 }
 
+namespace {
+
+// The whole pixels a face of `points` is drawn at: its width and height go by
+// those, so that sizes a quarter point apart can be drawn alike.
+int pixelsOf(qreal points)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+    return qRound(points * dpi / 72.0);
+}
+
+} // namespace
+
 int fittedListingStep(const QStringList &lines, qreal across, qreal down)
 {
     using namespace ListingSizes;
     // One measurement at the largest size, in its own face: the size the
-    // narrow listings take, and the one the others scale down from.
+    // narrow listings take, and the one the others scale down from (by their
+    // whole pixels). Each size that surely misses is passed over, and a size
+    // drawn at the same pixels as one that missed.
     const QFont largest = listingFont(Largest);
     const QFontMetricsF metrics(largest);
     const QStringList candidates = widestCandidates(lines, largest);
@@ -142,11 +160,25 @@ int fittedListingStep(const QStringList &lines, qreal across, qreal down)
     const qreal tallest = lines.size() * metrics.lineSpacing();
     if (widest <= across && tallest <= down)
         return Steps;
-    const qreal scale = std::min(across / widest, down / tallest);
-    const int guess = int(std::floor((Largest * scale - Smallest) / 0.25));
-    return fitFromGuess(0, Steps - 1, guess, [&](int step) {
-        return listingFits(candidates, lines.size(), listingFont(points(step)), across, down);
-    });
+    const int measured = pixelsOf(Largest);
+    int missed = measured;
+    return fitDownward(
+        Steps - 1, 0,
+        [&](int step) {
+            const int pixels = pixelsOf(points(step));
+            if (pixels >= missed)
+                return true;
+            const qreal scale = qreal(pixels) / measured;
+            // Each line's height is kept to whole pixels: up to one a line off.
+            return widest * scale - (1.0 + widest * scale / 250) > across
+                   || tallest * scale - lines.size() > down;
+        },
+        [&](int step) {
+            const bool fits = listingFits(candidates, lines.size(), listingFont(points(step)), across, down);
+            if (!fits)
+                missed = pixelsOf(points(step));
+            return fits;
+        });
 }
 
 // ---- the statistics reports ------------------------------------------------------
@@ -189,9 +221,18 @@ int fittedReportStretch(const QStringList &lines, qsizetype lineCount, const QFo
     const int available = reportRoom(metrics, lineCount, room, height, scrollBarWidth);
     if (widest <= available)
         return 100;
-    return fitFromGuess(NarrowestReportStretch, 99, 100 * available / std::max(widest, 1), [&](int stretch) {
-        QFont tried = font;
-        tried.setStretch(stretch);
-        return reportFits(lines, lineCount, tried, room, height, scrollBarWidth);
-    });
+    qreal exact = 0;
+    const QFontMetricsF exactMetrics(full);
+    for (const QString &line : lines)
+        exact = std::max(exact, exactMetrics.horizontalAdvance(line));
+    return fitDownward(
+        99, NarrowestReportStretch,
+        [&, pixels = QFontInfo(full).pixelSize()](int stretch) {
+            return scaledWidthMisses(exact * stretch / 100, available, pixels);
+        },
+        [&](int stretch) {
+            QFont tried = font;
+            tried.setStretch(stretch);
+            return reportFits(lines, lineCount, tried, room, height, scrollBarWidth);
+        });
 }

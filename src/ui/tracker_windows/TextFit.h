@@ -10,9 +10,10 @@ struct WinnerGame;
 // Fitting a text's font to a box, for the listings and reports whose columns
 // are lined up by runs of blanks: their fonts never kern, so a line is as wide
 // as the sum of its characters, and its width follows the face's size and
-// stretch. A fitting measures its text once, works the answer out from that
-// and checks it (fitFromGuess): every size or stretch measured loads a face,
-// so no face is loaded only to be tried along a search.
+// stretch. A fitting measures its text once and passes over the sizes or
+// stretches that measurement, scaled, surely misses (fitDownward): every face
+// a text is measured in is loaded, so no face is loaded only to be tried
+// along a search.
 
 // Of `lines`, the few that can be the widest in `font` (which must not kern):
 // lines that hold the same characters are equally wide, and so are lines that
@@ -54,8 +55,8 @@ QStringList fullListing(const WinnerGame &game);
 bool listingFits(const QStringList &lines, qsizetype lineCount, const QFont &font, qreal across, qreal down);
 
 // The largest listing size step at which `lines` fit a box of `across` by
-// `down` pixels (0 where none does): measured at the largest size, the size
-// scaled to the box and checked.
+// `down` pixels (0 where none does): measured at the largest size, scaled by
+// the pixels each size is drawn at, the first size not ruled out checked.
 int fittedListingStep(const QStringList &lines, qreal across, qreal down);
 
 // ---- the statistics reports ------------------------------------------------------
@@ -70,7 +71,7 @@ bool reportFits(const QStringList &lines, qsizetype lineCount, const QFont &font
                 int scrollBarWidth);
 
 // The widest stretch of `font` (from NarrowestReportStretch to 100) at which
-// the report fits as reportFits has it. Measured at the full width, the
-// stretch scaled to the box and checked.
+// the report fits as reportFits has it. Measured at the full width, scaled,
+// the first stretch not ruled out checked.
 int fittedReportStretch(const QStringList &lines, qsizetype lineCount, const QFont &font, int room, int height,
                         int scrollBarWidth);
