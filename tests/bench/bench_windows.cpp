@@ -454,7 +454,7 @@ struct Bench : WindowTestBase {
         return QDir(qEnvironmentVariable("BENCH_MODEL_DIR")).filePath(name);
     }
 
-    // The MDI area as the user sees it after an opening: the program's is
+    // The MDI area as the user sees it after an action: the program's is
     // kept, the floor's must be the same, pixel for pixel.
     void comparePicture(int run)
     {
@@ -469,7 +469,7 @@ struct Bench : WindowTestBase {
         if (program != picture) {
             const QString mine = modelPath(QStringLiteral("floor-%1.png").arg(run));
             picture.save(mine);
-            std::fprintf(stderr, "FLOOR DIFFERS from the program after opening %d: %s against %s\n", run + 1,
+            std::fprintf(stderr, "FLOOR DIFFERS from the program after run %d: %s against %s\n", run + 1,
                          qPrintable(mine), qPrintable(path));
             std::_Exit(3);
         }
@@ -661,6 +661,7 @@ struct Bench : WindowTestBase {
                 click(), settleAndPaint(); // warm-up
             else
                 measure(click);
+            comparePicture(i);
         }
     }
 
@@ -678,7 +679,7 @@ struct Bench : WindowTestBase {
         QTest::mouseClick(generator->numbersButton(), Qt::LeftButton);
         settleAndPaint();
         QWidget *selections = registry().find(WindowNames::Pick6Multiple);
-        const QString report = selections->findChild<QTextEdit *>()->toPlainText();
+        QString report = selections->findChild<QTextEdit *>()->toPlainText();
         const QString caption = selections->windowTitle();
         std::fprintf(stderr, "batch: %lld lines\n", static_cast<long long>(report.count(u'\n') + 1));
 
@@ -701,7 +702,8 @@ struct Bench : WindowTestBase {
                     button = b;
             if (!button)
                 qFatal("no button \"%s\" on the floor", qPrintable(buttonText));
-            QObject::connect(button, &QPushButton::clicked, button, [=, this] {
+            // The program's numbers of the same run (each side draws its own).
+            QObject::connect(button, &QPushButton::clicked, button, [=, &report, this] {
                 floorSelections->setWindowTitle(caption);
                 area()->setActiveSubWindow(WindowRegistry::subWindowOf(floorSelections));
                 floorSelections->setFocus();
@@ -713,11 +715,22 @@ struct Bench : WindowTestBase {
         for (int i = 0; i < runs; ++i) {
             area()->setActiveSubWindow(WindowRegistry::subWindowOf(floorGenerator));
             settleAndPaint();
+            QFile batch(modelPath(QStringLiteral("batch-%1.txt").arg(i)));
+            if (floor) {
+                if (!batch.open(QIODevice::ReadOnly))
+                    qFatal("no batch %d from the program's side", i + 1);
+                report = QString::fromUtf8(batch.readAll());
+            }
             auto click = [&] { QTest::mouseClick(button, Qt::LeftButton); };
             if (i == 0)
                 click(), settleAndPaint();
             else
                 measure(click);
+            if (!floor
+                && (!batch.open(QIODevice::WriteOnly)
+                    || batch.write(selections->findChild<QTextEdit *>()->toPlainText().toUtf8()) < 0))
+                qFatal("cannot write %s", qPrintable(batch.fileName()));
+            comparePicture(i);
         }
     }
 
