@@ -1,18 +1,23 @@
 // The windows a user opens most, and what they do, against a floor: the same
 // widgets built from plain Qt classes with the same texts, fonts, edges, sizes
-// and places (each frame at the program's fixed size, so that the floor paints
-// what the program paints), in the same main window, doing the same thing the
-// toolkit's own way.
+// and places (each frame at the program's fixed size and title bar), in the
+// same main window, doing the same visible work the toolkit's own way. After
+// each run the floor's MDI area must be the program's, pixel for pixel, or
+// the benchmark fails.
 //
 //   bench_windows                 every action, program and floor, and the ratios
 //   bench_windows ACTION...       only those actions
-//   bench_windows --run ACTION program|floor
-//                                 one side of one action (what the first form runs)
+//   bench_windows --run ACTION program|floor first|later
+//                                 one side of one action (what the first form runs,
+//                                 BENCH_MODEL_DIR naming where the program's side
+//                                 leaves its models and pictures for the floor's)
 //
-// Each side runs in a process of its own, opens its window once to warm up and
-// then does the action several times; only the action is counted. Where
-// valgrind is installed the count is instructions (callgrind, the same on a busy
-// machine); elsewhere, or with BENCH_CPU_TIME=1, the median processor time.
+// Each side runs in a process of its own. An opening is counted the first time
+// in the process, or the later times, as asked; the floor builds from the
+// program's models and never from its windows, so that its first opening is as
+// cold. An action on open windows is counted after a first run that warms up.
+// Where valgrind is installed the count is instructions (callgrind, the same on
+// a busy machine); elsewhere, or with BENCH_CPU_TIME=1, the median processor time.
 
 #include "common/WindowTestBase.h"
 #include "generator_windows/GeneratorWindow.h"
