@@ -421,8 +421,12 @@ struct Bench : WindowTestBase {
             for (int k = 0; k < fields; ++k)
                 entry += digits ? QString::number((i * 7 + k * 3) % 10)
                                 : QString::number((i * 7 + k * 11) % game.top + 1).rightJustified(2, u'0');
-            file.write(entry.toLatin1() + "\r\n");
+            if (file.write(entry.toLatin1() + "\r\n") < 0)
+                qFatal("cannot write %s", qPrintable(file.fileName()));
         }
+        // One time of change on both sides: the tracker shows it.
+        if (!file.flush() || !file.setFileTime(QDateTime(QDate(2026, 12, 14), QTime(9, 15)), QFileDevice::FileModificationTime))
+            qFatal("cannot date %s", qPrintable(file.fileName()));
     }
 
     static const WinnerGame &gameOf(WinnerFamily family, int code)
