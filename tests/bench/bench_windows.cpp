@@ -743,10 +743,10 @@ struct Bench : WindowTestBase {
         }
     }
 
-    void generatorWindow()
+    void generatorWindow(const QString &name, int pick6Game = 0)
     {
-        opening([] { return registry().show(WindowNames::Pick3); },
-                [&](const FloorWindow &m) { return m.open(area()); });
+        ProgramState::instance().Pick6Game = int16_t(pick6Game);
+        opening([&] { return registry().show(name); }, [&](const FloorWindow &m) { return m.open(area()); });
     }
 };
 
@@ -760,7 +760,9 @@ struct Action {
 const QList<Action> &actions()
 {
     static const QList<Action> list = {
-        {"generator", "generator window (Pick 3)", true, [](Bench &b) { b.generatorWindow(); }},
+        {"generator", "generator window (Pick 3)", true, [](Bench &b) { b.generatorWindow(WindowNames::Pick3); }},
+        {"generator-pick6", "generator window (6/54)", true,
+         [](Bench &b) { b.generatorWindow(WindowNames::Pick6, 16); }},
         {"tracker-pick6", "tracker, 75 draws (6/54)", true, [](Bench &b) { b.tracker(WinnerFamily::Pick6, 16); }},
         {"tracker-power", "tracker, 75 draws (PowerBall)", true, [](Bench &b) { b.tracker(WinnerFamily::Power, 0); }},
         {"tracker-pick3", "tracker, 75 draws (Pick 3)", true, [](Bench &b) { b.tracker(WinnerFamily::Pick3, 0); }},
