@@ -16,6 +16,8 @@
 # time taken off ("bare, waiting"). Peak memory: the largest
 # resident set (/usr/bin/time -f %M). Also the processor time each used up to
 # that paint (less swayed than the clock by other work on a busy machine).
+# Where valgrind is installed, also the instructions each runs to that paint,
+# the whole run counted (callgrind, once each: the same on a busy machine).
 # Goals: start-up <= 1.08x, memory <= 1.05x.
 #
 #   scripts/bench-startup.sh [build-folder] [runs]     (defaults: build-bench, 15)
@@ -70,6 +72,19 @@ run_once() {
     'BEGIN { printf "%.2f %d %.2f\n", (p - s) / 1e6 - w, r, c / 1e6 }'
 }
 
+# Millions of instructions a program runs to its first paint, or nothing
+# where valgrind is missing or the run fails.
+instructions() {
+  command -v valgrind >/dev/null || return 0
+  local out=$work/callgrind.out
+  rm -f "$out"
+  VARNEL_EXIT_AFTER_MENU_PAINT=1 VARNEL_SCREEN_TIME_MS=$screen_ms \
+    valgrind --tool=callgrind --callgrind-out-file="$out" "$1" >/dev/null 2>&1 </dev/null || true
+  if [[ -f $out ]]; then
+    sed -n 's/^summary: \([0-9]*\)$/\1/p' "$out" | head -n1 | awk '{ printf "%.2f\n", $1 / 1e6 }'
+  fi
+}
+
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 measure() { # platform label
@@ -105,6 +120,13 @@ measure() { # platform label
     printf "  processor    program %7.1f ms              bare window %7.1f ms              ratio %.3f (to launch and paint, whole run)\n", pc, bc, pc / bc
     printf "  peak memory  program %7d KB              bare window %7d KB              ratio %.3f (goal <= 1.05)\n", pm, bm, pm / bm
   }'
+  local pi bi
+  pi=$(instructions "$program"); bi=$(instructions "$bare")
+  if [[ -n $pi && -n $bi ]]; then
+    awk -v pi="$pi" -v bi="$bi" 'BEGIN {
+    printf "  instructions program %7.1f M               bare window %7.1f M               ratio %.3f (to the first paint, whole run)\n", pi, bi, pi / bi
+    }'
+  fi
 }
 
 for platform in $platforms; do

@@ -1,18 +1,23 @@
 // The windows a user opens most, and what they do, against a floor: the same
 // widgets built from plain Qt classes with the same texts, fonts, edges, sizes
-// and places (each frame at the program's fixed size, so that the floor paints
-// what the program paints), in the same main window, doing the same thing the
-// toolkit's own way.
+// and places (each frame at the program's fixed size and title bar), in the
+// same main window, doing the same visible work the toolkit's own way. After
+// each run the floor's MDI area must be the program's, pixel for pixel, or
+// the benchmark fails.
 //
 //   bench_windows                 every action, program and floor, and the ratios
 //   bench_windows ACTION...       only those actions
-//   bench_windows --run ACTION program|floor
-//                                 one side of one action (what the first form runs)
+//   bench_windows --run ACTION program|floor first|later
+//                                 one side of one action (what the first form runs,
+//                                 BENCH_MODEL_DIR naming where the program's side
+//                                 leaves its models and pictures for the floor's)
 //
-// Each side runs in a process of its own, opens its window once to warm up and
-// then does the action several times; only the action is counted. Where
-// valgrind is installed the count is instructions (callgrind, the same on a busy
-// machine); elsewhere, or with BENCH_CPU_TIME=1, the median processor time.
+// Each side runs in a process of its own. An opening is counted the first time
+// in the process, or the later times, as asked; the floor builds from the
+// program's models and never from its windows, so that its first opening is as
+// cold. An action on open windows is counted after a first run that warms up.
+// Where valgrind is installed the count is instructions (callgrind, the same on
+// a busy machine); elsewhere, or with BENCH_CPU_TIME=1, the median processor time.
 
 #include "common/WindowTestBase.h"
 #include "generator_windows/GeneratorWindow.h"
@@ -33,6 +38,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionTitleBar>
+#include <QDataStream>
+#include <QImage>
+#include <qdrawutil.h>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,6 +69,7 @@ constexpr int Repeats = 3; // counted actions per run (instructions)
 constexpr int TimedRepeats = 15; // per run, processor time: the median
 
 bool g_cpuTime = false;
+bool g_first = false; // an opening: the first one counted, or the later ones
 QList<double> g_samples; // instructions: none; processor time: ns per action
 
 double cpuNow()
@@ -104,8 +116,29 @@ struct Copy {
     Qt::Orientation orientation = Qt::Horizontal; // a scroll bar's
     int minimum = 0, maximum = 0, value = 0;
     QSize minimumSize, maximumSize;
+    qreal documentMargin = 4; // a text box's
+    int horizontalPolicy = 0, verticalPolicy = 0; // a text box's scroll bars
     QList<Copy> children;
 };
+
+QDataStream &operator<<(QDataStream &out, const Copy &c)
+{
+    return out << c.className << c.geometry << c.font << c.palette << c.text << c.checked << c.visible << c.maxLength
+               << c.frameStyle << c.lineWidth << int(c.alignment) << c.wordWrap << int(c.orientation) << c.minimum
+               << c.maximum << c.value << c.minimumSize << c.maximumSize << c.documentMargin << c.horizontalPolicy
+               << c.verticalPolicy << c.children;
+}
+
+QDataStream &operator>>(QDataStream &in, Copy &c)
+{
+    int alignment = 0, orientation = 0;
+    in >> c.className >> c.geometry >> c.font >> c.palette >> c.text >> c.checked >> c.visible >> c.maxLength
+        >> c.frameStyle >> c.lineWidth >> alignment >> c.wordWrap >> orientation >> c.minimum >> c.maximum >> c.value
+        >> c.minimumSize >> c.maximumSize >> c.documentMargin >> c.horizontalPolicy >> c.verticalPolicy >> c.children;
+    c.alignment = Qt::Alignment(alignment);
+    c.orientation = Qt::Orientation(orientation);
+    return in;
+}
 
 Copy copyOf(QWidget *w)
 {
@@ -124,6 +157,9 @@ Copy copyOf(QWidget *w)
     if (auto *e = qobject_cast<QTextEdit *>(w)) {
         c.className = QStringLiteral("QTextEdit");
         c.text = e->toPlainText();
+        c.documentMargin = e->document()->documentMargin();
+        c.horizontalPolicy = e->horizontalScrollBarPolicy();
+        c.verticalPolicy = e->verticalScrollBarPolicy();
         return c; // its viewport and bars are its own
     }
     if (auto *b = qobject_cast<QAbstractButton *>(w)) {
@@ -154,13 +190,16 @@ Copy copyOf(QWidget *w)
     return c;
 }
 
-QWidget *build(const Copy &c, QWidget *parent)
+QWidget *build(const Copy &c, QWidget *parent, bool textLater)
 {
     QWidget *w = nullptr;
     if (c.className == QLatin1String("QTextEdit")) {
         auto *e = new QTextEdit(parent);
         e->setReadOnly(true);
         e->setLineWrapMode(QTextEdit::NoWrap);
+        e->document()->setDocumentMargin(c.documentMargin);
+        e->setHorizontalScrollBarPolicy(Qt::ScrollBarPolicy(c.horizontalPolicy));
+        e->setVerticalScrollBarPolicy(Qt::ScrollBarPolicy(c.verticalPolicy));
         w = e; // its text once it has its font and size, as the program's
     } else if (c.className == QLatin1String("QPushButton")) {
         w = new QPushButton(c.text, parent);
@@ -193,7 +232,11 @@ QWidget *build(const Copy &c, QWidget *parent)
     } else {
         w = new QWidget(parent);
     }
-    w->setFont(c.font);
+    // A text box takes its size before its font, as the program's: each font
+    // change lays its text out again at the size it has.
+    auto *edit = qobject_cast<QTextEdit *>(w);
+    if (!edit)
+        w->setFont(c.font);
     w->setPalette(c.palette);
     if (auto *f = qobject_cast<QFrame *>(w); f && c.frameStyle >= 0) {
         f->setFrameStyle(c.frameStyle);
@@ -202,39 +245,144 @@ QWidget *build(const Copy &c, QWidget *parent)
     w->setMinimumSize(c.minimumSize);
     w->setMaximumSize(c.maximumSize);
     w->setGeometry(c.geometry);
-    if (auto *e = qobject_cast<QTextEdit *>(w))
-        e->document()->setPlainText(c.text);
+    if (edit) {
+        edit->setFont(c.font);
+        if (!textLater)
+            edit->document()->setPlainText(c.text);
+    }
     if (!c.visible)
         w->hide();
     for (const Copy &child : c.children)
-        build(child, w);
+        build(child, w, textLater);
     return w;
 }
 
+// The title bar of the program's tool windows (statistics, Find, selections):
+// a caption's height, no icon, a small raised close box. The same drawing as
+// the program's, so that the floor paints what the program paints.
+class SmallTitleBar : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_TitleBarHeight) {
+            const QFontMetrics metrics = widget ? widget->fontMetrics() : QFontMetrics(QApplication::font());
+            return metrics.height() + 6;
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        const auto *title = qstyleoption_cast<const QStyleOptionTitleBar *>(option);
+        if (!title || control != CC_TitleBar) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionTitleBar withoutIcon = *title;
+        withoutIcon.subControls &= ~(SC_TitleBarSysMenu | SC_TitleBarCloseButton);
+        withoutIcon.icon = QIcon();
+        QProxyStyle::drawComplexControl(control, &withoutIcon, painter, widget);
+        if (!(title->subControls & SC_TitleBarCloseButton))
+            return;
+        const QRect box = subControlRect(CC_TitleBar, title, SC_TitleBarCloseButton, widget);
+        if (!box.isValid())
+            return;
+        const bool down = (title->activeSubControls & SC_TitleBarCloseButton) && (title->state & State_Sunken);
+        painter->save();
+        qDrawWinButton(painter, box, title->palette, down, &title->palette.brush(QPalette::Button));
+        painter->setPen(QPen(title->palette.color(QPalette::ButtonText), 1.5));
+        painter->setRenderHint(QPainter::Antialiasing);
+        QRectF cross = QRectF(box).adjusted(box.width() * 0.3, box.height() * 0.3, -box.width() * 0.3,
+                                            -box.height() * 0.3);
+        if (down)
+            cross.translate(1, 1);
+        painter->drawLine(cross.topLeft(), cross.bottomRight());
+        painter->drawLine(cross.topRight(), cross.bottomLeft());
+        painter->restore();
+    }
+};
+
 // A window of the program as the floor builds it: its copy, its title, its
-// frame's flags and place.
+// frame's flags, place and title bar. The program's side writes it where the
+// floor's side reads it: the floor never builds a window of the program, so
+// that its first opening is as cold as the program's.
 struct FloorWindow {
     Copy copy;
     QString title;
     Qt::WindowFlags flags;
     QRect frame;
+    bool smallTitleBar = false;
 
     static FloorWindow of(QWidget *window)
     {
         QMdiSubWindow *sub = WindowRegistry::subWindowOf(window);
-        return {copyOf(window), window->windowTitle(), sub->windowFlags(), sub->geometry()};
+        return {copyOf(window), window->windowTitle(), sub->windowFlags(), sub->geometry(),
+                sub->style() != QApplication::style()};
     }
 
-    QWidget *open(QMdiArea *area) const
+    void save(const QString &path) const
     {
-        QWidget *w = build(copy, nullptr);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
+        QDataStream out(&file);
+        out << copy << title << int(flags) << frame << smallTitleBar;
+    }
+
+    static FloorWindow load(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("no model of the program's window in %s: the program's side runs first", qPrintable(path));
+        QDataStream in(&file);
+        FloorWindow w;
+        int flags = 0;
+        in >> w.copy >> w.title >> flags >> w.frame >> w.smallTitleBar;
+        w.flags = Qt::WindowFlags(flags);
+        return w;
+    }
+
+    // Builds and shows it; a text box's text comes after the window shows
+    // where the program's does (a report filled into an open window).
+    QWidget *open(QMdiArea *area, bool textLater = false) const
+    {
+        QWidget *w = build(copy, nullptr, textLater);
         w->setWindowTitle(title);
         QMdiSubWindow *sub = area->addSubWindow(w, flags);
+        if (smallTitleBar) {
+            static SmallTitleBar *style = [] {
+                auto *s = new SmallTitleBar;
+                s->setParent(qApp);
+                return s;
+            }();
+            sub->setStyle(style);
+        }
         sub->setFixedSize(frame.size()); // a fixed border, as the program's
         sub->move(frame.topLeft());
         sub->show();
         area->setActiveSubWindow(sub);
+        if (textLater)
+            fillTexts(w, copy);
         return w;
+    }
+
+    static void textsOf(const Copy &c, QStringList &texts)
+    {
+        if (c.className == QLatin1String("QTextEdit"))
+            texts << c.text;
+        for (const Copy &child : c.children)
+            textsOf(child, texts);
+    }
+
+    static void fillTexts(QWidget *w, const Copy &c)
+    {
+        QStringList texts;
+        textsOf(c, texts);
+        const auto boxes = w->findChildren<QTextEdit *>();
+        for (qsizetype i = 0; i < boxes.size() && i < texts.size(); ++i)
+            boxes[i]->document()->setPlainText(texts[i]);
     }
 };
 
@@ -273,8 +421,12 @@ struct Bench : WindowTestBase {
             for (int k = 0; k < fields; ++k)
                 entry += digits ? QString::number((i * 7 + k * 3) % 10)
                                 : QString::number((i * 7 + k * 11) % game.top + 1).rightJustified(2, u'0');
-            file.write(entry.toLatin1() + "\r\n");
+            if (file.write(entry.toLatin1() + "\r\n") < 0)
+                qFatal("cannot write %s", qPrintable(file.fileName()));
         }
+        // One time of change on both sides: the tracker shows it.
+        if (!file.flush() || !file.setFileTime(QDateTime(QDate(2026, 12, 14), QTime(9, 15)), QFileDevice::FileModificationTime))
+            qFatal("cannot date %s", qPrintable(file.fileName()));
     }
 
     static const WinnerGame &gameOf(WinnerFamily family, int code)
@@ -304,21 +456,60 @@ struct Bench : WindowTestBase {
         settleAndPaint();
     }
 
-    // Opening a window: `open` the program's way, its copy on the floor.
-    void opening(const std::function<QWidget *()> &open, const std::function<void()> &before = {})
+    // Where the program's side leaves its windows' models and pictures for the
+    // floor's side.
+    static QString modelPath(const QString &name)
     {
-        if (before)
-            before();
-        QWidget *first = open(); // the first opening: warm-up, and the floor's model
-        const FloorWindow model = FloorWindow::of(first);
-        closeProgram(first);
-        const int runs = g_cpuTime ? TimedRepeats : Repeats;
+        return QDir(qEnvironmentVariable("BENCH_MODEL_DIR")).filePath(name);
+    }
+
+    // The MDI area as the user sees it after an action: the program's is
+    // kept, the floor's must be the same, pixel for pixel.
+    void comparePicture(int run)
+    {
+        const QImage picture = area()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString path = modelPath(QStringLiteral("opening-%1.png").arg(run));
+        if (!floor) {
+            if (!picture.save(path))
+                qFatal("cannot write %s", qPrintable(path));
+            return;
+        }
+        const QImage program = QImage(path).convertToFormat(QImage::Format_RGB32);
+        if (program != picture) {
+            const QString mine = modelPath(QStringLiteral("floor-%1.png").arg(run));
+            picture.save(mine);
+            std::fprintf(stderr, "FLOOR DIFFERS from the program after run %d: %s against %s\n", run + 1,
+                         qPrintable(mine), qPrintable(path));
+            std::_Exit(3);
+        }
+    }
+
+    // Opening a window `runs` times: `open` the program's way, the model it
+    // leaves on the floor (`openFloor`); the first opening or the later ones
+    // counted, as g_first asks. `before` readies each opening, uncounted.
+    void opening(const std::function<QWidget *()> &open, const std::function<QWidget *(const FloorWindow &)> &openFloor,
+                 const std::function<void()> &before = {}, const std::function<void(QWidget *)> &close = {})
+    {
+        const int runs = 1 + (g_cpuTime ? TimedRepeats : Repeats);
+        const FloorWindow model = floor ? FloorWindow::load(modelPath(QStringLiteral("window"))) : FloorWindow();
         for (int i = 0; i < runs; ++i) {
             if (before)
                 before();
             QWidget *w = nullptr;
-            measure([&] { w = floor ? model.open(area()) : open(); });
-            floor ? closeFloor(w) : closeProgram(w);
+            auto act = [&] { w = floor ? openFloor(model) : open(); };
+            if ((i == 0) == g_first)
+                measure(act);
+            else
+                act(), settleAndPaint();
+            if (!w)
+                qFatal("opening %d opened no window", i + 1);
+            if (!floor && i == 0)
+                FloorWindow::of(w).save(modelPath(QStringLiteral("window")));
+            comparePicture(i);
+            if (close)
+                close(w);
+            else
+                floor ? closeFloor(w) : closeProgram(w);
         }
     }
 
@@ -326,29 +517,82 @@ struct Bench : WindowTestBase {
     {
         const WinnerGame &game = gameOf(family, code);
         writeDraws(game);
-        opening([&] { return openTracker(game); });
+        opening([&] { return openTracker(game); }, [&](const FloorWindow &m) { return m.open(area()); });
+    }
+
+    // A window a tracker's button opens: the program's tracker is open first,
+    // uncounted (the floor's: its model); the click is counted, with what it
+    // changes in the tracker (the button's caption) and the window it opens.
+    void fromTracker(const WinnerGame &game, QPushButton *(TrackerWindow::*button)() const,
+                     const std::function<QWidget *()> &opened, bool textLater)
+    {
+        writeDraws(game);
+        TrackerWindow *t = nullptr;
+        QWidget *floorTracker = nullptr;
+        QPushButton *floorButton = nullptr;
+        QString floorCaption, floorOpenCaption;
+        std::function<QWidget *()> openNow;
+        if (!floor) {
+            t = openTracker(game);
+            FloorWindow::of(t).save(modelPath(QStringLiteral("tracker")));
+        } else {
+            const FloorWindow trackerModel = FloorWindow::load(modelPath(QStringLiteral("tracker")));
+            floorTracker = trackerModel.open(area());
+            settleAndPaint();
+            QFile captions(modelPath(QStringLiteral("captions")));
+            if (!captions.open(QIODevice::ReadOnly))
+                qFatal("no captions from the program's side");
+            const QStringList texts = QString::fromUtf8(captions.readAll()).split(u'\n');
+            floorCaption = texts.value(0);
+            floorOpenCaption = texts.value(1);
+            for (QPushButton *b : floorTracker->findChildren<QPushButton *>())
+                if (b->text() == floorCaption)
+                    floorButton = b;
+            if (!floorButton)
+                qFatal("no button \"%s\" on the floor's tracker", qPrintable(floorCaption));
+        }
+        QWidget *floorOpened = nullptr;
+        opening(
+            [&]() -> QWidget * {
+                QPushButton *b = (t->*button)();
+                const QString caption = b->text();
+                QTest::mouseClick(b, Qt::LeftButton);
+                QWidget *w = opened();
+                QFile captions(modelPath(QStringLiteral("captions")));
+                if (!captions.open(QIODevice::WriteOnly) || captions.write((caption + u'\n' + b->text()).toUtf8()) < 0)
+                    qFatal("cannot write the captions");
+                return w;
+            },
+            [&](const FloorWindow &m) -> QWidget * {
+                QObject::connect(floorButton, &QPushButton::clicked, floorButton, [&, textLater] {
+                    floorOpened = m.open(area(), textLater);
+                    floorButton->setText(floorOpenCaption);
+                }, Qt::SingleShotConnection);
+                QTest::mouseClick(floorButton, Qt::LeftButton);
+                return floorOpened;
+            },
+            [&] { area()->setActiveSubWindow(WindowRegistry::subWindowOf(floor ? floorTracker : t)); },
+            [&](QWidget *w) {
+                if (floor) {
+                    closeFloor(w);
+                    floorButton->setText(floorCaption);
+                    settleAndPaint();
+                } else {
+                    closeProgram(w);
+                }
+            });
     }
 
     void stats(WinnerFamily family, int code)
     {
-        const WinnerGame &game = gameOf(family, code);
-        writeDraws(game);
-        TrackerWindow *t = openTracker(game);
-        opening([&]() -> QWidget * {
-            QTest::mouseClick(t->compileButton(), Qt::LeftButton);
-            return StatsWindow::find(family);
-        });
+        fromTracker(gameOf(family, code), &TrackerWindow::compileButton, [&] { return StatsWindow::find(family); },
+                    true);
     }
 
     void findPanel()
     {
-        const WinnerGame &game = gameOf(WinnerFamily::Pick6, 16);
-        writeDraws(game);
-        TrackerWindow *t = openTracker(game);
-        opening([&]() -> QWidget * {
-            QTest::mouseClick(t->findButton(), Qt::LeftButton);
-            return FindPanel::find(WinnerFamily::Pick6);
-        }, [&] { area()->setActiveSubWindow(WindowRegistry::subWindowOf(t)); });
+        fromTracker(gameOf(WinnerFamily::Pick6, 16), &TrackerWindow::findButton,
+                    [] { return FindPanel::find(WinnerFamily::Pick6); }, false);
     }
 
     // Auto Find over the listing; the floor marks the same hits with
@@ -426,6 +670,7 @@ struct Bench : WindowTestBase {
                 click(), settleAndPaint(); // warm-up
             else
                 measure(click);
+            comparePicture(i);
         }
     }
 
@@ -443,7 +688,7 @@ struct Bench : WindowTestBase {
         QTest::mouseClick(generator->numbersButton(), Qt::LeftButton);
         settleAndPaint();
         QWidget *selections = registry().find(WindowNames::Pick6Multiple);
-        const QString report = selections->findChild<QTextEdit *>()->toPlainText();
+        QString report = selections->findChild<QTextEdit *>()->toPlainText();
         const QString caption = selections->windowTitle();
         std::fprintf(stderr, "batch: %lld lines\n", static_cast<long long>(report.count(u'\n') + 1));
 
@@ -466,7 +711,8 @@ struct Bench : WindowTestBase {
                     button = b;
             if (!button)
                 qFatal("no button \"%s\" on the floor", qPrintable(buttonText));
-            QObject::connect(button, &QPushButton::clicked, button, [=, this] {
+            // The program's numbers of the same run (each side draws its own).
+            QObject::connect(button, &QPushButton::clicked, button, [=, &report, this] {
                 floorSelections->setWindowTitle(caption);
                 area()->setActiveSubWindow(WindowRegistry::subWindowOf(floorSelections));
                 floorSelections->setFocus();
@@ -478,50 +724,63 @@ struct Bench : WindowTestBase {
         for (int i = 0; i < runs; ++i) {
             area()->setActiveSubWindow(WindowRegistry::subWindowOf(floorGenerator));
             settleAndPaint();
+            QFile batch(modelPath(QStringLiteral("batch-%1.txt").arg(i)));
+            if (floor) {
+                if (!batch.open(QIODevice::ReadOnly))
+                    qFatal("no batch %d from the program's side", i + 1);
+                report = QString::fromUtf8(batch.readAll());
+            }
             auto click = [&] { QTest::mouseClick(button, Qt::LeftButton); };
             if (i == 0)
                 click(), settleAndPaint();
             else
                 measure(click);
+            if (!floor
+                && (!batch.open(QIODevice::WriteOnly)
+                    || batch.write(selections->findChild<QTextEdit *>()->toPlainText().toUtf8()) < 0))
+                qFatal("cannot write %s", qPrintable(batch.fileName()));
+            comparePicture(i);
         }
     }
 
-    void generatorWindow()
+    void generatorWindow(const QString &name, int pick6Game = 0)
     {
-        opening([] {
-            QWidget *w = registry().show(WindowNames::Pick3);
-            return w;
-        });
+        ProgramState::instance().Pick6Game = int16_t(pick6Game);
+        opening([&] { return registry().show(name); }, [&](const FloorWindow &m) { return m.open(area()); });
     }
 };
 
 struct Action {
     const char *name;
     const char *label;
+    bool opening; // a window opened: its first opening and its later ones, apart
     std::function<void(Bench &)> run;
 };
 
 const QList<Action> &actions()
 {
     static const QList<Action> list = {
-        {"generator", "generator window (Pick 3)", [](Bench &b) { b.generatorWindow(); }},
-        {"tracker-pick6", "tracker, 75 draws (6/54)", [](Bench &b) { b.tracker(WinnerFamily::Pick6, 16); }},
-        {"tracker-power", "tracker, 75 draws (PowerBall)", [](Bench &b) { b.tracker(WinnerFamily::Power, 0); }},
-        {"tracker-pick3", "tracker, 75 draws (Pick 3)", [](Bench &b) { b.tracker(WinnerFamily::Pick3, 0); }},
-        {"stats-pick6", "statistics window (6/54)", [](Bench &b) { b.stats(WinnerFamily::Pick6, 16); }},
-        {"stats-power", "statistics window (PowerBall)", [](Bench &b) { b.stats(WinnerFamily::Power, 0); }},
-        {"find-panel", "Find/Highlight panel opened", [](Bench &b) { b.findPanel(); }},
-        {"find", "Auto Find over the listing", [](Bench &b) { b.find(); }},
-        {"batch", "25-line batch (Pick 6)", [](Bench &b) { b.batch(); }},
+        {"generator", "generator window (Pick 3)", true, [](Bench &b) { b.generatorWindow(WindowNames::Pick3); }},
+        {"generator-pick6", "generator window (6/54)", true,
+         [](Bench &b) { b.generatorWindow(WindowNames::Pick6, 16); }},
+        {"tracker-pick6", "tracker, 75 draws (6/54)", true, [](Bench &b) { b.tracker(WinnerFamily::Pick6, 16); }},
+        {"tracker-power", "tracker, 75 draws (PowerBall)", true, [](Bench &b) { b.tracker(WinnerFamily::Power, 0); }},
+        {"tracker-pick3", "tracker, 75 draws (Pick 3)", true, [](Bench &b) { b.tracker(WinnerFamily::Pick3, 0); }},
+        {"stats-pick6", "statistics window (6/54)", true, [](Bench &b) { b.stats(WinnerFamily::Pick6, 16); }},
+        {"stats-power", "statistics window (PowerBall)", true, [](Bench &b) { b.stats(WinnerFamily::Power, 0); }},
+        {"find-panel", "Find/Highlight panel opened", true, [](Bench &b) { b.findPanel(); }},
+        {"find", "Auto Find over the listing", false, [](Bench &b) { b.find(); }},
+        {"batch", "25-line batch (Pick 6)", false, [](Bench &b) { b.batch(); }},
     };
     return list;
 }
 
-int runOne(int argc, char **argv, const QString &name, bool floor)
+int runOne(int argc, char **argv, const QString &name, bool floor, bool first)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     g_cpuTime = qEnvironmentVariableIntValue("BENCH_CPU_TIME") != 0;
+    g_first = first;
     Bench bench;
     bench.floor = floor;
     bench.begin();
@@ -540,23 +799,26 @@ int runOne(int argc, char **argv, const QString &name, bool floor)
 }
 
 // One side of one action in a child process: instructions per action, or the
-// median processor time in nanoseconds; negative on failure.
-double countOf(const QString &self, const QString &action, const QString &side, bool cpuTime)
+// median processor time in nanoseconds; negative on failure. `models` is where
+// the program's side leaves its windows for the floor's.
+double countOf(const QString &self, const QString &action, const QString &side, const QString &phase,
+               const QString &models, bool cpuTime)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QStringList args{QStringLiteral("--run"), action, side};
+    QStringList args{QStringLiteral("--run"), action, side, phase};
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BENCH_MODEL_DIR"), models);
     if (cpuTime) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("BENCH_CPU_TIME"), QStringLiteral("1"));
         p.setProcessEnvironment(env);
         p.start(self, args);
         p.waitForFinished(-1);
         return p.exitCode() == 0 ? QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble() : -1;
     }
+    p.setProcessEnvironment(env);
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("callgrind.out"));
-    p.setProcessChannelMode(QProcess::SeparateChannels);
     p.start(QStringLiteral("valgrind"), QStringList{QStringLiteral("--tool=callgrind"),
                                                     QStringLiteral("--collect-atstart=no"),
                                                     QStringLiteral("--toggle-collect=varnel_bench_measured"),
@@ -564,13 +826,12 @@ double countOf(const QString &self, const QString &action, const QString &side, 
                                             + args);
     p.waitForFinished(-1);
     QFile file(out);
-    if (p.exitCode() != 0 || !file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "%s", p.readAllStandardError().constData());
+    if (p.exitCode() != 0 || !file.open(QIODevice::ReadOnly))
         return -1;
-    }
+    const int counted = phase == QLatin1String("first") ? 1 : Repeats;
     for (const QByteArray &line : file.readAll().split('\n'))
         if (line.startsWith("summary:") || line.startsWith("totals:"))
-            return line.mid(line.indexOf(':') + 1).trimmed().toDouble() / Repeats;
+            return line.mid(line.indexOf(':') + 1).trimmed().toDouble() / counted;
     return -1;
 }
 
@@ -578,26 +839,44 @@ double countOf(const QString &self, const QString &action, const QString &side, 
 
 int main(int argc, char **argv)
 {
-    if (argc == 4 && QByteArray(argv[1]) == "--run")
-        return runOne(argc, argv, QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]) == "floor");
+    if (argc == 5 && QByteArray(argv[1]) == "--run")
+        return runOne(argc, argv, QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]) == "floor",
+                      QByteArray(argv[4]) == "first");
 
     QCoreApplication app(argc, argv);
     QStringList chosen = app.arguments().mid(1);
     const bool cpuTime = qEnvironmentVariableIntValue("BENCH_CPU_TIME") != 0
                          || QStandardPaths::findExecutable(QStringLiteral("valgrind")).isEmpty();
-    std::printf("%s per action, second opening on, against the floor\n",
+    std::printf("%s per action against the floor (the same windows, pixel for pixel, from plain Qt widgets)\n",
                 cpuTime ? "processor time (median, ms)" : "instructions (millions)");
-    std::printf("%-34s %10s %10s %7s\n", "action", "program", "floor", "ratio");
+    std::printf("%-34s %-7s %10s %10s %7s\n", "action", "", "program", "floor", "ratio");
+    bool failed = false;
     for (const Action &a : actions()) {
         if (!chosen.isEmpty() && !chosen.contains(QLatin1String(a.name)))
             continue;
         const QString name = QString::fromLatin1(a.name);
-        const double program = countOf(app.applicationFilePath(), name, QStringLiteral("program"), cpuTime);
-        const double floorCount = countOf(app.applicationFilePath(), name, QStringLiteral("floor"), cpuTime);
-        const double scale = 1e6; // millions of instructions, or ms
-        std::printf("%-34s %10.2f %10.2f %7.2f\n", a.label, program / scale, floorCount / scale,
-                    floorCount > 0 ? program / floorCount : 0.0);
-        std::fflush(stdout);
+        QStringList phases{QStringLiteral("later")};
+        if (a.opening)
+            phases.prepend(QStringLiteral("first"));
+        for (const QString &phase : phases) {
+            QTemporaryDir models;
+            const QString self = app.applicationFilePath();
+            const double program = countOf(self, name, QStringLiteral("program"), phase, models.path(), cpuTime);
+            const double floorCount =
+                program < 0 ? -1 : countOf(self, name, QStringLiteral("floor"), phase, models.path(), cpuTime);
+            const char *label = phase == QLatin1String("first") ? "first" : a.opening ? "later" : "";
+            if (program < 0 || floorCount < 0) {
+                models.setAutoRemove(floorCount >= 0 || program < 0);
+                std::printf("%-34s %-7s FAILED (%s side; models kept in %s)\n", a.label, label,
+                            program < 0 ? "program" : "floor", qPrintable(models.path()));
+                failed = true;
+                continue;
+            }
+            const double scale = 1e6; // millions of instructions, or ms
+            std::printf("%-34s %-7s %10.2f %10.2f %7.2f\n", a.label, label, program / scale, floorCount / scale,
+                        program / floorCount);
+            std::fflush(stdout);
+        }
     }
-    return 0;
+    return failed ? 1 : 0;
 }

@@ -17,6 +17,8 @@
 #include <QTextEdit>
 #include <QCloseEvent>
 #include <QFocusFrame>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -36,6 +38,23 @@
 void placeTwips(QWidget *w, const QRect &twips)
 {
     setGeometryTwips(w, twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+int fitDownward(int highest, int lowest, const std::function<bool(int step)> &ruledOut,
+                const std::function<bool(int step)> &fits)
+{
+    for (int step = highest; step > lowest; --step)
+        if (!ruledOut(step) && fits(step))
+            return step;
+    return lowest;
+}
+
+bool scaledWidthMisses(qreal scaledWidth, int room, int pixels)
+{
+    // A text drawn narrower is never more than a tenth of its face's pixel
+    // size narrower than its width scaled from a wider stretch (each
+    // character's width is kept to 1/64 pixel, and the narrowing rounds).
+    return scaledWidth - 0.1 * pixels >= room + 0.5; // a width is counted in whole pixels, rounded
 }
 
 QFont sansFont(qreal pointSize, bool bold)
@@ -163,8 +182,11 @@ QStyleOptionButton buttonOption(const QAbstractButton *b)
     return option;
 }
 
-// A control's caption and the width it may take; no caption gives an empty text.
-std::pair<QString, int> captionAndRoom(const QWidget *w)
+} // namespace
+
+namespace Kit {
+
+std::pair<QString, int> captionRoom(const QWidget *w)
 {
     if (auto *label = qobject_cast<const QLabel *>(w)) {
         if (label->wordWrap())
@@ -195,7 +217,7 @@ std::pair<QString, int> captionAndRoom(const QWidget *w)
     return {};
 }
 
-int widestLine(const QFont &font, const QString &text)
+int captionWidth(const QFont &font, const QString &text)
 {
     const QFontMetrics metrics(font);
     int widest = 0;
@@ -204,23 +226,34 @@ int widestLine(const QFont &font, const QString &text)
     return widest;
 }
 
-} // namespace
-
-namespace Kit {
-
 void fitCaption(QWidget *control)
 {
-    const auto [caption, room] = captionAndRoom(control);
+    const auto [caption, room] = captionRoom(control);
     if (caption.isEmpty())
         return;
     QFont font = control->font();
-    if (widestLine(font, caption) <= room)
+    const int width = captionWidth(font, caption);
+    if (width <= room)
         return;
-    for (int stretch = 99; stretch >= NarrowestStretch; --stretch) {
-        font.setStretch(stretch);
-        if (widestLine(font, caption) <= room)
-            break;
-    }
+    // A caption's width follows its face's stretch: from its width at the
+    // present stretch, the stretches it surely misses at are passed over, and
+    // the first one left (nearly always the answer) is checked. Only the face
+    // shown is loaded, seldom one more; never each face above it.
+    const int present = font.stretch() > 0 ? font.stretch() : 100;
+    qreal exact = 0;
+    const QFontMetricsF metrics(font);
+    for (const QString &line : caption.split(QLatin1Char('\n')))
+        exact = std::max(exact, metrics.horizontalAdvance(QString(line).remove(QLatin1Char('&'))));
+    font.setStretch(fitDownward(
+        99, NarrowestStretch,
+        [&, pixels = QFontInfo(font).pixelSize()](int stretch) {
+            return scaledWidthMisses(exact * stretch / present, room, pixels);
+        },
+        [&](int stretch) {
+            QFont tried = font;
+            tried.setStretch(stretch);
+            return captionWidth(tried, caption) <= room;
+        }));
     control->setFont(font);
 }
 

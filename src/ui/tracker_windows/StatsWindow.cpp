@@ -59,9 +59,8 @@ const StatsWindowRow &rowOf(WinnerFamily family)
 // the report's runs of blanks line its columns up.
 constexpr qreal ReportPoints = 8.5;
 // The stand-in runs wider than the face the windows were sized for: a report
-// is narrowed, a step at a time down to this stretch, until its widest line
-// fits the box. Its columns stay in line: blanks and digits narrow alike.
-constexpr int NarrowestStretch = 80;
+// is narrowed (down to NarrowestReportStretch) until its widest line fits the
+// box. Its columns stay in line: blanks and digits narrow alike.
 // Pixels the widest line (the right-hand column headings) leaves free before
 // the box's right edge, so that no heading touches it.
 constexpr int RightMargin = 4;
@@ -69,8 +68,8 @@ constexpr int RightMargin = 4;
 // The report's font for a box of `room` pixels (the width its lines may take)
 // and `height` pixels (the height they may take before a scroll bar comes):
 // the widest stretch that fits. Only the lines that can be the widest are
-// measured, and the stretch is found by halving; a report whose candidate
-// lines were fitted before in this run takes the stretch found then.
+// measured; a report whose candidate lines were fitted before in this run
+// takes the stretch found then.
 QFont reportFont(const QStringList &lines, int room, int height, int scrollBarWidth)
 {
     QFont font = sansFont(ReportPoints);
@@ -85,19 +84,8 @@ QFont reportFont(const QStringList &lines, int room, int height, int scrollBarWi
                         + widthKey(candidates, font);
     static QHash<QString, int> fitted;
     auto it = fitted.constFind(key);
-    if (it == fitted.constEnd()) {
-        const int stretch = largestFitting(NarrowestStretch, 100, [&](int stretch) {
-            QFont tried = font;
-            tried.setStretch(stretch);
-            const QFontMetrics metrics(tried);
-            int widest = 0;
-            for (const QString &line : candidates)
-                widest = std::max(widest, metrics.horizontalAdvance(line));
-            const bool verticalBar = int(lines.size()) * metrics.lineSpacing() > height;
-            return widest <= room - (verticalBar ? scrollBarWidth : 0);
-        });
-        it = fitted.insert(key, stretch);
-    }
+    if (it == fitted.constEnd())
+        it = fitted.insert(key, fittedReportStretch(candidates, lines.size(), font, room, height, scrollBarWidth));
     font.setStretch(*it);
     return font;
 }

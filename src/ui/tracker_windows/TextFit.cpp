@@ -1,10 +1,19 @@
 #include "tracker_windows/TextFit.h"
 
+#include "listings/WinnersListing.h"
+#include "platform/DialogKit.h"
+#include "tracker/WinnerGames.h"
+
+#include <QDate>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHash>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -92,4 +101,138 @@ int largestFitting(int lowest, int highest, const std::function<bool(int step)> 
             high = middle - 1;
     }
     return low;
+}
+
+// ---- the trackers' listings ----------------------------------------------------
+
+QFont listingFont(qreal points)
+{
+    QFont font = sansFont(points);
+    font.setKerning(false);
+    return font;
+}
+
+QStringList fullListing(const WinnerGame &game)
+{
+    WinnerList full;
+    for (int slot = 0; slot < 75; ++slot)
+        full[size_t(slot)] = QString(game.layout->entryLength, u'0');
+    return WinnersListing(game, full, QDate(2000, 12, 28)).split(u'\n');
+}
+
+bool listingFits(const QStringList &lines, qsizetype lineCount, const QFont &font, qreal across, qreal down)
+{
+    const QFontMetricsF metrics(font);
+    if (lineCount * metrics.lineSpacing() > down)
+        return false;
+    for (const QString &line : lines)
+        if (metrics.horizontalAdvance(line) > across)
+            return false;
+    return true;
+}
+
+namespace {
+
+// The whole pixels a face of `points` is drawn at: its width and height go by
+// those, so that sizes a quarter point apart can be drawn alike.
+int pixelsOf(qreal points)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+    return qRound(points * dpi / 72.0);
+}
+
+} // namespace
+
+int fittedListingStep(const QStringList &lines, qreal across, qreal down)
+{
+    using namespace ListingSizes;
+    // One measurement at the largest size, in its own face: the size the
+    // narrow listings take, and the one the others scale down from (by their
+    // whole pixels). Each size that surely misses is passed over, and a size
+    // drawn at the same pixels as one that missed.
+    const QFont largest = listingFont(Largest);
+    const QFontMetricsF metrics(largest);
+    const QStringList candidates = widestCandidates(lines, largest);
+    qreal widest = 0;
+    for (const QString &line : candidates)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const qreal tallest = lines.size() * metrics.lineSpacing();
+    if (widest <= across && tallest <= down)
+        return Steps;
+    const int measured = pixelsOf(Largest);
+    int missed = measured;
+    return fitDownward(
+        Steps - 1, 0,
+        [&](int step) {
+            const int pixels = pixelsOf(points(step));
+            if (pixels >= missed)
+                return true;
+            const qreal scale = qreal(pixels) / measured;
+            // Each line's height is kept to whole pixels: up to one a line off.
+            return widest * scale - (1.0 + widest * scale / 250) > across
+                   || tallest * scale - lines.size() > down;
+        },
+        [&](int step) {
+            const bool fits = listingFits(candidates, lines.size(), listingFont(points(step)), across, down);
+            if (!fits)
+                missed = pixelsOf(points(step));
+            return fits;
+        });
+}
+
+// ---- the statistics reports ------------------------------------------------------
+
+namespace {
+
+// The width a report may take in `metrics`' face: less a vertical bar's where
+// it is taller than the box.
+int reportRoom(const QFontMetrics &metrics, qsizetype lineCount, int room, int height, int scrollBarWidth)
+{
+    const bool verticalBar = int(lineCount) * metrics.lineSpacing() > height;
+    return room - (verticalBar ? scrollBarWidth : 0);
+}
+
+int widestIn(const QFontMetrics &metrics, const QStringList &lines)
+{
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+} // namespace
+
+bool reportFits(const QStringList &lines, qsizetype lineCount, const QFont &font, int room, int height,
+                int scrollBarWidth)
+{
+    const QFontMetrics metrics(font);
+    return widestIn(metrics, lines) <= reportRoom(metrics, lineCount, room, height, scrollBarWidth);
+}
+
+int fittedReportStretch(const QStringList &lines, qsizetype lineCount, const QFont &font, int room, int height,
+                        int scrollBarWidth)
+{
+    // One measurement at the full width, in the face the box has already.
+    QFont full = font;
+    full.setStretch(100);
+    const QFontMetrics metrics(full);
+    const int widest = widestIn(metrics, lines);
+    const int available = reportRoom(metrics, lineCount, room, height, scrollBarWidth);
+    if (widest <= available)
+        return 100;
+    qreal exact = 0;
+    const QFontMetricsF exactMetrics(full);
+    for (const QString &line : lines)
+        exact = std::max(exact, exactMetrics.horizontalAdvance(line));
+    return fitDownward(
+        99, NarrowestReportStretch,
+        [&, pixels = QFontInfo(full).pixelSize()](int stretch) {
+            return scaledWidthMisses(exact * stretch / 100, available, pixels);
+        },
+        [&](int stretch) {
+            QFont tried = font;
+            tried.setStretch(stretch);
+            return reportFits(lines, lineCount, tried, room, height, scrollBarWidth);
+        });
 }

@@ -183,19 +183,6 @@ void TrackerWindow::setListing(const QString &text)
     m_display->moveCursor(QTextCursor::Start);
 }
 
-namespace {
-
-// The listing's face at `points`: never kerned, so that its runs of blanks
-// line its columns up whatever digits stand in them.
-QFont listingFont(qreal points)
-{
-    QFont font = sansFont(points);
-    font.setKerning(false);
-    return font;
-}
-
-} // namespace
-
 void TrackerWindow::fitListingFont()
 {
     // The listing lines its columns up by runs of blanks in the display's
@@ -204,14 +191,12 @@ void TrackerWindow::fitListingFont()
     // largest in quarter points from 8.5 down to 6 at which a full list fits
     // the display without scrolling. The answer depends only on the family,
     // the face and the display's size: it is worked out once per run.
-    constexpr qreal Smallest = 6.0;
-    constexpr int Steps = 10; // quarter points above the smallest size
     const qreal margins = 2 * m_display->frameWidth() + 2 * m_display->document()->documentMargin() + 2;
     const qreal roomAcross = m_display->width() - margins;
     const qreal roomDown = m_display->height() - margins;
     const QString key = QStringLiteral("%1/%2/%3x%4")
                             .arg(int(m_family))
-                            .arg(listingFont(Smallest).family())
+                            .arg(listingFont(ListingSizes::Largest).family())
                             .arg(roomAcross)
                             .arg(roomDown);
     static QHash<QString, qreal> fitted;
@@ -226,21 +211,7 @@ void TrackerWindow::fitListingFont()
             sample = &g;
     if (!sample)
         return;
-    WinnerList full;
-    for (int slot = 0; slot < 75; ++slot)
-        full[size_t(slot)] = QString(sample->layout->entryLength, u'0');
-    const QStringList all = WinnersListing(*sample, full, QDate(2000, 12, 28)).split(u'\n');
-    const QStringList lines = widestCandidates(all, listingFont(Smallest));
-    const int step = largestFitting(0, Steps, [&](int s) {
-        const QFontMetricsF metrics(listingFont(Smallest + 0.25 * s));
-        if (all.size() * metrics.lineSpacing() > roomDown)
-            return false;
-        for (const QString &line : lines)
-            if (metrics.horizontalAdvance(line) > roomAcross)
-                return false;
-        return true;
-    });
-    const qreal points = Smallest + 0.25 * step;
+    const qreal points = ListingSizes::points(fittedListingStep(fullListing(*sample), roomAcross, roomDown));
     fitted.insert(key, points);
     m_display->setFont(listingFont(points));
 }

@@ -3,6 +3,7 @@
 // window without a title bar draws its own raised edge.
 
 #include "common/WindowTestBase.h"
+#include "platform/DialogKit.h"
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/TitleBars.h"
@@ -170,6 +171,51 @@ private slots:
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         registry().unload(window);
+    }
+
+    // A caption too wide for its control takes the widest stretch, in steps
+    // of 1 % down to 80 %, at which it fits: the stretch a search over every
+    // stretch finds. One that fits keeps its face.
+    void everyCaptionTakesTheWidestStretchThatFits()
+    {
+        QStringList faults;
+        int narrowed = 0;
+        for (const QString &name : registry().names()) {
+            QWidget *window = load(name);
+            QVERIFY2(window, qPrintable(name));
+            for (QWidget *w : window->findChildren<QWidget *>()) {
+                if (!isControl(w, window))
+                    continue;
+                // A generator widens its Multiple Selections check box after
+                // fitting its caption: the room is no longer the one fitted.
+                if (w->objectName().startsWith(QLatin1String("chkP")) && w->objectName().endsWith(QLatin1String("Multiple")))
+                    continue;
+                const auto [caption, room] = Kit::captionRoom(w);
+                if (caption.isEmpty())
+                    continue;
+                QFont font = w->font();
+                font.setStretch(100);
+                int searched = 100;
+                if (Kit::captionWidth(font, caption) > room) {
+                    for (searched = 99; searched > 80; --searched) {
+                        font.setStretch(searched);
+                        if (Kit::captionWidth(font, caption) <= room)
+                            break;
+                    }
+                }
+                narrowed += searched != 100;
+                const int stretch = w->font().stretch() == QFont::AnyStretch ? 100 : w->font().stretch();
+                if (stretch != searched)
+                    faults << QStringLiteral("%1/%2 \"%3\": %4, not %5")
+                                  .arg(name, w->objectName(), caption)
+                                  .arg(stretch)
+                                  .arg(searched);
+            }
+            registry().unload(window);
+            settle();
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        QVERIFY(narrowed > 0);
     }
 
     // A window without a title bar stands apart by its own raised edge: light

@@ -4,6 +4,7 @@
 #include "StatsFindFixture.h"
 
 #include "platform/Placement.h"
+#include "tracker_windows/TextFit.h"
 #include "tracker_windows/TrackerSession.h"
 #include "common/ReportText.h"
 #include "common/TitleBarLook.h"
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -119,15 +121,14 @@ private slots:
 
     // The stand-in face runs wider than the one the windows were sized for: a
     // report of 75 draws is narrowed as far as its widest line needs and no
-    // further, and a second report of the same shape takes the same width.
+    // further (the stretch a search over every stretch finds), and a second
+    // report of the same shape takes the same width. Every game.
     void reportNarrowsOnlyAsFarAsItMust_data()
     {
         QTest::addColumn<int>("family");
         QTest::addColumn<int>("code");
-        QTest::newRow("PowerBall") << int(WinnerFamily::Power) << 0;
-        QTest::newRow("Pick 6/54") << int(WinnerFamily::Pick6) << 16;
-        QTest::newRow("Pick 5/37") << int(WinnerFamily::Pick5) << 22;
-        QTest::newRow("Pick 4") << int(WinnerFamily::Pick4) << 0;
+        for (const WinnerGame &game : winnerGames())
+            QTest::newRow(qPrintable(game.label)) << int(game.family) << game.code;
     }
     void reportNarrowsOnlyAsFarAsItMust()
     {
@@ -157,6 +158,17 @@ private slots:
         QCOMPARE(fitted.pointSizeF(), 8.5);
         const int stretch = fitted.stretch() == 0 ? 100 : fitted.stretch();
         QVERIFY2(stretch >= 80 && stretch <= 100, qPrintable(QString::number(stretch)));
+        // The stretch a search over every stretch, measuring every line, finds.
+        const QStringList lines = box->toPlainText().split(QLatin1Char('\n'));
+        const int margins = 2 * int(std::ceil(box->document()->documentMargin()));
+        const QRect room = box->contentsRect();
+        const int searched = largestFitting(NarrowestReportStretch, 100, [&](int s) {
+            QFont tried = fitted;
+            tried.setStretch(s);
+            return reportFits(lines, lines.size(), tried, room.width() - margins - 4, room.height() - margins,
+                              box->verticalScrollBar()->sizeHint().width());
+        });
+        QCOMPARE(stretch, searched);
         QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
         if (stretch < 100) {
             // One notch wider, the widest line would no longer keep the

@@ -5,6 +5,7 @@
 #include "TrackerFixture.h"
 
 #include "platform/Placement.h"
+#include "tracker_windows/TextFit.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -173,17 +174,15 @@ private slots:
     }
 
     // The wide listings take the largest size, in quarter points from 8.5
-    // down, at which a full list of 75 draws shows without a scroll bar; a
-    // second opening takes the same.
+    // down, at which a full list of 75 draws shows without a scroll bar: the
+    // size a search over every size, measuring every line, finds. A second
+    // opening takes the same. Every game.
     void listingSizeFitsAFullList_data()
     {
         QTest::addColumn<WinnerFamily>("family");
         QTest::addColumn<int>("code");
-        QTest::newRow("Pick 3") << WinnerFamily::Pick3 << 0;
-        QTest::newRow("Pick 4") << WinnerFamily::Pick4 << 0;
-        QTest::newRow("PowerBall") << WinnerFamily::Power << 0;
-        QTest::newRow("Pick 5/37") << WinnerFamily::Pick5 << 22;
-        QTest::newRow("Pick 6/49") << WinnerFamily::Pick6 << 13;
+        for (const WinnerGame &game : winnerGames())
+            QTest::newRow(qPrintable(game.label)) << game.family << game.code;
     }
     void listingSizeFitsAFullList()
     {
@@ -204,6 +203,13 @@ private slots:
         QTextEdit *display = t->display();
         const qreal points = display->font().pointSizeF();
         QVERIFY2(points >= 6.0 && points <= 8.5, qPrintable(QString::number(points)));
+        const QStringList lines = fullListing(*game);
+        const qreal margins = 2 * display->frameWidth() + 2 * display->document()->documentMargin() + 2;
+        const int searched = largestFitting(0, ListingSizes::Steps, [&](int step) {
+            return listingFits(lines, lines.size(), listingFont(ListingSizes::points(step)), display->width() - margins,
+                               display->height() - margins);
+        });
+        QCOMPARE(points, ListingSizes::points(searched));
         QApplication::processEvents();
         QCOMPARE(display->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(display->verticalScrollBar()->maximum(), 0);
