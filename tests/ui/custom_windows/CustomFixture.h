@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -61,8 +62,11 @@ public:
         if (!d)
             return nullptr;
         chooseSetup(d, lower, upper, repeat, picks, extra);
+        QPointer<frmCustomEnter> setup = d;
         QTest::mouseClick(d->cmdCustomOK(), Qt::LeftButton);
-        settle();
+        // The Custom window opens, or the refused set-up stays on view.
+        static_cast<void>(QTest::qWaitFor([&setup] { return custom() || (setup && setup->isVisible()); }, 20000));
+        deleteUnloaded();
         return custom();
     }
 

@@ -226,8 +226,7 @@ private slots:
             }
         }
         QTRY_COMPARE(made, 1); // the set-up dialog opens once its option has settled
-        QTest::qWait(20);
-        QCOMPARE(made, 1);
+        QVERIFY(!happens([&made] { return made > 1; }));
         QCOMPARE(statusText(), QString());
         ProgramState &state = ProgramState::instance();
         QCOMPARE(int(target == WindowNames::Pick5 ? state.Pick5Game : state.Pick6Game), code);

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -387,9 +388,9 @@ private slots:
     {
         ProgramRun run;
         QTest::keyClick(run.main.get(), Qt::Key_F1);
-        QCOMPARE(run.services.help.opened, QStringList{"varnel.hlp"});
+        QTRY_COMPARE(run.services.help.opened, QStringList{"varnel.hlp"});
         choose(run.main, "mnuHelpContents");
-        QCOMPARE(run.services.help.opened.size(), 2);
+        QTRY_COMPARE(run.services.help.opened.size(), 2);
     }
 
     void aboutClosesTheOddsWindowsFirst()
@@ -471,6 +472,8 @@ private slots:
         } asking;
         registry().find("tstTracker")->installEventFilter(&asking);
 
+        QElapsedTimer sinceExit;
+        sinceExit.start();
         if (path == "menu") {
             choose(run.main, "mnuFileExit");
         } else if (path == "key") {
@@ -504,10 +507,9 @@ private slots:
         run.main->close();
         QCOMPARE(log.size(), 1);
         // The program ends after the screen time, once.
-        QTest::qWait(60);
-        QVERIFY(run.services.endedWith.isEmpty());
         QTRY_COMPARE(run.services.endedWith, QList<int>{0});
-        QTest::qWait(200);
+        QVERIFY2(sinceExit.elapsed() >= 150, qPrintable(QString::number(sinceExit.elapsed())));
+        QVERIFY(!happens([&] { return run.services.endedWith.size() > 1; }));
         QCOMPARE(run.services.endedWith, QList<int>{0});
     }
 };

@@ -192,8 +192,9 @@ private slots:
                 if (!raised)
                     faults << name;
             }
+            QPointer<QWidget> unloaded = window;
             registry().unload(window);
-            settle();
+            QTRY_VERIFY(!unloaded);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("no raised edge: ") + faults.join(QStringLiteral(", "))));
         // The constants dialogs, the lucky-number window and the screens.

@@ -200,7 +200,9 @@ private slots:
         QTextEdit *display = t->display();
         const qreal points = display->font().pointSizeF();
         QVERIFY2(points >= 6.0 && points <= 8.5, qPrintable(QString::number(points)));
-        QApplication::processEvents();
+        QVERIFY(!happens([display] {
+            return display->horizontalScrollBar()->maximum() > 0 || display->verticalScrollBar()->maximum() > 0;
+        }));
         QCOMPARE(display->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(display->verticalScrollBar()->maximum(), 0);
         if (points < 8.5) {
@@ -209,8 +211,7 @@ private slots:
             QFont larger = fitted;
             larger.setPointSizeF(points + 0.25);
             display->setFont(larger);
-            QApplication::processEvents();
-            QVERIFY(display->horizontalScrollBar()->maximum() > 0 || display->verticalScrollBar()->maximum() > 0);
+            QTRY_VERIFY(display->horizontalScrollBar()->maximum() > 0 || display->verticalScrollBar()->maximum() > 0);
             display->setFont(fitted);
         }
         TrackerFixture::returnToGame(t);
@@ -573,7 +574,8 @@ private slots:
         // No generator comes back while the program ends; the program ends.
         QCOMPARE(registry().openWindows(), QStringList{"frmThanks"});
         QTRY_COMPARE(services_->endedWith, QList<int>{0});
-        settle(); // a turn more: still nothing comes back
+        deleteUnloaded(); // still nothing comes back, also once the unloaded windows are gone
+        QVERIFY(!happens([] { return registry().openWindows() != QStringList{"frmThanks"}; }));
         QCOMPARE(registry().openWindows(), QStringList{"frmThanks"});
 
         QPointer<QWidget> thanks = registry().find(QStringLiteral("frmThanks"));
