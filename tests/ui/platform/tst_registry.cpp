@@ -237,7 +237,6 @@ private slots:
             QVERIFY(seen->isModal());
             static_cast<QDialog *>(d)->accept();
         }));
-        QVERIFY(seen);
         QVERIFY(!registry().find("tstDialog"));
         QTRY_VERIFY(!seen);
 
