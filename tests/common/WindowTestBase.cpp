@@ -18,7 +18,7 @@ WindowTestBase::~WindowTestBase() = default;
 void WindowTestBase::initTestCase()
 {
     if (lifetime == Lifetime::PerClass)
-        start(windowSize, registerMore);
+        start(windowSize);
 }
 
 void WindowTestBase::init()
@@ -26,7 +26,7 @@ void WindowTestBase::init()
     if (lifetime == Lifetime::PerClass)
         fresh();
     else if (lifetime == Lifetime::PerTest)
-        start(windowSize, registerMore);
+        start(windowSize);
 }
 
 void WindowTestBase::cleanup()
@@ -41,9 +41,9 @@ void WindowTestBase::cleanupTestCase()
         stop();
 }
 
-void WindowTestBase::start(QSize size, const std::function<void()> &more)
+void WindowTestBase::start(QSize size)
 {
-    begin(more);
+    begin();
     main->resize(size);
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main.get()));
@@ -51,7 +51,7 @@ void WindowTestBase::start(QSize size, const std::function<void()> &more)
 
 TestServices &WindowTestBase::startProgram(bool runStartUp)
 {
-    begin({});
+    begin();
     if (runStartUp) {
         main->load();
         // The welcome screen may still hold the focus for a moment after it
@@ -85,15 +85,13 @@ void WindowTestBase::fresh()
     newHistoryFolder();
 }
 
-void WindowTestBase::begin(const std::function<void()> &more)
+void WindowTestBase::begin()
 {
     services_ = std::make_unique<TestServices>();
     newHistoryFolder();
     ProgramState::reset();
     registry().reset();
     registerProgramWindows();
-    if (more)
-        more();
     main = std::make_unique<MDIQuillaby>();
 }
 

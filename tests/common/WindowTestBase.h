@@ -61,9 +61,9 @@ public:
     std::unique_ptr<MDIQuillaby> main;
     std::unique_ptr<QTemporaryDir> folder; // the history files of this test
 
-    // Test services, the initial state, the program's windows (and those
-    // `registerMore` adds) in the catalogue, and the main window shown at `size`.
-    void start(QSize size, const std::function<void()> &registerMore = {});
+    // Test services, the initial state, the program's windows in the
+    // catalogue, and the main window shown at `size`.
+    void start(QSize size);
     // As start(), but the main window runs the program's own start-up (full
     // screen, the welcome screen, the Main Menu); with `runStartUp` false it is
     // only built, not shown.
@@ -166,7 +166,6 @@ public:
 protected:
     Lifetime lifetime = Lifetime::PerClass;
     QSize windowSize{1000, 700};
-    std::function<void()> registerMore;
 
 protected slots:
     virtual void initTestCase();
@@ -175,7 +174,7 @@ protected slots:
     virtual void cleanupTestCase();
 
 private:
-    void begin(const std::function<void()> &registerMore);
+    void begin();
     void newHistoryFolder();
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 
-// The base of the Custom window tests: the program started with the Custom
-// windows registered (common/WindowTestBase.h, which also has the way to act
-// inside a modal dialog's loop and a scripted draw), and the set-up dialog
-// worked as a user does.
+// The base of the Custom window tests: the program started
+// (common/WindowTestBase.h, which also has the way to act inside a modal
+// dialog's loop and a scripted draw), and the set-up dialog worked as a user
+// does.
 
 #include "common/TestPictures.h"
 #include "common/WindowTestBase.h"
@@ -27,11 +27,7 @@
 class CustomFixture : public WindowTestBase
 {
 public:
-    CustomFixture()
-    {
-        windowSize = QSize(1100, 760);
-        registerMore = registerCustomWindows;
-    }
+    CustomFixture() { windowSize = QSize(1100, 760); }
 
     static frmCustom *custom() { return open<frmCustom>(WindowNames::Custom); }
     static frmCustomMultiple *selections() { return open<frmCustomMultiple>(WindowNames::CustomMultiple); }

@@ -204,7 +204,6 @@ private slots:
     {
         ProgramRun run;
         MDIQuillaby *m = run.main.get();
-        stubIfMissing("frmLucky", {WindowKind::Child, Placement::Fixed, false});
         // Lucky Number opens the window and changes no mark.
         choose(m, "mnuConfigNumber");
         QVERIFY(registry().find("frmLucky"));
@@ -414,10 +413,6 @@ private slots:
         QCOMPARE(g_openAtAbout, (QStringList{"frmOpeningChoices", "frmAbout"}));
         QVERIFY(!registry().find("frmAbout"));
         QVERIFY(registry().find("frmOpeningChoices"));
-        registerProgramWindows();
-        for (const QString &name : odds)
-            registry().unregisterFactory(name);
-        registerProgramWindows();
     }
 
     void disclaimerIsModal()
@@ -499,10 +494,8 @@ private slots:
         QVERIFY(!open.contains("tstTracker"));
         QVERIFY(!open.contains("frmOpeningChoices"));
         QVERIFY(StubWindow::unloads.contains("tstTracker"));
-        if (registry().hasFactory("frmThanks")) {
-            QCOMPARE(open, QStringList{"frmThanks"});
-            QVERIFY(registry().find("frmThanks")->isVisible());
-        }
+        QCOMPARE(open, QStringList{"frmThanks"});
+        QVERIFY(registry().find("frmThanks")->isVisible());
         // A second Exit does nothing more.
         run.main->close();
         QCOMPARE(log.size(), 1);

@@ -454,11 +454,8 @@ private slots:
         TrackerWindow *t = openTracker(WinnerFamily::Power);
         QVERIFY(t);
         const TrackerFamily &s = trackerFamily(WinnerFamily::Power);
-        for (const QString &name : {s.statsName, s.highName}) {
-            if (!registry().hasFactory(name))
-                registry().registerFactory(name, {}, [] { return new QWidget; });
+        for (const QString &name : {s.statsName, s.highName})
             QVERIFY(registry().show(name));
-        }
         TrackerFixture::returnToGame(t);
         QVERIFY(!registry().find(s.statsName));
         QVERIFY(!registry().find(s.highName));
