@@ -383,9 +383,21 @@ private slots:
         QCOMPARE(run.services.messages.beeps, 1);
     }
 
+    void helpContentsOpensTheHelpFile_data()
+    {
+        QTest::addColumn<int>("screenTimeMs");
+        QTest::newRow("after the welcome screen") << 20;
+        // As on a slow machine: the welcome screen's time is over before it
+        // has had its first turn; the main window still gets the keys.
+        QTest::newRow("welcome screen over at once") << 0;
+    }
     void helpContentsOpensTheHelpFile()
     {
-        ProgramRun run;
+        QFETCH(int, screenTimeMs);
+        ProgramRun run(false);
+        services().screenTimeMs = screenTimeMs;
+        run.main->load();
+        QVERIFY(waitActive(run.main.get()));
         QTest::keyClick(run.main.get(), Qt::Key_F1);
         QTRY_COMPARE(run.services.help.opened, QStringList{"varnel.hlp"});
         choose(run.main, "mnuHelpContents");
