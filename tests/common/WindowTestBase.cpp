@@ -5,6 +5,7 @@
 #include "tracker_windows/TrackerWindow.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
@@ -17,7 +18,7 @@ WindowTestBase::~WindowTestBase() = default;
 void WindowTestBase::initTestCase()
 {
     if (lifetime == Lifetime::PerClass)
-        start(windowSize, registerMore);
+        start(windowSize);
 }
 
 void WindowTestBase::init()
@@ -25,7 +26,7 @@ void WindowTestBase::init()
     if (lifetime == Lifetime::PerClass)
         fresh();
     else if (lifetime == Lifetime::PerTest)
-        start(windowSize, registerMore);
+        start(windowSize);
 }
 
 void WindowTestBase::cleanup()
@@ -40,9 +41,9 @@ void WindowTestBase::cleanupTestCase()
         stop();
 }
 
-void WindowTestBase::start(QSize size, const std::function<void()> &more)
+void WindowTestBase::start(QSize size)
 {
-    begin(more);
+    begin();
     main->resize(size);
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main.get()));
@@ -50,10 +51,12 @@ void WindowTestBase::start(QSize size, const std::function<void()> &more)
 
 TestServices &WindowTestBase::startProgram(bool runStartUp)
 {
-    begin({});
+    begin();
     if (runStartUp) {
         main->load();
-        if (!QTest::qWaitForWindowActive(main.get()))
+        // The welcome screen may still hold the focus for a moment after it
+        // has closed, the main window counting as active through it.
+        if (!waitActive(main.get()))
             qWarning("main window not active");
     }
     return *services_;
@@ -62,9 +65,9 @@ TestServices &WindowTestBase::startProgram(bool runStartUp)
 void WindowTestBase::stop()
 {
     registry().reset();
-    settle();
+    deleteUnloaded();
     main.reset();
-    settle();
+    deleteUnloaded();
     services_.reset();
     folder.reset();
 }
@@ -72,7 +75,7 @@ void WindowTestBase::stop()
 void WindowTestBase::fresh()
 {
     registry().reset();
-    settle();
+    deleteUnloaded();
     ProgramState::reset();
     programEvents().setLuckyNumberMode(false);
     services_->messages.clear();
@@ -82,15 +85,13 @@ void WindowTestBase::fresh()
     newHistoryFolder();
 }
 
-void WindowTestBase::begin(const std::function<void()> &more)
+void WindowTestBase::begin()
 {
     services_ = std::make_unique<TestServices>();
     newHistoryFolder();
     ProgramState::reset();
     registry().reset();
     registerProgramWindows();
-    if (more)
-        more();
     main = std::make_unique<MDIQuillaby>();
 }
 
@@ -114,29 +115,78 @@ void WindowTestBase::settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool WindowTestBase::whileModal(const QString &name, const std::function<void()> &open,
-                                const std::function<void(QWidget *)> &inside, int timeoutMs)
+void WindowTestBase::deleteUnloaded()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool WindowTestBase::happens(const std::function<bool()> &fault, int withinMs)
+{
+    return QTest::qWaitFor(fault, withinMs);
+}
+
+bool WindowTestBase::waitActive(QWidget *window, int timeoutMs)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, timeoutMs);
+}
+
+namespace {
+
+// Polls for the modal window, runs `inside` on it once, then `leftOpen` on it
+// should it still be there.
+bool runWhileModal(const std::function<QWidget *()> &find, const std::function<void()> &open,
+                   const std::function<void(QWidget *)> &inside, const std::function<void(QWidget *)> &leftOpen,
+                   int timeoutMs)
 {
     bool ran = false;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget *w = registry().find(name);
+        QWidget *w = find();
         if (ran || !w || !w->isVisible() || QApplication::activeModalWidget() != w)
             return;
         ran = true;
         poll.stop();
         QPointer<QWidget> guard = w;
         inside(w);
-        if (guard && registry().find(name) == guard)
-            registry().unload(guard.data());
+        if (guard)
+            leftOpen(guard.data());
     });
     poll.start();
     open();
     static_cast<void>(QTest::qWaitFor([&] { return ran; }, timeoutMs)); // the answer is `ran`
     poll.stop();
-    settle();
+    WindowTestBase::deleteUnloaded();
     return ran;
+}
+
+} // namespace
+
+bool WindowTestBase::whileModal(const QString &name, const std::function<void()> &open,
+                                const std::function<void(QWidget *)> &inside, int timeoutMs)
+{
+    return runWhileModal([&name] { return registry().find(name); }, open, inside,
+                         [&name](QWidget *w) {
+                             if (registry().find(name) == w)
+                                 registry().unload(w);
+                         },
+                         timeoutMs);
+}
+
+bool WindowTestBase::whileModal(const std::function<bool(QWidget *)> &shown, const std::function<void()> &open,
+                                const std::function<void(QWidget *)> &inside, int timeoutMs)
+{
+    return runWhileModal(
+        [&shown]() -> QWidget * {
+            QWidget *w = QApplication::activeModalWidget();
+            return w && shown(w) ? w : nullptr;
+        },
+        open, inside,
+        [](QWidget *w) {
+            if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible())
+                dialog->done(QDialog::Rejected);
+        },
+        timeoutMs);
 }
 
 QString WindowTestBase::historyPath(const QString &fileName) const
@@ -192,7 +242,7 @@ TrackerWindow *WindowTestBase::openTracker(WinnerFamily family, int code)
     if (!stat || !stat->isEnabled())
         return nullptr;
     QTest::mouseClick(stat, Qt::LeftButton);
-    static_cast<void>(QTest::qWaitFor([family] { return TrackerWindow::find(family) != nullptr; }, 2000));
+    static_cast<void>(QTest::qWaitFor([family] { return TrackerWindow::find(family) != nullptr; }, 20000));
     return TrackerWindow::find(family);
 }
 

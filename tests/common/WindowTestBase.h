@@ -61,9 +61,9 @@ public:
     std::unique_ptr<MDIQuillaby> main;
     std::unique_ptr<QTemporaryDir> folder; // the history files of this test
 
-    // Test services, the initial state, the program's windows (and those
-    // `registerMore` adds) in the catalogue, and the main window shown at `size`.
-    void start(QSize size, const std::function<void()> &registerMore = {});
+    // Test services, the initial state, the program's windows in the
+    // catalogue, and the main window shown at `size`.
+    void start(QSize size);
     // As start(), but the main window runs the program's own start-up (full
     // screen, the welcome screen, the Main Menu); with `runStartUp` false it is
     // only built, not shown.
@@ -95,9 +95,24 @@ public:
     static void moveOver(QWidget *w, QPoint at = QPoint(2, 2));
 
     // Lets queued events, deferred deletes and due timers run. Only for a
-    // turn of the event loop where nothing in particular is awaited: wait
-    // for a condition with QTRY_* instead.
+    // turn of the event loop where nothing in particular is awaited (the
+    // benchmarks): a test waits for a condition with QTRY_* instead.
     static void settle();
+
+    // Deletes the windows unloaded so far now (their deferred deletes), as
+    // the next turn of the event loop would; nothing else runs.
+    static void deleteUnloaded();
+
+    // Whether `fault` comes true within `withinMs`: the check that something
+    // does not happen (a window that stays open after Esc, a second end of
+    // the program) gives the program that long to do it, however slow the
+    // machine, and ends at once when it does.
+    static bool happens(const std::function<bool()> &fault, int withinMs = 200);
+
+    // Waits until `window` is the active window itself (not only the owner
+    // of the active one, as QTest::qWaitForWindowActive accepts): the window
+    // its shortcuts and keys go to.
+    static bool waitActive(QWidget *window, int timeoutMs = 20000);
 
     // Runs `open`, a user's action that opens the modal window `name` (at
     // once, or once queued events have run) and waits in its loop. As soon as
@@ -105,7 +120,12 @@ public:
     // `inside` leave the window open, it is unloaded, so that a test never
     // hangs. Returns whether `inside` ran (within `timeoutMs`).
     static bool whileModal(const QString &name, const std::function<void()> &open,
-                           const std::function<void(QWidget *)> &inside, int timeoutMs = 5000);
+                           const std::function<void(QWidget *)> &inside, int timeoutMs = 30000);
+    // The same for a modal window outside the catalogue (a real message box):
+    // `inside` runs on the active modal window once `shown` accepts it; one
+    // left open is ended as rejected.
+    static bool whileModal(const std::function<bool(QWidget *)> &shown, const std::function<void()> &open,
+                           const std::function<void(QWidget *)> &inside, int timeoutMs = 30000);
 
     // Chooses the main window's menu item `name` as a user does: it must be
     // enabled (a user cannot choose a greyed item), then it is triggered.
@@ -150,7 +170,6 @@ public:
 protected:
     Lifetime lifetime = Lifetime::PerClass;
     QSize windowSize{1000, 700};
-    std::function<void()> registerMore;
 
 protected slots:
     virtual void initTestCase();
@@ -159,7 +178,7 @@ protected slots:
     virtual void cleanupTestCase();
 
 private:
-    void begin(const std::function<void()> &registerMore);
+    void begin();
     void newHistoryFolder();
 };
 

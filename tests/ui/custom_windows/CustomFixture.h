@@ -1,9 +1,9 @@
 #pragma once
 
-// The base of the Custom window tests: the program started with the Custom
-// windows registered (common/WindowTestBase.h, which also has the way to act
-// inside a modal dialog's loop and a scripted draw), and the set-up dialog
-// worked as a user does.
+// The base of the Custom window tests: the program started
+// (common/WindowTestBase.h, which also has the way to act inside a modal
+// dialog's loop and a scripted draw), and the set-up dialog worked as a user
+// does.
 
 #include "common/TestPictures.h"
 #include "common/WindowTestBase.h"
@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -26,11 +27,7 @@
 class CustomFixture : public WindowTestBase
 {
 public:
-    CustomFixture()
-    {
-        windowSize = QSize(1100, 760);
-        registerMore = registerCustomWindows;
-    }
+    CustomFixture() { windowSize = QSize(1100, 760); }
 
     static frmCustom *custom() { return open<frmCustom>(WindowNames::Custom); }
     static frmCustomMultiple *selections() { return open<frmCustomMultiple>(WindowNames::CustomMultiple); }
@@ -61,8 +58,11 @@ public:
         if (!d)
             return nullptr;
         chooseSetup(d, lower, upper, repeat, picks, extra);
+        QPointer<frmCustomEnter> setup = d;
         QTest::mouseClick(d->cmdCustomOK(), Qt::LeftButton);
-        settle();
+        // The Custom window opens, or the refused set-up stays on view.
+        static_cast<void>(QTest::qWaitFor([&setup] { return custom() || (setup && setup->isVisible()); }, 20000));
+        deleteUnloaded();
         return custom();
     }
 

@@ -419,7 +419,8 @@ void TestCustomConstantsDialogs::escAndCloseDoNothing()
     QTest::keyClick(d->boxes().first(), Qt::Key_Escape);
     QTest::keyClick(d, Qt::Key_Escape);
     QVERIFY(!d->close());
-    CustomFixture::settle();
+    QPointer<CustomConstantsDialog> shown = d;
+    QVERIFY(!CustomFixture::happens([&shown] { return !shown || !shown->isVisible(); }));
     QVERIFY(isOpen(CustomConstantsClass::TwoDigit));
     QVERIFY(d->isVisible());
     QCOMPARE(messages().shown.size(), 0);

@@ -64,7 +64,7 @@ void TestCustomSetupDialog::mainMenuOpensSetupModallyAndOkOpensCustomWindow()
         // Only its buttons close it: not Esc, not a close request (Alt+F4).
         QTest::keyClick(d, Qt::Key_Escape);
         QVERIFY(!d->close());
-        CustomFixture::settle();
+        QVERIFY(!CustomFixture::happens([d] { return registry().find(WindowNames::CustomEnter) != d || !d->isVisible(); }));
         QVERIFY(d->isVisible());
         QCOMPARE(registry().find(WindowNames::CustomEnter), static_cast<QWidget *>(d));
 

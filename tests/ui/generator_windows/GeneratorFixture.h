@@ -1,8 +1,8 @@
 #pragma once
 
-// The base of the generator-window tests: the program started with the
-// generator windows registered (common/WindowTestBase.h, which also has a
-// scripted draw), and the controls of a window found by name.
+// The base of the generator-window tests: the program started
+// (common/WindowTestBase.h, which also has a scripted draw), and the controls
+// of a window found by name.
 
 #include "common/WindowTestBase.h"
 #include "generator_windows/ConstantsDialog.h"
@@ -22,8 +22,6 @@
 class GeneratorFixture : public WindowTestBase
 {
 public:
-    GeneratorFixture() { registerMore = registerGeneratorWindows; }
-
     static GeneratorWindow *show(Game game)
     {
         return qobject_cast<GeneratorWindow *>(registry().show(generatorGameSpec(game).windowName));

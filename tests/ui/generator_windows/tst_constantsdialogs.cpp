@@ -453,8 +453,9 @@ private slots:
             }));
             QVERIFY(w->constantsAreOn());
             QVERIFY(takePicture(WindowRegistry::subWindowOf(w), QStringLiteral("on-") + w->objectName()));
+            QPointer<GeneratorWindow> unloaded = w;
             registry().unload(w);
-            GeneratorFixture::settle();
+            QTRY_VERIFY(!unloaded);
         }
     }
 };

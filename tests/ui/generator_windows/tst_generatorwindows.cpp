@@ -743,9 +743,10 @@ private slots:
             QVERIFY(takePicture(WindowRegistry::subWindowOf(w), w->objectName()));
             QVERIFY(takePicture(WindowRegistry::subWindowOf(sel), sel->objectName()));
             QVERIFY(takePicture(main.get(), QStringLiteral("main-") + w->objectName()));
+            QPointer<GeneratorWindow> unloaded = w;
             registry().unload(w->spec().selectionsName);
             registry().unload(w);
-            GeneratorFixture::settle();
+            QTRY_VERIFY(!unloaded);
         }
     }
 };

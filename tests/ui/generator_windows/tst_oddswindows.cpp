@@ -77,8 +77,10 @@ private:
     OddsWindow *open(const QString &name)
     {
         auto *odds = qobject_cast<OddsWindow *>(registry().show(name));
-        if (odds)
-            QCoreApplication::processEvents();
+        if (odds) // on view as the active child
+            static_cast<void>(QTest::qWaitFor([odds] {
+                return odds->isVisible() && registry().mdiArea()->activeSubWindow() == WindowRegistry::subWindowOf(odds);
+            }));
         return odds;
     }
     static GeneratorWindow *generator(const char *name)
@@ -119,13 +121,13 @@ private slots:
     {
         WindowTestBase::initTestCase();
         main->enableMenuItems();
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QVERIFY(waitActive(main.get()));
     }
     void init() override
     {
         WindowTestBase::init();
         main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QVERIFY(waitActive(main.get()));
     }
 
     // What each window prints, its caption and its inner size.

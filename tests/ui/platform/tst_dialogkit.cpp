@@ -8,6 +8,7 @@
 #include "platform/Placement.h"
 #include "platform/TitleBars.h"
 #include "platform/WindowRegistry.h"
+#include "common/WindowTestBase.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -53,12 +54,6 @@ protected:
     void unload() override { ++unloads; }
 };
 
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 class TestDialogKit : public QObject
@@ -70,7 +65,7 @@ private slots:
     {
         registry().reset();
         registry().unregisterFactory(QStringLiteral("tstKitDialog"));
-        settle();
+        WindowTestBase::deleteUnloaded();
     }
 
     // Esc, Alt+F4 (a spontaneous close from the window system) and a stray
@@ -259,17 +254,16 @@ private slots:
         });
 
         int unloadsSeen = -1;
-        QTimer::singleShot(0, [&] {
+        QVERIFY(WindowTestBase::whileModal(QStringLiteral("tstKitDialog"),
+                                           [] { registry().showModal(QStringLiteral("tstKitDialog")); }, [&](QWidget *) {
             QTest::keyClick(made->box, Qt::Key_Escape);
-            QVERIFY(made->isVisible());
+            QVERIFY(!WindowTestBase::happens([&made] { return !made || !made->isVisible(); }));
             QTest::keyClick(made->box, Qt::Key_Return);
             unloadsSeen = made->unloads;
-        });
-        registry().showModal(QStringLiteral("tstKitDialog"));
+        }));
         QCOMPARE(unloadsSeen, 1);
         QVERIFY(!registry().find(QStringLiteral("tstKitDialog")));
-        settle();
-        QVERIFY(!made);
+        QTRY_VERIFY(!made);
 
         auto *d = static_cast<ProbeDialog *>(registry().show(QStringLiteral("tstKitDialog")));
         QVERIFY(d);
@@ -279,8 +273,7 @@ private slots:
         QCOMPARE(d->unloads, 1);
         QCOMPARE(d->oks, 0);
         QVERIFY(!registry().find(QStringLiteral("tstKitDialog")));
-        settle();
-        QVERIFY(!guard);
+        QTRY_VERIFY(!guard);
     }
 
     // Every builder names, captions, fonts and places its control in twips.

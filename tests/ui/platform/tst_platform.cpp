@@ -13,6 +13,7 @@
 #include "common/FileBytes.h"
 #include "common/ScriptedDraw.h"
 #include "common/TestDoubles.h"
+#include "common/WindowTestBase.h"
 
 #include <QApplication>
 #include <QFile>
@@ -48,6 +49,9 @@ public:
 class TestPlatform : public QObject
 {
     Q_OBJECT
+
+    static bool isMessageBox(QWidget *w) { return qobject_cast<QMessageBox *>(w) != nullptr; }
+
 private slots:
     void defaultsAreTheRealOnes()
     {
@@ -243,18 +247,19 @@ private slots:
     void realMessageBoxAnswersAndKeepsTitle()
     {
         resetServices();
-        // The real box: answer it by pressing its default button from a timer.
+        // The real box: answer it by pressing its default button once it is on view.
         QString seenTitle;
         QString seenDefault;
-        QTimer::singleShot(50, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
+        MessageAnswer a = MessageAnswer::Ok;
+        QVERIFY(WindowTestBase::whileModal(isMessageBox, [&] {
+            a = showMessage(MessageIcon::Exclamation, "Just Checking", "Sure?", MessageButtons::YesNo, MessageAnswer::No);
+        }, [&](QWidget *w) {
+            auto *box = static_cast<QMessageBox *>(w);
             seenTitle = box->windowTitle();
             seenDefault = box->defaultButton() ? box->defaultButton()->text() : QString();
-            box->defaultButton()->click();
-        });
-        const MessageAnswer a = showMessage(MessageIcon::Exclamation, "Just Checking", "Sure?",
-                                            MessageButtons::YesNo, MessageAnswer::No);
+            if (box->defaultButton())
+                box->defaultButton()->click();
+        }));
         QCOMPARE(int(a), int(MessageAnswer::No));
         QCOMPARE(seenTitle, QString("Just Checking"));
         QVERIFY(seenDefault.contains("No"));
@@ -326,45 +331,43 @@ private slots:
         resetServices();
         bool openAfterEsc = false;
         bool openAfterClose = false;
-        QTimer::singleShot(50, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
+        MessageAnswer a = MessageAnswer::Ok;
+        QVERIFY(WindowTestBase::whileModal(isMessageBox, [&] {
+            a = showMessage(MessageIcon::Question, "Just Checking",
+                            "There have been changes made. Do you want to save them?", MessageButtons::YesNo,
+                            MessageAnswer(defaultButton));
+        }, [&](QWidget *w) {
+            auto *box = static_cast<QMessageBox *>(w);
+            const auto closed = [box] { return !box->isVisible(); };
             QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : box;
             QTest::keyClick(focus, Qt::Key_Escape);
             QTest::keyClick(box, Qt::Key_Escape);
-            QCoreApplication::processEvents();
-            openAfterEsc = box->isVisible();
+            openAfterEsc = !WindowTestBase::happens(closed);
             if (openAfterEsc) {
                 box->close();
-                QCoreApplication::processEvents();
-                openAfterClose = box->isVisible();
+                openAfterClose = !WindowTestBase::happens(closed);
             }
             if (box->isVisible())
                 QTest::mouseClick(box->button(answer == int(MessageAnswer::Yes) ? QMessageBox::Yes
                                                                                : QMessageBox::No),
                                   Qt::LeftButton);
-        });
-        const MessageAnswer a = showMessage(MessageIcon::Question, "Just Checking",
-                                            "There have been changes made. Do you want to save them?",
-                                            MessageButtons::YesNo, MessageAnswer(defaultButton));
+        }));
         QVERIFY(openAfterEsc);
         QVERIFY(openAfterClose);
         QCOMPARE(int(a), answer);
 
         // An OK box is still closed by Esc.
         bool okClosedByEsc = false;
-        QTimer::singleShot(50, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
+        MessageAnswer ok = MessageAnswer::No;
+        QVERIFY(WindowTestBase::whileModal(isMessageBox, [&] { ok = showMessage(MessageIcon::Information, "Copy Made", "Copied."); },
+                                           [&](QWidget *w) {
+            auto *box = static_cast<QMessageBox *>(w);
             QTest::keyClick(box, Qt::Key_Escape);
-            QCoreApplication::processEvents();
-            okClosedByEsc = !box->isVisible();
+            okClosedByEsc = QTest::qWaitFor([box] { return !box->isVisible(); }, 20000);
             if (box->isVisible())
                 box->button(QMessageBox::Ok)->click();
-        });
-        QCOMPARE(int(showMessage(MessageIcon::Information, "Copy Made", "Copied.")), int(MessageAnswer::Ok));
+        }));
+        QCOMPARE(int(ok), int(MessageAnswer::Ok));
         QVERIFY(okClosedByEsc);
     }
 

@@ -4,6 +4,7 @@
 #include "platform/Placement.h"
 #include "platform/StatusHints.h"
 #include "common/TestDoubles.h"
+#include "common/WindowTestBase.h"
 #include "platform/WindowRegistry.h"
 
 #include <QDialog>
@@ -231,26 +232,21 @@ private slots:
     {
         // accept() from inside (no unload): the registry forgets and deletes it.
         QPointer<QWidget> seen;
-        QTimer::singleShot(20, [&] {
-            seen = registry().find("tstDialog");
-            QVERIFY(seen);
+        QVERIFY(WindowTestBase::whileModal("tstDialog", [] { registry().showModal("tstDialog"); }, [&](QWidget *d) {
+            seen = d;
             QVERIFY(seen->isModal());
-            static_cast<QDialog *>(seen.data())->accept();
-        });
-        registry().showModal("tstDialog");
-        QVERIFY(seen);
+            static_cast<QDialog *>(d)->accept();
+        }));
         QVERIFY(!registry().find("tstDialog"));
         QTRY_VERIFY(!seen);
 
         // Its own unload from a button inside the loop; Esc before it does nothing.
         bool stayedAfterEsc = false;
-        QTimer::singleShot(20, [&] {
-            QWidget *d = registry().find("tstDialog");
+        QVERIFY(WindowTestBase::whileModal("tstDialog", [] { registry().showModal("tstDialog"); }, [&](QWidget *d) {
             QTest::keyClick(d, Qt::Key_Escape);
-            stayedAfterEsc = d->isVisible() && registry().find("tstDialog") == d;
+            stayedAfterEsc = !WindowTestBase::happens([d] { return registry().find("tstDialog") != d || !d->isVisible(); });
             registry().unload("tstDialog");
-        });
-        registry().showModal("tstDialog");
+        }));
         QVERIFY(stayedAfterEsc);
         QCOMPARE(g_unloads, QStringList{"tstDialog"});
         QCOMPARE(g_loads, 2);

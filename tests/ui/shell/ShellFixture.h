@@ -1,8 +1,8 @@
 #pragma once
 
 // The base of the shell tests that start the program themselves, one whole
-// run per test (ProgramRun, common/WindowTestBase.h); small stub windows for
-// names this build does not have yet, and a mouse move onto a widget.
+// run per test (ProgramRun, common/WindowTestBase.h); a small stub window for
+// a test's own stand-ins, and a mouse move onto a widget.
 
 #include "platform/Placement.h"
 #include "platform/StatusHints.h"
@@ -15,8 +15,8 @@
 
 #include <QtTest>
 
-// A plain window standing in for one that is not built yet; it counts its
-// unloads in `unloads` (by name, in order).
+// A plain window standing in for one of the program's (or a test's own); it
+// counts its unloads in `unloads` (by name, in order).
 class StubWindow : public QWidget
 {
 public:
@@ -43,12 +43,6 @@ inline void hover(QWidget *widget, QPoint pos = QPoint(4, 4))
 {
     QTest::mouseMove(widget, pos + QPoint(1, 1));
     QTest::mouseMove(widget, pos);
-}
-
-inline void stubIfMissing(const QString &name, WindowOptions options = {})
-{
-    if (!registry().hasFactory(name))
-        registry().registerFactory(name, options, [name] { return new StubWindow(name); });
 }
 
 // Each test runs the program's own start-up itself (ProgramRun).

@@ -143,7 +143,6 @@ private slots:
         QFETCH(QString, option);
         QFETCH(QString, target);
         ProgramRun run;
-        stubIfMissing(target);
         QPointer<frmOpeningChoices> menu = mainMenu();
         auto *b = menu->findChild<QRadioButton *>(option);
         hover(b, QPoint(4, 4));
@@ -226,8 +225,7 @@ private slots:
             }
         }
         QTRY_COMPARE(made, 1); // the set-up dialog opens once its option has settled
-        QTest::qWait(20);
-        QCOMPARE(made, 1);
+        QVERIFY(!happens([&made] { return made > 1; }));
         QCOMPARE(statusText(), QString());
         ProgramState &state = ProgramState::instance();
         QCOMPARE(int(target == WindowNames::Pick5 ? state.Pick5Game : state.Pick6Game), code);
@@ -239,7 +237,6 @@ private slots:
             QCOMPARE(exclusiveOpen(), 1);
         }
         QTRY_VERIFY(!menu); // unloaded, not hidden
-        registerProgramWindows();
     }
 
     void optionWithoutItsWindowLeavesTheMenu()
@@ -250,7 +247,6 @@ private slots:
         QTest::mouseClick(menu->optChoiceKeno(), Qt::LeftButton, {}, QPoint(6, 6));
         QCOMPARE(mainMenu(), menu);
         QVERIFY(!registry().find("frmKeno"));
-        registerProgramWindows();
     }
 
     // The variants' options: name, caption, code, place in twips and in pixels.
@@ -383,8 +379,6 @@ private slots:
     void roundTripThroughThePick6Generator()
     {
         ProgramRun run;
-        if (!registry().hasFactory("frmPick6"))
-            QSKIP("the Pick 6 generator is not in this build");
         QTest::mouseClick(mainMenu()->optChoiceCash(), Qt::LeftButton, {}, QPoint(6, 6));
         auto *sub = registry().find<GameSubMenu>("frmPick6Menu");
         QTest::mouseClick(sub->findChild<QRadioButton *>("optChoice625"), Qt::LeftButton, {}, QPoint(6, 6));
@@ -452,7 +446,6 @@ private:
         ProgramRun run;
         const QString subName = five ? "frmPick5Menu" : "frmPick6Menu";
         const QString target = five ? "frmPick5" : "frmPick6";
-        stubIfMissing(target);
         QTest::mouseClick(five ? mainMenu()->optChoicePick5() : mainMenu()->optChoiceCash(),
                           Qt::LeftButton, {}, QPoint(6, 6));
         auto *sub = registry().find<GameSubMenu>(subName);

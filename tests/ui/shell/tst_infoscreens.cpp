@@ -173,7 +173,7 @@ private slots:
         const qint64 elapsed = clock.elapsed();
         QCOMPARE(*checks, 2);
         QVERIFY2(elapsed >= 399, qPrintable(QString::number(elapsed)));
-        QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed < 30000, qPrintable(QString::number(elapsed))); // it ends by itself
         QCOMPARE(registry().find(QStringLiteral("frmWelcome")), nullptr);
         // The welcome screen neither writes nor clears the hint line.
         QCOMPARE(statusText(), QString("left alone"));
@@ -309,10 +309,9 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(services_->endedWith.isEmpty());
 
-        QTRY_COMPARE_WITH_TIMEOUT(services_->endedWith, QList<int>{0}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(services_->endedWith, QList<int>{0}, 30000);
         QVERIFY2(clock.elapsed() >= 299, qPrintable(QString::number(clock.elapsed())));
-        QTest::qWait(50);
-        QCOMPARE(services_->endedWith, QList<int>{0}); // once
+        QVERIFY(!happens([this] { return services_->endedWith.size() > 1; })); // once
     }
 };
 

@@ -54,7 +54,7 @@ private slots:
     void init() override
     {
         WindowTestBase::init();
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QVERIFY(waitActive(main.get()));
         main->enableMenuItems();
         programEvents().setLuckyNumberMode(false);
     }

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -220,7 +221,6 @@ private slots:
     {
         ProgramRun run;
         MDIQuillaby *m = run.main.get();
-        stubIfMissing("frmLucky", {WindowKind::Child, Placement::Fixed, false});
         // Lucky Number opens the window and changes no mark.
         choose(m, "mnuConfigNumber");
         QVERIFY(registry().find("frmLucky"));
@@ -400,13 +400,25 @@ private slots:
         QCOMPARE(run.services.messages.beeps, 1);
     }
 
+    void helpContentsOpensTheHelpFile_data()
+    {
+        QTest::addColumn<int>("screenTimeMs");
+        QTest::newRow("after the welcome screen") << 20;
+        // As on a slow machine: the welcome screen's time is over before it
+        // has had its first turn; the main window still gets the keys.
+        QTest::newRow("welcome screen over at once") << 0;
+    }
     void helpContentsOpensTheHelpFile()
     {
-        ProgramRun run;
+        QFETCH(int, screenTimeMs);
+        ProgramRun run(false);
+        services().screenTimeMs = screenTimeMs;
+        run.main->load();
+        QVERIFY(waitActive(run.main.get()));
         QTest::keyClick(run.main.get(), Qt::Key_F1);
-        QCOMPARE(run.services.help.opened, QStringList{"varnel.hlp"});
+        QTRY_COMPARE(run.services.help.opened, QStringList{"varnel.hlp"});
         choose(run.main, "mnuHelpContents");
-        QCOMPARE(run.services.help.opened.size(), 2);
+        QTRY_COMPARE(run.services.help.opened.size(), 2);
     }
 
     void aboutClosesTheOddsWindowsFirst()
@@ -430,10 +442,6 @@ private slots:
         QCOMPARE(g_openAtAbout, (QStringList{"frmOpeningChoices", "frmAbout"}));
         QVERIFY(!registry().find("frmAbout"));
         QVERIFY(registry().find("frmOpeningChoices"));
-        registerProgramWindows();
-        for (const QString &name : odds)
-            registry().unregisterFactory(name);
-        registerProgramWindows();
     }
 
     void disclaimerIsModal()
@@ -488,6 +496,8 @@ private slots:
         } asking;
         registry().find("tstTracker")->installEventFilter(&asking);
 
+        QElapsedTimer sinceExit;
+        sinceExit.start();
         if (path == "menu") {
             choose(run.main, "mnuFileExit");
         } else if (path == "key") {
@@ -513,18 +523,15 @@ private slots:
         QVERIFY(!open.contains("tstTracker"));
         QVERIFY(!open.contains("frmOpeningChoices"));
         QVERIFY(StubWindow::unloads.contains("tstTracker"));
-        if (registry().hasFactory("frmThanks")) {
-            QCOMPARE(open, QStringList{"frmThanks"});
-            QVERIFY(registry().find("frmThanks")->isVisible());
-        }
+        QCOMPARE(open, QStringList{"frmThanks"});
+        QVERIFY(registry().find("frmThanks")->isVisible());
         // A second Exit does nothing more.
         run.main->close();
         QCOMPARE(log.size(), 1);
         // The program ends after the screen time, once.
-        QTest::qWait(60);
-        QVERIFY(run.services.endedWith.isEmpty());
         QTRY_COMPARE(run.services.endedWith, QList<int>{0});
-        QTest::qWait(200);
+        QVERIFY2(sinceExit.elapsed() >= 150, qPrintable(QString::number(sinceExit.elapsed())));
+        QVERIFY(!happens([&] { return run.services.endedWith.size() > 1; }));
         QCOMPARE(run.services.endedWith, QList<int>{0});
     }
 };

@@ -27,7 +27,8 @@ class TestShutdown : public ShellFixture
         QTRY_COMPARE(run.services.endedWith, QList<int>{0});
         // Deferred deletes of every unloaded window run here: nothing they
         // touch may be gone, and nothing comes back.
-        ProgramRun::settle();
+        ProgramRun::deleteUnloaded();
+        QVERIFY(!ProgramRun::happens([] { return registry().openWindows() != QStringList{"frmThanks"}; }));
         QCOMPARE(registry().openWindows(), QStringList{"frmThanks"});
     }
 

@@ -211,8 +211,9 @@ private slots:
                                   .arg(stretch)
                                   .arg(searched);
             }
+            QPointer<QWidget> unloaded = window;
             registry().unload(window);
-            settle();
+            QTRY_VERIFY(!unloaded);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         QVERIFY(narrowed > 0);
@@ -239,8 +240,9 @@ private slots:
                 if (!raised)
                     faults << name;
             }
+            QPointer<QWidget> unloaded = window;
             registry().unload(window);
-            settle();
+            QTRY_VERIFY(!unloaded);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("no raised edge: ") + faults.join(QStringLiteral(", "))));
         // The constants dialogs, the lucky-number window and the screens.
@@ -297,8 +299,9 @@ private slots:
                         faults << name + QStringLiteral(": caption under the close box");
                 }
             }
+            QPointer<QWidget> unloaded = window;
             registry().unload(window);
-            settle();
+            QTRY_VERIFY(!unloaded);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         for (const char *name : {"frmCustomEnter", "frmSplash", "frmPick3StatEntry", "frmPick6StatEntry",

@@ -55,7 +55,7 @@ protected slots:
         // The main window is the active one again (a modal dialog may have
         // taken that from it), so the focus tests see where the focus is.
         main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QVERIFY(waitActive(main.get()));
     }
 
     // A tracker a test left with changes is closed without saving by the

@@ -152,7 +152,7 @@ private slots:
         QVERIFY(tracker);
         click(tracker->compileButton());
         QTextEdit *box = StatsWindow::find(WinnerFamily(family))->reportBox();
-        QApplication::processEvents();
+        QVERIFY(!happens([box] { return box->horizontalScrollBar()->maximum() > 0; }));
         const QFont fitted = box->font();
         QVERIFY(!fitted.kerning());
         QCOMPARE(fitted.pointSizeF(), 8.5);
@@ -190,7 +190,7 @@ private slots:
         tracker = openTracker(game, draws(13));
         click(tracker->compileButton());
         box = StatsWindow::find(WinnerFamily(family))->reportBox();
-        QApplication::processEvents();
+        QVERIFY(!happens([box] { return box->horizontalScrollBar()->maximum() > 0; }));
         QCOMPARE(box->font().stretch() == 0 ? 100 : box->font().stretch(), stretch);
         QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
     }

@@ -210,7 +210,9 @@ private slots:
                                display->height() - margins);
         });
         QCOMPARE(points, ListingSizes::points(searched));
-        QApplication::processEvents();
+        QVERIFY(!happens([display] {
+            return display->horizontalScrollBar()->maximum() > 0 || display->verticalScrollBar()->maximum() > 0;
+        }));
         QCOMPARE(display->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(display->verticalScrollBar()->maximum(), 0);
         if (points < 8.5) {
@@ -219,8 +221,7 @@ private slots:
             QFont larger = fitted;
             larger.setPointSizeF(points + 0.25);
             display->setFont(larger);
-            QApplication::processEvents();
-            QVERIFY(display->horizontalScrollBar()->maximum() > 0 || display->verticalScrollBar()->maximum() > 0);
+            QTRY_VERIFY(display->horizontalScrollBar()->maximum() > 0 || display->verticalScrollBar()->maximum() > 0);
             display->setFont(fitted);
         }
         TrackerFixture::returnToGame(t);
@@ -685,7 +686,8 @@ private slots:
         // No generator comes back while the program ends; the program ends.
         QCOMPARE(registry().openWindows(), QStringList{"frmThanks"});
         QTRY_COMPARE(services_->endedWith, QList<int>{0});
-        settle(); // a turn more: still nothing comes back
+        deleteUnloaded(); // still nothing comes back, also once the unloaded windows are gone
+        QVERIFY(!happens([] { return registry().openWindows() != QStringList{"frmThanks"}; }));
         QCOMPARE(registry().openWindows(), QStringList{"frmThanks"});
 
         QPointer<QWidget> thanks = registry().find(QStringLiteral("frmThanks"));
