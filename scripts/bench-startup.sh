@@ -1,24 +1,27 @@
 #!/usr/bin/env bash
 # Start-up benchmark, not a test (CI never runs it): starts the program and the
-# floor, a bare Qt MDI main window with the same menus and status bar, full
-# screen (tests/bench/bench_bare_window.cpp), one after the other, several
-# times, under Xvfb and offscreen, and prints the median start-up time and
-# peak memory of each and their ratios (program / bare window).
+# floor (tests/bench/bench_bare_window.cpp: the program's first pictures built
+# from plain Qt classes: the welcome screen with the program's icon, then the
+# main window with the same menus and status bar and the Main Menu in its MDI
+# area, the window icon set as the program sets it), one after the other,
+# several times, under Xvfb and offscreen, and prints the median start-up time
+# and peak memory of each and their ratios (program / floor).
 #
-# Start-up: launch to the Main Menu painted (the bare window: its MDI area
-# painted), with the welcome screen's time set to VARNEL_SCREEN_TIME_MS
-# (default 3000 ms, as for users) and that time taken off again. A program
-# that waits 3000 ms pays for the wait beyond its length: the timer can run
-# late (3.2 ms on a virtual machine whose clock drifts by 0.1 %), and work
-# after seconds of idling starts from cold caches. The program alone would
-# carry that; so the bare window is also measured a second way, built and
-# then shown after the same time on the same kind of timer, with the same
-# time taken off ("bare, waiting"). Peak memory: the largest
-# resident set (/usr/bin/time -f %M). Also the processor time each used up to
-# that paint (less swayed than the clock by other work on a busy machine).
-# Where valgrind is installed, also the instructions each runs to that paint,
-# the whole run counted (callgrind, once each: the same on a busy machine).
-# Goals: start-up <= 1.08x, memory <= 1.05x.
+# First, on each platform, both are started once leaving pictures of what the
+# user sees (the welcome screen after its first paint, the main window after
+# the Main Menu's); the floor compares its own with the program's and the run
+# stops if one differs by a pixel. Both sets stay in
+# <build-folder>/startup-pictures/<platform>/.
+#
+# Start-up: launch to the Main Menu painted, with the welcome screen's time
+# set to VARNEL_SCREEN_TIME_MS (default 3000 ms, as for users) and that time
+# taken off again; both wait it on the same kind of timer. Peak memory: the
+# largest resident set (/usr/bin/time -f %M). Also the processor time each
+# used up to that paint (less swayed than the clock by other work on a busy
+# machine). Where valgrind is installed, also the instructions each runs to
+# that paint, the whole run counted (callgrind, once each: the same on a busy
+# machine).
+# Goals: start-up <= 1.08x (time), <= 1.13x (instructions); memory <= 1.05x.
 #
 #   scripts/bench-startup.sh [build-folder] [runs]     (defaults: build-bench, 15)
 #   BENCH_PLATFORMS="xvfb offscreen"   which platforms (default: both; xvfb is
@@ -52,9 +55,8 @@ cleanup() {
 trap cleanup EXIT
 cd "$work" # whatever a run writes stays here
 
-# One start: prints "<start-up ms> <peak KB> <processor ms>"; the second
-# argument is the welcome screen's time to take off (the program's; 0 for the
-# bare window).
+# One start: prints "<start-up ms> <peak KB> <processor ms>", the welcome
+# screen's time taken off.
 run_once() {
   local start out painted rss cpu
   start=$(date +%s%N)
@@ -68,8 +70,25 @@ run_once() {
     echo "$out" >&2
     return 1
   fi
-  awk -v p="$painted" -v s="$start" -v w="$2" -v r="$rss" -v c="${cpu:-0}" \
+  awk -v p="$painted" -v s="$start" -v w="$screen_ms" -v r="$rss" -v c="${cpu:-0}" \
     'BEGIN { printf "%.2f %d %.2f\n", (p - s) / 1e6 - w, r, c / 1e6 }'
+}
+
+# The program's first pictures and the floor's, which must be the same; the
+# welcome screen stays long enough to be painted whatever BENCH_SCREEN_MS says.
+compare_pictures() { # platform
+  local folder=$root/$dir/startup-pictures/$1 rc=0
+  rm -rf "$folder" && mkdir -p "$folder"
+  VARNEL_EXIT_AFTER_MENU_PAINT=1 VARNEL_SCREEN_TIME_MS=500 VARNEL_STARTUP_PICTURES=$folder \
+    "$program" >/dev/null 2>&1 </dev/null || true
+  VARNEL_EXIT_AFTER_MENU_PAINT=1 VARNEL_SCREEN_TIME_MS=500 VARNEL_STARTUP_PICTURES=$folder \
+    "$bare" >/dev/null 2>"$folder/floor.log" </dev/null || rc=$?
+  if ((rc != 0)); then
+    grep -h "FLOOR DIFFERS" "$folder/floor.log" >&2 || true
+    echo "bench-startup: the floor does not paint the program's first pictures ($1): see $folder" >&2
+    exit 3
+  fi
+  echo "$1: the floor paints the program's first pictures, pixel for pixel ($folder)"
 }
 
 # Millions of instructions a program runs to its first paint, or nothing
@@ -89,42 +108,33 @@ median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]
 
 measure() { # platform label
   local label=$1 i
-  : >"$work/program" && : >"$work/bare" && : >"$work/waiting"
-  run_once "$bare" 0 >/dev/null && run_once "$program" "$screen_ms" >/dev/null # warm the caches
+  : >"$work/program" && : >"$work/bare"
+  run_once "$bare" >/dev/null && run_once "$program" >/dev/null # warm the caches
   for ((i = 0; i < runs; i++)); do
     if ((i % 2)); then
-      run_once "$program" "$screen_ms" >>"$work/program"; run_once "$bare" 0 >>"$work/bare"
+      run_once "$program" >>"$work/program"; run_once "$bare" >>"$work/bare"
     else
-      run_once "$bare" 0 >>"$work/bare"; run_once "$program" "$screen_ms" >>"$work/program"
-    fi
-    if ((screen_ms > 0)); then
-      VARNEL_BARE_WAIT_MS=$screen_ms run_once "$bare" "$screen_ms" >>"$work/waiting"
+      run_once "$bare" >>"$work/bare"; run_once "$program" >>"$work/program"
     fi
   done
-  local pt bt pm bm ptmin btmin pc bc wt wtmin
+  local pt bt pm bm ptmin btmin pc bc
   pt=$(cut -d' ' -f1 "$work/program" | median); bt=$(cut -d' ' -f1 "$work/bare" | median)
-  if ((screen_ms > 0)); then
-    wt=$(cut -d' ' -f1 "$work/waiting" | median); wtmin=$(cut -d' ' -f1 "$work/waiting" | sort -n | head -n1)
-  else
-    wt=$bt; wtmin=$(cut -d' ' -f1 "$work/bare" | sort -n | head -n1)
-  fi
   pm=$(cut -d' ' -f2 "$work/program" | median); bm=$(cut -d' ' -f2 "$work/bare" | median)
   pc=$(cut -d' ' -f3 "$work/program" | median); bc=$(cut -d' ' -f3 "$work/bare" | median)
   ptmin=$(cut -d' ' -f1 "$work/program" | sort -n | head -n1)
   btmin=$(cut -d' ' -f1 "$work/bare" | sort -n | head -n1)
   awk -v l="$label" -v n="$runs" -v pt="$pt" -v bt="$bt" -v pm="$pm" -v bm="$bm" \
-      -v ptmin="$ptmin" -v btmin="$btmin" -v pc="$pc" -v bc="$bc" -v wt="$wt" -v wtmin="$wtmin" 'BEGIN {
+      -v ptmin="$ptmin" -v btmin="$btmin" -v pc="$pc" -v bc="$bc" 'BEGIN {
     printf "%s, %d runs each (median; fastest):\n", l, n
-    printf "  start-up     program %7.1f ms; %7.1f ms   bare window %7.1f ms; %7.1f ms   ratio %.3f; %.3f (goal <= 1.08)\n", pt, ptmin, bt, btmin, pt / bt, ptmin / btmin
-    printf "  start-up     program %7.1f ms; %7.1f ms   bare, waiting %5.1f ms; %7.1f ms   ratio %.3f; %.3f (goal <= 1.08)\n", pt, ptmin, wt, wtmin, pt / wt, ptmin / wtmin
-    printf "  processor    program %7.1f ms              bare window %7.1f ms              ratio %.3f (to launch and paint, whole run)\n", pc, bc, pc / bc
-    printf "  peak memory  program %7d KB              bare window %7d KB              ratio %.3f (goal <= 1.05)\n", pm, bm, pm / bm
+    printf "  start-up     program %7.1f ms; %7.1f ms   floor %7.1f ms; %7.1f ms   ratio %.3f; %.3f (goal <= 1.08)\n", pt, ptmin, bt, btmin, pt / bt, ptmin / btmin
+    printf "  processor    program %7.1f ms              floor %7.1f ms              ratio %.3f (to launch and paint, whole run)\n", pc, bc, pc / bc
+    printf "  peak memory  program %7d KB              floor %7d KB              ratio %.3f (goal <= 1.05)\n", pm, bm, pm / bm
   }'
   local pi bi
   pi=$(instructions "$program"); bi=$(instructions "$bare")
   if [[ -n $pi && -n $bi ]]; then
     awk -v pi="$pi" -v bi="$bi" 'BEGIN {
-    printf "  instructions program %7.1f M               bare window %7.1f M               ratio %.3f (to the first paint, whole run)\n", pi, bi, pi / bi
+    printf "  instructions program %7.1f M               floor %7.1f M               ratio %.3f (goal <= 1.13; to the first paint, whole run)\n", pi, bi, pi / bi
     }'
   fi
 }
@@ -145,10 +155,12 @@ for platform in $platforms; do
       Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
       xvfb_pid=$!
       for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$n ]] && break; sleep 0.05; done
+      DISPLAY=":$n" QT_QPA_PLATFORM=xcb compare_pictures xvfb
       DISPLAY=":$n" QT_QPA_PLATFORM=xcb measure "Xvfb 1920x1080"
       kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
       ;;
     offscreen)
+      QT_QPA_PLATFORM=offscreen compare_pictures offscreen
       QT_QPA_PLATFORM=offscreen measure "offscreen"
       ;;
     *) echo "bench-startup: unknown platform $platform" >&2; exit 2 ;;

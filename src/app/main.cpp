@@ -7,8 +7,12 @@
 #include "tracker/WinnerHistory.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QPixmap>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 #include <chrono>
 #include <cstdio>
@@ -19,18 +23,34 @@ namespace {
 // For the start-up benchmark (VARNEL_EXIT_AFTER_MENU_PAINT=1, never set for
 // users): once the Main Menu has been painted, prints the wall-clock time in
 // nanoseconds since the epoch ("painted <ns>") and the processor time the run
-// has used ("cpu <ns>"), and ends the run.
+// has used ("cpu <ns>"), and ends the run. With VARNEL_STARTUP_PICTURES=<folder>
+// it also leaves there what the user saw: the welcome screen after its first
+// paint (welcome.png) and the main window after the Main Menu's (main.png).
 class MenuPaintedExit : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit MenuPaintedExit(QObject *parent)
+        : QObject(parent), m_pictures(qEnvironmentVariable("VARNEL_STARTUP_PICTURES"))
+    {
+    }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!m_done && event->type() == QEvent::Paint
-            && watched->objectName() == WindowNames::OpeningChoices) {
+        if (event->type() != QEvent::Paint)
+            return false;
+        if (!m_welcomeTaken && !m_pictures.isEmpty() && watched->objectName() == WindowNames::Welcome) {
+            m_welcomeTaken = true;
+            QPointer<QWidget> welcome = static_cast<QWidget *>(watched);
+            QTimer::singleShot(0, this, [this, welcome] {
+                if (welcome)
+                    savePicture(welcome, QStringLiteral("welcome.png"));
+            });
+        }
+        if (!m_done && watched->objectName() == WindowNames::OpeningChoices) {
             m_done = true;
+            QWidget *mainWindow = static_cast<QWidget *>(watched)->window();
             // After the paint event (and the flush of the window it belongs to).
-            QTimer::singleShot(0, qApp, [] {
+            QTimer::singleShot(0, qApp, [this, mainWindow] {
                 const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
                     std::chrono::system_clock::now().time_since_epoch());
                 timespec cpu{};
@@ -38,6 +58,8 @@ public:
                 std::printf("painted %lld\ncpu %lld\n", static_cast<long long>(ns.count()),
                             static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec);
                 std::fflush(stdout);
+                if (!m_pictures.isEmpty())
+                    savePicture(mainWindow, QStringLiteral("main.png"));
                 QCoreApplication::exit(0);
             });
         }
@@ -45,6 +67,15 @@ public:
     }
 
 private:
+    void savePicture(QWidget *window, const QString &name) const
+    {
+        const QString path = QDir(m_pictures).filePath(name);
+        if (!window->grab().save(path))
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    }
+
+    QString m_pictures;
+    bool m_welcomeTaken = false;
     bool m_done = false;
 };
 

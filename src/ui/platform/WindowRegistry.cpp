@@ -169,6 +169,11 @@ QWidget *WindowRegistry::loadWindow(const QString &name, Load load, const Window
         createNativeWindow(w); // its frame counts in the placement
         w->installEventFilter(&watcher());
     }
+    // The polish requests Qt posted for the new window's controls, answered
+    // while it is still hidden: answered once it shows, each push button's asks
+    // its window to lay out again, and an MDI frame then works out its size
+    // limits a second time.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     m_open.append(entry);
     placeWindow(entry.frame, options.placement);
     if (sub) {

@@ -10,5 +10,6 @@
 // The icon at `sizePx` pixels: its own file where there is one, otherwise the
 // next larger file scaled down (the largest scaled up).
 QPixmap programIconPixmap(int sizePx);
-// Every size as one icon; the files are read when a size is first asked for.
+// The 16, 32, 48 and 64 pixel files as one icon (Qt reads each file as it is
+// added; an X11 window manager is handed every size).
 QIcon programIcon();
