@@ -553,12 +553,16 @@ struct Bench : WindowTestBase {
         QWidget *floorTracker = nullptr;
         QPushButton *floorButton = nullptr;
         QString floorCaption, floorOpenCaption;
-        std::function<QWidget *()> openNow;
+        QWidget *floorOpened = nullptr;
+        FloorWindow openedModel; // what the button opens on the floor
+        QString caption; // the program's button's, before its click
         if (!floor) {
             t = openTracker(game);
             FloorWindow::of(t).save(modelPath(QStringLiteral("tracker")));
+            caption = (t->*button)()->text();
         } else {
             const FloorWindow trackerModel = FloorWindow::load(modelPath(QStringLiteral("tracker")));
+            openedModel = FloorWindow::load(modelPath(QStringLiteral("window")));
             floorTracker = trackerModel.open(area());
             settleAndPaint();
             QFile captions(modelPath(QStringLiteral("captions")));
@@ -572,24 +576,18 @@ struct Bench : WindowTestBase {
                     floorButton = b;
             if (!floorButton)
                 qFatal("no button \"%s\" on the floor's tracker", qPrintable(floorCaption));
+            // The button's own connection, made with the tracker, as the program's.
+            QObject::connect(floorButton, &QPushButton::clicked, floorButton, [&, textLater, this] {
+                floorOpened = openedModel.open(area(), textLater);
+                floorButton->setText(floorOpenCaption);
+            });
         }
-        QWidget *floorOpened = nullptr;
         opening(
             [&]() -> QWidget * {
-                QPushButton *b = (t->*button)();
-                const QString caption = b->text();
-                QTest::mouseClick(b, Qt::LeftButton);
-                QWidget *w = opened();
-                QFile captions(modelPath(QStringLiteral("captions")));
-                if (!captions.open(QIODevice::WriteOnly) || captions.write((caption + u'\n' + b->text()).toUtf8()) < 0)
-                    qFatal("cannot write the captions");
-                return w;
+                QTest::mouseClick((t->*button)(), Qt::LeftButton);
+                return opened();
             },
-            [&](const FloorWindow &m) -> QWidget * {
-                QObject::connect(floorButton, &QPushButton::clicked, floorButton, [&, textLater] {
-                    floorOpened = m.open(area(), textLater);
-                    floorButton->setText(floorOpenCaption);
-                }, Qt::SingleShotConnection);
+            [&](const FloorWindow &) -> QWidget * {
                 QTest::mouseClick(floorButton, Qt::LeftButton);
                 return floorOpened;
             },
@@ -600,6 +598,11 @@ struct Bench : WindowTestBase {
                     floorButton->setText(floorCaption);
                     settleAndPaint();
                 } else {
+                    // The captions before and after the click, for the floor's side.
+                    QFile captions(modelPath(QStringLiteral("captions")));
+                    if (!captions.open(QIODevice::WriteOnly)
+                        || captions.write((caption + u'\n' + (t->*button)()->text()).toUtf8()) < 0)
+                        qFatal("cannot write the captions");
                     closeProgram(w);
                 }
             });
