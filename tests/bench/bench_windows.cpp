@@ -325,12 +325,21 @@ struct FloorWindow {
     Qt::WindowFlags flags;
     QRect frame;
     bool smallTitleBar = false;
+    // A window filled after it shows may open with another title (or none),
+    // which the filling changes (the statistics window).
+    bool titleLater = false;
+    QString openingTitle;
 
     static FloorWindow of(QWidget *window)
     {
         QMdiSubWindow *sub = WindowRegistry::subWindowOf(window);
-        return {copyOf(window), window->windowTitle(), sub->windowFlags(), sub->geometry(),
-                sub->style() == smallTitleBarStyle()};
+        FloorWindow w;
+        w.copy = copyOf(window);
+        w.title = window->windowTitle();
+        w.flags = sub->windowFlags();
+        w.frame = sub->geometry();
+        w.smallTitleBar = sub->style() == smallTitleBarStyle();
+        return w;
     }
 
     void save(const QString &path) const
@@ -360,7 +369,8 @@ struct FloorWindow {
     QWidget *open(QMdiArea *area, bool textLater = false) const
     {
         QWidget *w = build(copy, nullptr, textLater);
-        w->setWindowTitle(title);
+        // As a window sets its title: before the area frames it.
+        w->setWindowTitle(titleLater ? openingTitle : title);
         QMdiSubWindow *sub = area->addSubWindow(w, flags);
         // The tool windows' small title bar: the program's own drawing of it,
         // which a plain Qt program wanting that look would run the same (a
@@ -372,8 +382,11 @@ struct FloorWindow {
         sub->move(frame.topLeft());
         sub->show();
         area->setActiveSubWindow(sub);
-        if (textLater)
+        if (textLater) {
+            if (titleLater)
+                w->setWindowTitle(title);
             fillTexts(w, copy);
+        }
         return w;
     }
 
@@ -563,6 +576,11 @@ struct Bench : WindowTestBase {
         } else {
             const FloorWindow trackerModel = FloorWindow::load(modelPath(QStringLiteral("tracker")));
             openedModel = FloorWindow::load(modelPath(QStringLiteral("window")));
+            QFile firstTitle(modelPath(QStringLiteral("opening title")));
+            if (textLater && firstTitle.open(QIODevice::ReadOnly)) {
+                openedModel.titleLater = true;
+                openedModel.openingTitle = QString::fromUtf8(firstTitle.readAll());
+            }
             floorTracker = trackerModel.open(area());
             settleAndPaint();
             QFile captions(modelPath(QStringLiteral("captions")));
@@ -606,6 +624,38 @@ struct Bench : WindowTestBase {
                     closeProgram(w);
                 }
             });
+        if (!floor && textLater)
+            saveOpeningTitle([&] { QTest::mouseClick((t->*button)(), Qt::LeftButton); });
+    }
+
+    // The title a window filled after it shows opens with, before the filling
+    // changes it: seen at one more opening, once all are counted, and left for
+    // the floor's side.
+    void saveOpeningTitle(const std::function<void()> &open)
+    {
+        struct FirstTitle : QObject {
+            QString className, title;
+            bool seen = false;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::WindowTitleChange && !seen
+                    && QLatin1String(watched->metaObject()->className()) == className) {
+                    seen = true;
+                    title = static_cast<QWidget *>(watched)->windowTitle();
+                }
+                return false;
+            }
+        } first;
+        const FloorWindow model = FloorWindow::load(modelPath(QStringLiteral("window")));
+        first.className = model.copy.className;
+        qApp->installEventFilter(&first);
+        open();
+        settleAndPaint();
+        qApp->removeEventFilter(&first);
+        QFile file(modelPath(QStringLiteral("opening title")));
+        if (first.seen && first.title != model.title
+            && (!file.open(QIODevice::WriteOnly) || file.write(first.title.toUtf8()) < 0))
+            qFatal("cannot write %s", qPrintable(file.fileName()));
     }
 
     void stats(WinnerFamily family, int code)
