@@ -22,6 +22,7 @@
 #include "common/WindowTestBase.h"
 #include "generator_windows/GeneratorWindow.h"
 #include "listings/WinnersListing.h"
+#include "platform/TitleBars.h"
 #include "platform/WindowNames.h"
 #include "tracker/WinnerGames.h"
 #include "tracker_windows/FindPanel.h"
@@ -31,19 +32,17 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFrame>
 #include <QFile>
+#include <QFocusFrame>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
-#include <QProxyStyle>
-#include <QStyleOptionTitleBar>
 #include <QDataStream>
 #include <QImage>
-#include <qdrawutil.h>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -118,6 +117,7 @@ struct Copy {
     QSize minimumSize, maximumSize;
     qreal documentMargin = 4; // a text box's
     int horizontalPolicy = 0, verticalPolicy = 0; // a text box's scroll bars
+    bool focusFrame = false; // a text box's: a focus frame shows inside its edge while it has the focus
     QList<Copy> children;
 };
 
@@ -126,7 +126,7 @@ QDataStream &operator<<(QDataStream &out, const Copy &c)
     return out << c.className << c.geometry << c.font << c.palette << c.text << c.checked << c.visible << c.maxLength
                << c.frameStyle << c.lineWidth << int(c.alignment) << c.wordWrap << int(c.orientation) << c.minimum
                << c.maximum << c.value << c.minimumSize << c.maximumSize << c.documentMargin << c.horizontalPolicy
-               << c.verticalPolicy << c.children;
+               << c.verticalPolicy << c.focusFrame << c.children;
 }
 
 QDataStream &operator>>(QDataStream &in, Copy &c)
@@ -134,7 +134,8 @@ QDataStream &operator>>(QDataStream &in, Copy &c)
     int alignment = 0, orientation = 0;
     in >> c.className >> c.geometry >> c.font >> c.palette >> c.text >> c.checked >> c.visible >> c.maxLength
         >> c.frameStyle >> c.lineWidth >> alignment >> c.wordWrap >> orientation >> c.minimum >> c.maximum >> c.value
-        >> c.minimumSize >> c.maximumSize >> c.documentMargin >> c.horizontalPolicy >> c.verticalPolicy >> c.children;
+        >> c.minimumSize >> c.maximumSize >> c.documentMargin >> c.horizontalPolicy >> c.verticalPolicy >> c.focusFrame
+        >> c.children;
     c.alignment = Qt::Alignment(alignment);
     c.orientation = Qt::Orientation(orientation);
     return in;
@@ -160,7 +161,8 @@ Copy copyOf(QWidget *w)
         c.documentMargin = e->document()->documentMargin();
         c.horizontalPolicy = e->horizontalScrollBarPolicy();
         c.verticalPolicy = e->verticalScrollBarPolicy();
-        return c; // its viewport and bars are its own
+        c.focusFrame = e->findChild<QFocusFrame *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+        return c; // its viewport, bars and focus frame are its own
     }
     if (auto *b = qobject_cast<QAbstractButton *>(w)) {
         c.text = b->text();
@@ -190,11 +192,67 @@ Copy copyOf(QWidget *w)
     return c;
 }
 
+// A text box with a focus frame, as a plain Qt program draws one: an outline
+// in the highlight colour, two pixels wide, just inside the box's edge, over
+// its text area (out of the text's scrolling) while the box has the focus.
+// The style marks no focused text box of its own.
+class FramedTextEdit : public QTextEdit
+{
+public:
+    explicit FramedTextEdit(QWidget *parent) : QTextEdit(parent), m_frame(new Outline(this)) { m_frame->hide(); }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QTextEdit::focusInEvent(event);
+        m_frame->show();
+    }
+
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QTextEdit::focusOutEvent(event);
+        m_frame->hide();
+    }
+
+    bool viewportEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+            m_frame->setGeometry(viewport()->geometry());
+        return QTextEdit::viewportEvent(event);
+    }
+
+private:
+    class Outline : public QFocusFrame
+    {
+    public:
+        explicit Outline(QTextEdit *box) : QFocusFrame(box), m_box(box)
+        {
+            setAttribute(Qt::WA_TransparentForMouseEvents);
+            setAttribute(Qt::WA_NoSystemBackground);
+        }
+
+    protected:
+        void paintEvent(QPaintEvent *) override
+        {
+            QPainter painter(this);
+            QPen pen(m_box->palette().color(QPalette::Active, QPalette::Highlight), 2);
+            pen.setJoinStyle(Qt::MiterJoin);
+            painter.setPen(pen);
+            painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        }
+
+    private:
+        QTextEdit *m_box;
+    };
+
+    Outline *m_frame;
+};
+
 QWidget *build(const Copy &c, QWidget *parent, bool textLater)
 {
     QWidget *w = nullptr;
     if (c.className == QLatin1String("QTextEdit")) {
-        auto *e = new QTextEdit(parent);
+        auto *e = c.focusFrame ? new FramedTextEdit(parent) : new QTextEdit(parent);
         e->setReadOnly(true);
         e->setLineWrapMode(QTextEdit::NoWrap);
         e->document()->setDocumentMargin(c.documentMargin);
@@ -257,53 +315,6 @@ QWidget *build(const Copy &c, QWidget *parent, bool textLater)
     return w;
 }
 
-// The title bar of the program's tool windows (statistics, Find, selections):
-// a caption's height, no icon, a small raised close box. The same drawing as
-// the program's, so that the floor paints what the program paints.
-class SmallTitleBar : public QProxyStyle
-{
-public:
-    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
-    {
-        if (metric == PM_TitleBarHeight) {
-            const QFontMetrics metrics = widget ? widget->fontMetrics() : QFontMetrics(QApplication::font());
-            return metrics.height() + 6;
-        }
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
-                            const QWidget *widget) const override
-    {
-        const auto *title = qstyleoption_cast<const QStyleOptionTitleBar *>(option);
-        if (!title || control != CC_TitleBar) {
-            QProxyStyle::drawComplexControl(control, option, painter, widget);
-            return;
-        }
-        QStyleOptionTitleBar withoutIcon = *title;
-        withoutIcon.subControls &= ~(SC_TitleBarSysMenu | SC_TitleBarCloseButton);
-        withoutIcon.icon = QIcon();
-        QProxyStyle::drawComplexControl(control, &withoutIcon, painter, widget);
-        if (!(title->subControls & SC_TitleBarCloseButton))
-            return;
-        const QRect box = subControlRect(CC_TitleBar, title, SC_TitleBarCloseButton, widget);
-        if (!box.isValid())
-            return;
-        const bool down = (title->activeSubControls & SC_TitleBarCloseButton) && (title->state & State_Sunken);
-        painter->save();
-        qDrawWinButton(painter, box, title->palette, down, &title->palette.brush(QPalette::Button));
-        painter->setPen(QPen(title->palette.color(QPalette::ButtonText), 1.5));
-        painter->setRenderHint(QPainter::Antialiasing);
-        QRectF cross = QRectF(box).adjusted(box.width() * 0.3, box.height() * 0.3, -box.width() * 0.3,
-                                            -box.height() * 0.3);
-        if (down)
-            cross.translate(1, 1);
-        painter->drawLine(cross.topLeft(), cross.bottomRight());
-        painter->drawLine(cross.topRight(), cross.bottomLeft());
-        painter->restore();
-    }
-};
-
 // A window of the program as the floor builds it: its copy, its title, its
 // frame's flags, place and title bar. The program's side writes it where the
 // floor's side reads it: the floor never builds a window of the program, so
@@ -314,12 +325,21 @@ struct FloorWindow {
     Qt::WindowFlags flags;
     QRect frame;
     bool smallTitleBar = false;
+    // A window filled after it shows may open with another title (or none),
+    // which the filling changes (the statistics window).
+    bool titleLater = false;
+    QString openingTitle;
 
     static FloorWindow of(QWidget *window)
     {
         QMdiSubWindow *sub = WindowRegistry::subWindowOf(window);
-        return {copyOf(window), window->windowTitle(), sub->windowFlags(), sub->geometry(),
-                sub->style() != QApplication::style()};
+        FloorWindow w;
+        w.copy = copyOf(window);
+        w.title = window->windowTitle();
+        w.flags = sub->windowFlags();
+        w.frame = sub->geometry();
+        w.smallTitleBar = sub->style() == smallTitleBarStyle();
+        return w;
     }
 
     void save(const QString &path) const
@@ -349,22 +369,24 @@ struct FloorWindow {
     QWidget *open(QMdiArea *area, bool textLater = false) const
     {
         QWidget *w = build(copy, nullptr, textLater);
-        w->setWindowTitle(title);
+        // As a window sets its title: before the area frames it.
+        w->setWindowTitle(titleLater ? openingTitle : title);
         QMdiSubWindow *sub = area->addSubWindow(w, flags);
-        if (smallTitleBar) {
-            static SmallTitleBar *style = [] {
-                auto *s = new SmallTitleBar;
-                s->setParent(qApp);
-                return s;
-            }();
-            sub->setStyle(style);
-        }
+        // The tool windows' small title bar: the program's own drawing of it,
+        // which a plain Qt program wanting that look would run the same (a
+        // QProxyStyle on the frame), so that both sides pay it alike and the
+        // pictures stay equal whatever the program's title bar becomes.
+        if (smallTitleBar)
+            sub->setStyle(smallTitleBarStyle());
         sub->setFixedSize(frame.size()); // a fixed border, as the program's
         sub->move(frame.topLeft());
         sub->show();
         area->setActiveSubWindow(sub);
-        if (textLater)
+        if (textLater) {
+            if (titleLater)
+                w->setWindowTitle(title);
             fillTexts(w, copy);
+        }
         return w;
     }
 
@@ -407,6 +429,19 @@ struct Bench : WindowTestBase {
     }
 
     QMdiArea *area() const { return main->mdiArea(); }
+
+    // Ends the process at once (no teardown to count or wait for), its
+    // temporary folders removed: only the models' folder, the caller's, may
+    // be kept.
+    [[noreturn]] void leave(int code)
+    {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        drawsFolder.remove();
+        if (folder)
+            folder->remove();
+        std::_Exit(code);
+    }
 
     // 75 draws of the game in its history file.
     void writeDraws(const WinnerGame &game)
@@ -480,7 +515,7 @@ struct Bench : WindowTestBase {
             picture.save(mine);
             std::fprintf(stderr, "FLOOR DIFFERS from the program after run %d: %s against %s\n", run + 1,
                          qPrintable(mine), qPrintable(path));
-            std::_Exit(3);
+            leave(3);
         }
     }
 
@@ -531,12 +566,21 @@ struct Bench : WindowTestBase {
         QWidget *floorTracker = nullptr;
         QPushButton *floorButton = nullptr;
         QString floorCaption, floorOpenCaption;
-        std::function<QWidget *()> openNow;
+        QWidget *floorOpened = nullptr;
+        FloorWindow openedModel; // what the button opens on the floor
+        QString caption; // the program's button's, before its click
         if (!floor) {
             t = openTracker(game);
             FloorWindow::of(t).save(modelPath(QStringLiteral("tracker")));
+            caption = (t->*button)()->text();
         } else {
             const FloorWindow trackerModel = FloorWindow::load(modelPath(QStringLiteral("tracker")));
+            openedModel = FloorWindow::load(modelPath(QStringLiteral("window")));
+            QFile firstTitle(modelPath(QStringLiteral("opening title")));
+            if (textLater && firstTitle.open(QIODevice::ReadOnly)) {
+                openedModel.titleLater = true;
+                openedModel.openingTitle = QString::fromUtf8(firstTitle.readAll());
+            }
             floorTracker = trackerModel.open(area());
             settleAndPaint();
             QFile captions(modelPath(QStringLiteral("captions")));
@@ -550,24 +594,18 @@ struct Bench : WindowTestBase {
                     floorButton = b;
             if (!floorButton)
                 qFatal("no button \"%s\" on the floor's tracker", qPrintable(floorCaption));
+            // The button's own connection, made with the tracker, as the program's.
+            QObject::connect(floorButton, &QPushButton::clicked, floorButton, [&, textLater, this] {
+                floorOpened = openedModel.open(area(), textLater);
+                floorButton->setText(floorOpenCaption);
+            });
         }
-        QWidget *floorOpened = nullptr;
         opening(
             [&]() -> QWidget * {
-                QPushButton *b = (t->*button)();
-                const QString caption = b->text();
-                QTest::mouseClick(b, Qt::LeftButton);
-                QWidget *w = opened();
-                QFile captions(modelPath(QStringLiteral("captions")));
-                if (!captions.open(QIODevice::WriteOnly) || captions.write((caption + u'\n' + b->text()).toUtf8()) < 0)
-                    qFatal("cannot write the captions");
-                return w;
+                QTest::mouseClick((t->*button)(), Qt::LeftButton);
+                return opened();
             },
-            [&](const FloorWindow &m) -> QWidget * {
-                QObject::connect(floorButton, &QPushButton::clicked, floorButton, [&, textLater] {
-                    floorOpened = m.open(area(), textLater);
-                    floorButton->setText(floorOpenCaption);
-                }, Qt::SingleShotConnection);
+            [&](const FloorWindow &) -> QWidget * {
                 QTest::mouseClick(floorButton, Qt::LeftButton);
                 return floorOpened;
             },
@@ -578,9 +616,46 @@ struct Bench : WindowTestBase {
                     floorButton->setText(floorCaption);
                     settleAndPaint();
                 } else {
+                    // The captions before and after the click, for the floor's side.
+                    QFile captions(modelPath(QStringLiteral("captions")));
+                    if (!captions.open(QIODevice::WriteOnly)
+                        || captions.write((caption + u'\n' + (t->*button)()->text()).toUtf8()) < 0)
+                        qFatal("cannot write the captions");
                     closeProgram(w);
                 }
             });
+        if (!floor && textLater)
+            saveOpeningTitle([&] { QTest::mouseClick((t->*button)(), Qt::LeftButton); });
+    }
+
+    // The title a window filled after it shows opens with, before the filling
+    // changes it: seen at one more opening, once all are counted, and left for
+    // the floor's side.
+    void saveOpeningTitle(const std::function<void()> &open)
+    {
+        struct FirstTitle : QObject {
+            QString className, title;
+            bool seen = false;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::WindowTitleChange && !seen
+                    && QLatin1String(watched->metaObject()->className()) == className) {
+                    seen = true;
+                    title = static_cast<QWidget *>(watched)->windowTitle();
+                }
+                return false;
+            }
+        } first;
+        const FloorWindow model = FloorWindow::load(modelPath(QStringLiteral("window")));
+        first.className = model.copy.className;
+        qApp->installEventFilter(&first);
+        open();
+        settleAndPaint();
+        qApp->removeEventFilter(&first);
+        QFile file(modelPath(QStringLiteral("opening title")));
+        if (first.seen && first.title != model.title
+            && (!file.open(QIODevice::WriteOnly) || file.write(first.title.toUtf8()) < 0))
+            qFatal("cannot write %s", qPrintable(file.fileName()));
     }
 
     void stats(WinnerFamily family, int code)
@@ -715,7 +790,7 @@ struct Bench : WindowTestBase {
             QObject::connect(button, &QPushButton::clicked, button, [=, &report, this] {
                 floorSelections->setWindowTitle(caption);
                 area()->setActiveSubWindow(WindowRegistry::subWindowOf(floorSelections));
-                floorSelections->setFocus();
+                box->setFocus();
                 box->document()->setPlainText(report);
             });
             settleAndPaint();
@@ -791,11 +866,10 @@ int runOne(int argc, char **argv, const QString &name, bool floor, bool first)
         std::sort(g_samples.begin(), g_samples.end());
         std::printf("%.0f\n", g_samples.isEmpty() ? 0.0 : g_samples[g_samples.size() / 2]);
     }
-    std::fflush(stdout);
     services().historyFolder.clear();
     registry().reset();
     bench.settle();
-    std::_Exit(0); // no teardown to count or wait for
+    bench.leave(0);
 }
 
 // One side of one action in a child process: instructions per action, or the
@@ -866,7 +940,7 @@ int main(int argc, char **argv)
                 program < 0 ? -1 : countOf(self, name, QStringLiteral("floor"), phase, models.path(), cpuTime);
             const char *label = phase == QLatin1String("first") ? "first" : a.opening ? "later" : "";
             if (program < 0 || floorCount < 0) {
-                models.setAutoRemove(floorCount >= 0 || program < 0);
+                models.setAutoRemove(false); // what each side left, for a look
                 std::printf("%-34s %-7s FAILED (%s side; models kept in %s)\n", a.label, label,
                             program < 0 ? "program" : "floor", qPrintable(models.path()));
                 failed = true;
