@@ -169,7 +169,12 @@ void DrawnTitleBar::initOption(QStyleOptionTitleBar *option) const
         option->state &= ~QStyle::State_Active;
     option->palette.setCurrentColorGroup(active ? QPalette::Active : QPalette::Inactive);
     option->activeSubControls = m_closePressed ? QStyle::SC_TitleBarCloseButton : QStyle::SC_None;
-    if (m_closePressed && closeBoxRect().contains(mapFromGlobal(QCursor::pos())))
+    // The close box held down looks pressed while the mouse is over it (its
+    // place from the option as far as it is made: closeBoxRect() asks for
+    // this option).
+    if (m_closePressed
+        && style()->subControlRect(QStyle::CC_TitleBar, option, QStyle::SC_TitleBarCloseButton, this)
+               .contains(mapFromGlobal(QCursor::pos())))
         option->state |= QStyle::State_Sunken;
 }
 
