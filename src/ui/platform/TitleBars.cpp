@@ -3,6 +3,7 @@
 #include "platform/DialogKit.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <QStyleOptionTitleBar>
 #include <QTimer>
 #include <QWindow>
+#include <QtMath>
 #include <qdrawutil.h>
 
 namespace {
@@ -81,6 +83,35 @@ public:
 constexpr int Edge = 2;
 // Space the caption keeps free on each side inside its place.
 constexpr int CaptionMargin = 4;
+
+// Squares off the top corners a style rounds: where it leaves a top corner
+// unpainted, the bar's top rows are drawn on into the corner as they run in
+// the middle of the bar (outline, highlight, face), and its side columns up
+// into it as they run below it (leaving the close box alone).
+void squareTopCorners(QImage &image, const QRect &closeBox)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const int reach = qCeil(6 * ratio); // a rounding of up to five pixels, and the pixel after it
+    const int right = image.width() - 1;
+    const int middle = image.width() / 2;
+    if (image.width() <= 2 * reach + 1 || image.height() <= reach)
+        return;
+    const QRect box = QRectF(QPointF(closeBox.topLeft()) * ratio, QSizeF(closeBox.size()) * ratio).toAlignedRect();
+    const auto square = [&](int side, int inward) {
+        if (qAlpha(image.pixel(side, 0)) == 255)
+            return; // a square corner already
+        for (int y = 0; y < reach; ++y) {
+            image.setPixel(side, y, image.pixel(side, reach));
+            for (int step = 1; step < reach; ++step) {
+                const int x = side + inward * step;
+                if (!box.contains(x, y))
+                    image.setPixel(x, y, image.pixel(middle, y));
+            }
+        }
+    };
+    square(0, 1);
+    square(right, -1);
+}
 
 // A minimised modal window shows itself again.
 class MinimiseRefusal : public QObject
@@ -234,8 +265,16 @@ void DrawnTitleBar::paintEvent(QPaintEvent *)
     initOption(&option);
     const bool active = option.state & QStyle::State_Active;
     option.text.clear(); // the caption is written below, whole and centred
+    QImage bar(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+    bar.setDevicePixelRatio(devicePixelRatioF());
+    bar.fill(Qt::transparent);
+    {
+        QPainter barPainter(&bar);
+        style()->drawComplexControl(QStyle::CC_TitleBar, &option, &barPainter, this);
+    }
+    squareTopCorners(bar, closeBoxRect());
     QPainter painter(this);
-    style()->drawComplexControl(QStyle::CC_TitleBar, &option, &painter, this);
+    painter.drawImage(0, 0, bar);
     painter.setFont(font());
     painter.setPen(palette().color(active ? QPalette::Active : QPalette::Inactive,
                                    active ? QPalette::HighlightedText : QPalette::WindowText));

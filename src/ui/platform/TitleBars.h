@@ -14,7 +14,9 @@ class QStyleOptionTitleBar;
 // show its caption and no more (no control box), or a tool window's caption
 // with nothing but a close box, gets no title bar from the window manager
 // (FramelessWindowHint) and draws its own: a caption line, optionally a close
-// box, and a raised edge round the window.
+// box, and a raised edge round the window. The title bar has square top
+// corners (the style's rounded ones are squared off), so that it sits in the
+// edge without gaps.
 
 // The style of a tool window's small title bar: as high as its caption's line
 // and a few pixels more, no window icon, and the close box as a small raised
