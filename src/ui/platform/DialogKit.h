@@ -180,8 +180,7 @@ void fitCaption(QWidget *control);
 void showFocusFromTheStart();
 
 // The border of a window without a title bar: a raised dialog frame around
-// the whole client area, behind the controls. Call it after the window's size
-// is set.
+// the whole client area, behind the controls; it follows the window's size.
 void border(QWidget *window);
 
 // The right-button copy of a text display: a press of the right button on

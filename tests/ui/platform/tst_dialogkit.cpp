@@ -160,6 +160,7 @@ private slots:
     {
         QTest::addColumn<TitleBarKind>("kind");
         QTest::newRow("caption") << TitleBarKind::Caption;
+        QTest::newRow("caption and close box") << TitleBarKind::CaptionAndCloseBox;
         QTest::newRow("tool window") << TitleBarKind::ToolWindow;
     }
     void drawnTitleBarHasSquareCorners()
