@@ -533,15 +533,37 @@ void showFocusFromTheStart()
     qApp->installEventFilter(installed);
 }
 
+namespace {
+
+// The raised frame round a window, as large as the window whatever its size.
+class WindowBorder : public QFrame
+{
+public:
+    explicit WindowBorder(QWidget *window) : QFrame(window)
+    {
+        setObjectName(QStringLiteral("border"));
+        setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+        // Only drawn: the mouse over it is the mouse over the window's background.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(window->rect());
+        lower();
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return QFrame::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
 void border(QWidget *window)
 {
-    auto *frame = new QFrame(window);
-    frame->setObjectName(QStringLiteral("border"));
-    frame->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
-    // Only drawn: the mouse over it is the mouse over the window's background.
-    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    frame->setGeometry(window->rect());
-    frame->lower();
+    new WindowBorder(window);
 }
 
 namespace {

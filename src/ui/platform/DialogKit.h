@@ -202,8 +202,7 @@ std::pair<QString, int> captionRoom(const QWidget *control);
 int captionWidth(const QFont &font, const QString &caption);
 
 // The border of a window without a title bar: a raised dialog frame around
-// the whole client area, behind the controls. Call it after the window's size
-// is set.
+// the whole client area, behind the controls; it follows the window's size.
 void border(QWidget *window);
 
 // The right-button copy of a text display: a press of the right button on

@@ -5,12 +5,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -19,6 +19,8 @@ namespace {
 // The program's message box. A Yes/No question must be answered: Esc and the
 // window's close do nothing there. (Told that it has no escape button, QMessageBox
 // still makes the No button one when the box is shown, so that Esc would answer No.)
+// It draws its own title bar: a window manager would add its close, minimise
+// and maximise buttons.
 class ProgramMessageBox : public QMessageBox
 {
 public:
@@ -28,6 +30,14 @@ public:
     }
     bool mustBeAnswered = false;
 
+    // Its title bar: the caption, and a close box where the box can be
+    // closed (an OK box: the close box does what OK does). No window
+    // manager's title bar, so no minimise or maximise button.
+    void drawTitleBar(MessageButtons buttons)
+    {
+        drawOwnTitleBar(this, titleBarKind(buttons));
+    }
+
     // Its buttons are plain text, as every button the program draws (the
     // style would give OK, Yes and No icons).
     void plainButtons()
@@ -36,24 +46,46 @@ public:
             button->setIcon(QIcon());
     }
 
-    // Wide enough for its title in a window manager's title bar: an empty
-    // item as wide as the title needs, under the buttons, so that the box
-    // sizes itself to the title where that is wider than its text.
-    void roomForTitle()
+    // Wide enough for its whole title in its title bar: an empty item as wide
+    // as the title needs, under the buttons, so that the box sizes itself to
+    // the title where that is wider than its text.
+    void roomForTitle(MessageButtons buttons)
     {
         auto *grid = qobject_cast<QGridLayout *>(layout());
         if (!grid)
             return;
-        int needed = messageBoxWidthForTitle(windowTitle());
+        int needed = messageBoxWidthForTitle(windowTitle(), buttons);
         if (const QScreen *s = screen())
             needed = std::min(needed, s->availableGeometry().width());
-        const QMargins margins = grid->contentsMargins();
+        const QMargins margins = grid->contentsMargins() + contentsMargins();
         grid->addItem(new QSpacerItem(needed - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
                                       QSizePolicy::Minimum),
                       grid->rowCount() - 1, 0, 1, grid->columnCount());
     }
 
 protected:
+    void showEvent(QShowEvent *e) override
+    {
+        // Sized, and placed as a dialog with a window manager's frame would be.
+        QMessageBox::showEvent(e);
+        if (!e->spontaneous())
+            move(centredPlace());
+    }
+
+    // Centred on the window it is shown over (else on the screen), and on the
+    // screen where it fits.
+    QPoint centredPlace() const
+    {
+        const QWidget *over = parentWidget() ? parentWidget()->window() : nullptr;
+        const QScreen *where = over ? over->screen() : screen();
+        const QRect area = where ? where->availableGeometry() : QRect(QPoint(), size());
+        const QRect around = over ? over->geometry() : area;
+        const QPoint centre = around.topLeft() + QPoint(around.width() / 2, around.height() / 2);
+        const QPoint place = centre - QPoint(width() / 2, height() / 2);
+        return {std::max(area.left(), std::min(place.x(), area.right() + 1 - width())),
+                std::max(area.top(), std::min(place.y(), area.bottom() + 1 - height()))};
+    }
+
     void keyPressEvent(QKeyEvent *e) override
     {
         if (mustBeAnswered && e->matches(QKeySequence::Cancel)) {
@@ -108,18 +140,19 @@ MessageAnswer QtMessageService::show(MessageIcon icon, const QString &title, con
     case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
     case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
     }
+    box.drawTitleBar(buttons);
     if (buttons == MessageButtons::Ok) {
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
         box.plainButtons();
-        box.roomForTitle();
+        box.roomForTitle(buttons);
         box.exec();
         return MessageAnswer::Ok;
     }
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(defaultButton == MessageAnswer::No ? QMessageBox::No : QMessageBox::Yes);
     box.plainButtons();
-    box.roomForTitle();
+    box.roomForTitle(buttons);
     // Without a Cancel button Esc does nothing: the question must be answered.
     box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
     box.mustBeAnswered = true;
@@ -127,18 +160,14 @@ MessageAnswer QtMessageService::show(MessageIcon icon, const QString &title, con
     return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
-int messageBoxWidthForTitle(const QString &title)
+TitleBarKind titleBarKind(MessageButtons buttons)
 {
-    // The desktop's title face, or the program's own title bars' face where
-    // that is wider; bold, as window managers write titles.
-    int needed = 0;
-    for (QFont face : {QFontDatabase::systemFont(QFontDatabase::TitleFont), QApplication::font("QMdiSubWindowTitleBar")}) {
-        face.setBold(true);
-        const QFontMetrics metrics(face);
-        const int titleBarHeight = metrics.height() + 6;
-        needed = std::max(needed, metrics.horizontalAdvance(title) + 5 * titleBarHeight);
-    }
-    return needed;
+    return buttons == MessageButtons::Ok ? TitleBarKind::CaptionAndCloseBox : TitleBarKind::Caption;
+}
+
+int messageBoxWidthForTitle(const QString &title, MessageButtons buttons)
+{
+    return windowWidthForCaption(titleBarKind(buttons), title);
 }
 
 void QtMessageService::beep()

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QWidget;
+enum class TitleBarKind;
 
 // Message boxes and the system beep, behind an interface tests replace.
 
@@ -34,15 +35,18 @@ MessageAnswer showMessage(MessageIcon icon, const QString &title, const QString 
 // Sounds the system beep through the service.
 void beep();
 
-// The width a message box needs for its title in a window manager's title bar,
-// as the desktop's own message boxes were sized: the title in the bold title
-// face (the desktop's, or the program's title bars' where that is wider), and room for the window manager's icon and buttons (five squares of
-// the title bar's height: an icon, three buttons and the space between).
-int messageBoxWidthForTitle(const QString &title);
+// A message box's title bar, which the box draws itself: the caption and a
+// close box on an OK box (which the close box closes as OK does), the caption
+// alone on a Yes/No question (which must be answered).
+TitleBarKind titleBarKind(MessageButtons buttons);
 
-// The real service: QMessageBox over the active window, QApplication::beep().
-// The box is at least messageBoxWidthForTitle() wide; its buttons carry no
-// icons; a window manager's minimise shows it again.
+// The width a message box needs for its whole title in its title bar.
+int messageBoxWidthForTitle(const QString &title, MessageButtons buttons);
+
+// The real service: QMessageBox centred over the active window,
+// QApplication::beep(). The box draws its own title bar (titleBarKind()) and
+// asks the window manager for none; it is at least messageBoxWidthForTitle()
+// wide; its buttons carry no icons; a window manager's minimise shows it again.
 class QtMessageService : public MessageService
 {
 public:

@@ -3,6 +3,7 @@
 #include "platform/DialogKit.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -10,20 +11,26 @@
 #include <QStyleOptionTitleBar>
 #include <QTimer>
 #include <QWindow>
+#include <QtMath>
 #include <qdrawutil.h>
 
 namespace {
 
-// The small title bar of a tool window (see smallTitleBarStyle()). The style
-// draws a title bar's close box only beside a system menu, so such a title
-// bar asks for one, and this style leaves its icon out.
-class SmallTitleBar : public QProxyStyle
+// A title bar with a close box and no other button: the small title bar of a
+// tool window (see smallTitleBarStyle()), or a dialog's title bar of the
+// style's height. The style draws a title bar's close box only beside a system
+// menu, so such a title bar asks for one, and this style leaves its icon out.
+class CloseBoxTitleBar : public QProxyStyle
 {
 public:
+    explicit CloseBoxTitleBar(bool small) : m_small(small) {}
+
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
-        if (metric == PM_TitleBarHeight) {
-            const QFontMetrics metrics = widget ? widget->fontMetrics() : QFontMetrics(QApplication::font());
+        if (m_small && metric == PM_TitleBarHeight) {
+            const QFontMetrics metrics = widget ? widget->fontMetrics()
+                : option                        ? option->fontMetrics
+                                                : QFontMetrics(QApplication::font());
             return metrics.height() + 6;
         }
         return QProxyStyle::pixelMetric(metric, option, widget);
@@ -74,13 +81,99 @@ public:
         // Where the icon would be is the title bar's plain caption.
         return control == CC_TitleBar && hit == SC_TitleBarSysMenu ? SC_TitleBarLabel : hit;
     }
+
+private:
+    bool m_small;
 };
+
+QStyle *closeBoxTitleBarStyle(bool small)
+{
+    static QPointer<QStyle> styles[2];
+    QPointer<QStyle> &style = styles[small ? 1 : 0];
+    if (!style) {
+        style = new CloseBoxTitleBar(small);
+        style->setParent(qApp); // the application's style lives as long
+    }
+    return style;
+}
+
+// The style a drawn title bar of this kind is drawn in: the program's own for
+// a caption alone.
+QStyle *titleBarStyle(TitleBarKind kind)
+{
+    switch (kind) {
+    case TitleBarKind::Caption: return QApplication::style();
+    case TitleBarKind::CaptionAndCloseBox: return closeBoxTitleBarStyle(false);
+    case TitleBarKind::ToolWindow: return closeBoxTitleBarStyle(true);
+    }
+    return QApplication::style();
+}
+
+// The caption's face: the one the MDI windows' title bars use, whole, so that
+// nothing of it comes from the window's own face.
+QFont titleBarFont()
+{
+    QFont face = QApplication::font("QMdiSubWindowTitleBar");
+    face.setResolveMask(QFont::AllPropertiesResolved);
+    return face;
+}
+
+// What a title bar of this kind tells the style it has.
+void describeTitleBar(QStyleOptionTitleBar *option, TitleBarKind kind)
+{
+    option->titleBarFlags = Qt::Dialog | Qt::WindowTitleHint;
+    option->subControls = QStyle::SC_TitleBarLabel;
+    if (kind != TitleBarKind::Caption) {
+        option->titleBarFlags = (kind == TitleBarKind::ToolWindow ? Qt::Tool : Qt::Dialog) | Qt::WindowTitleHint
+            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        option->subControls |= QStyle::SC_TitleBarSysMenu | QStyle::SC_TitleBarCloseButton;
+    }
+}
 
 // The raised edge round a window with a drawn title bar (Kit::border's
 // WinPanel is two pixels wide).
 constexpr int Edge = 2;
 // Space the caption keeps free on each side inside its place.
 constexpr int CaptionMargin = 4;
+
+// The width a title bar needs for `caption` whole: the caption, its margins,
+// and what the style keeps beside it (a close box, the room of an icon).
+// `option` describes the title bar, its height included.
+int barWidthFor(const QStyle *style, QStyleOptionTitleBar option, const QWidget *bar, const QString &caption)
+{
+    option.rect.setWidth(1000); // any width that leaves the caption room
+    const QRect label = style->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, bar);
+    return option.fontMetrics.horizontalAdvance(caption) + 2 * CaptionMargin + option.rect.width() - label.width();
+}
+
+// Squares off the top corners a style rounds: where it leaves a top corner
+// unpainted, the bar's top rows are drawn on into the corner as they run in
+// the middle of the bar (outline, highlight, face), and its side columns up
+// into it as they run below it (leaving the close box alone).
+void squareTopCorners(QImage &image, const QRect &closeBox)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const int reach = qCeil(6 * ratio); // a rounding of up to five pixels, and the pixel after it
+    const int right = image.width() - 1;
+    const int middle = image.width() / 2;
+    if (image.width() <= 2 * reach + 1 || image.height() <= reach)
+        return;
+    const QRect box = QRectF(QPointF(closeBox.topLeft()) * ratio, QSizeF(closeBox.size()) * ratio).toAlignedRect();
+    const auto square = [&](int side, int inward) {
+        if (qAlpha(image.pixel(side, 0)) == 255)
+            return; // a square corner already
+        for (int y = 0; y < reach; ++y) {
+            image.setPixel(side, y, image.pixel(side, reach));
+            for (int step = 1; step < reach; ++step) {
+                const int x = side + inward * step;
+                if (!box.contains(x, y))
+                    image.setPixel(x, y, image.pixel(middle, y));
+            }
+        }
+    };
+    square(0, 1);
+    square(right, -1);
+}
 
 // A minimised modal window shows itself again.
 class MinimiseRefusal : public QObject
@@ -114,12 +207,7 @@ protected:
 
 QStyle *smallTitleBarStyle()
 {
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new SmallTitleBar;
-        style->setParent(qApp); // the application's style lives as long
-    }
-    return style;
+    return closeBoxTitleBarStyle(true);
 }
 
 // ---------------------------------------------------------------------------
@@ -129,13 +217,9 @@ QStyle *smallTitleBarStyle()
 DrawnTitleBar::DrawnTitleBar(QWidget *window, TitleBarKind kind) : QWidget(window), m_kind(kind)
 {
     setObjectName(QStringLiteral("titleBar"));
-    // The caption's face is the one the MDI windows' title bars use, whole:
-    // nothing of it comes from the window's own face.
-    QFont face = QApplication::font("QMdiSubWindowTitleBar");
-    face.setResolveMask(QFont::AllPropertiesResolved);
-    setFont(face);
-    if (kind == TitleBarKind::ToolWindow)
-        setStyle(smallTitleBarStyle());
+    setFont(titleBarFont());
+    if (kind != TitleBarKind::Caption)
+        setStyle(titleBarStyle(kind));
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true); // moves over it stop here
     setAccessibleName(window->windowTitle());
@@ -153,12 +237,7 @@ void DrawnTitleBar::initOption(QStyleOptionTitleBar *option) const
     option->rect = rect();
     option->text = caption();
     option->icon = QIcon();
-    option->titleBarFlags = Qt::Dialog | Qt::WindowTitleHint;
-    option->subControls = QStyle::SC_TitleBarLabel;
-    if (m_kind == TitleBarKind::ToolWindow) {
-        option->titleBarFlags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        option->subControls |= QStyle::SC_TitleBarSysMenu | QStyle::SC_TitleBarCloseButton;
-    }
+    describeTitleBar(option, m_kind);
     const bool active = window()->isActiveWindow();
     // As an MDI frame tells the style: the window's state, and State_Active
     // in both fields while the window is the active one.
@@ -169,7 +248,12 @@ void DrawnTitleBar::initOption(QStyleOptionTitleBar *option) const
         option->state &= ~QStyle::State_Active;
     option->palette.setCurrentColorGroup(active ? QPalette::Active : QPalette::Inactive);
     option->activeSubControls = m_closePressed ? QStyle::SC_TitleBarCloseButton : QStyle::SC_None;
-    if (m_closePressed && closeBoxRect().contains(mapFromGlobal(QCursor::pos())))
+    // The close box held down looks pressed while the mouse is over it (its
+    // place from the option as far as it is made: closeBoxRect() asks for
+    // this option).
+    if (m_closePressed
+        && style()->subControlRect(QStyle::CC_TitleBar, option, QStyle::SC_TitleBarCloseButton, this)
+               .contains(mapFromGlobal(QCursor::pos())))
         option->state |= QStyle::State_Sunken;
 }
 
@@ -183,7 +267,7 @@ QRect DrawnTitleBar::captionRect() const
 
 QRect DrawnTitleBar::closeBoxRect() const
 {
-    if (m_kind != TitleBarKind::ToolWindow)
+    if (m_kind == TitleBarKind::Caption)
         return {};
     QStyleOptionTitleBar option;
     initOption(&option);
@@ -194,8 +278,8 @@ QSize DrawnTitleBar::sizeHint() const
 {
     QStyleOptionTitleBar option;
     initOption(&option);
-    const int height = style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, this);
-    return {fontMetrics().horizontalAdvance(caption()) + 2 * CaptionMargin, height};
+    option.rect.setHeight(style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, this));
+    return {barWidthFor(style(), option, this, caption()), option.rect.height()};
 }
 
 bool DrawnTitleBar::event(QEvent *event)
@@ -216,6 +300,9 @@ bool DrawnTitleBar::eventFilter(QObject *watched, QEvent *event)
         case QEvent::ActivationChange:
             update();
             break;
+        case QEvent::Resize:
+            setGeometry(Edge, Edge, window()->width() - 2 * Edge, height());
+            break;
         default:
             break;
         }
@@ -229,8 +316,16 @@ void DrawnTitleBar::paintEvent(QPaintEvent *)
     initOption(&option);
     const bool active = option.state & QStyle::State_Active;
     option.text.clear(); // the caption is written below, whole and centred
+    QImage bar(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+    bar.setDevicePixelRatio(devicePixelRatioF());
+    bar.fill(Qt::transparent);
+    {
+        QPainter barPainter(&bar);
+        style()->drawComplexControl(QStyle::CC_TitleBar, &option, &barPainter, this);
+    }
+    squareTopCorners(bar, closeBoxRect());
     QPainter painter(this);
-    style()->drawComplexControl(QStyle::CC_TitleBar, &option, &painter, this);
+    painter.drawImage(0, 0, bar);
     painter.setFont(font());
     painter.setPen(palette().color(active ? QPalette::Active : QPalette::Inactive,
                                    active ? QPalette::HighlightedText : QPalette::WindowText));
@@ -293,11 +388,26 @@ void DrawnTitleBar::mouseReleaseEvent(QMouseEvent *event)
 void drawOwnTitleBar(QWidget *window, TitleBarKind kind)
 {
     const QSize client = window->size();
-    if (!(window->windowFlags() & Qt::FramelessWindowHint)) // best given to the window's constructor
-        window->setWindowFlags(window->windowFlags() | Qt::FramelessWindowHint);
+    // No title bar from the window manager, and none of its buttons (best
+    // given to the window's constructor).
+    const Qt::WindowFlags decorations = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+        | Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint | Qt::WindowShadeButtonHint;
+    const Qt::WindowFlags flags = (window->windowFlags() & ~decorations) | Qt::FramelessWindowHint;
+    if (window->windowFlags() != flags)
+        window->setWindowFlags(flags);
 
     auto *bar = new DrawnTitleBar(window, kind);
     const int height = bar->sizeHint().height();
+    if (window->layout()) {
+        // The layout places the controls below the title bar and inside the
+        // edge, and sizes the window.
+        const QMargins room = window->contentsMargins();
+        window->setContentsMargins(room + QMargins(Edge, Edge + height, Edge, Edge));
+        Kit::border(window);
+        bar->setGeometry(Edge, Edge, window->width() - 2 * Edge, height);
+        bar->raise();
+        return;
+    }
     const QPoint shift(Edge, Edge + height);
     for (QObject *object : window->children()) {
         auto *control = qobject_cast<QWidget *>(object);
@@ -308,6 +418,16 @@ void drawOwnTitleBar(QWidget *window, TitleBarKind kind)
     Kit::border(window);
     bar->setGeometry(Edge, Edge, client.width(), height);
     bar->raise();
+}
+
+int windowWidthForCaption(TitleBarKind kind, const QString &caption)
+{
+    const QStyle *style = titleBarStyle(kind);
+    QStyleOptionTitleBar option;
+    option.fontMetrics = QFontMetrics(titleBarFont());
+    describeTitleBar(&option, kind);
+    option.rect.setHeight(style->pixelMetric(QStyle::PM_TitleBarHeight, &option, nullptr));
+    return barWidthFor(style, option, nullptr, caption) + 2 * Edge;
 }
 
 DrawnTitleBar *drawnTitleBar(const QWidget *window)

@@ -11,10 +11,13 @@ class QStyleOptionTitleBar;
 // A window manager decorates every top-level window as it sees fit: openbox,
 // for one, draws close, minimise and maximise buttons on every dialog with a
 // title bar, whatever the Motif hints ask for. A window whose title bar must
-// show its caption and no more (no control box), or a tool window's caption
-// with nothing but a close box, gets no title bar from the window manager
+// show its caption and no more (no control box), a message box whose only
+// title-bar button is its close box, or a tool window's caption with nothing
+// but a close box, gets no title bar from the window manager
 // (FramelessWindowHint) and draws its own: a caption line, optionally a close
-// box, and a raised edge round the window.
+// box, and a raised edge round the window. The title bar has square top
+// corners (the style's rounded ones are squared off), so that it sits in the
+// edge without gaps.
 
 // The style of a tool window's small title bar: as high as its caption's line
 // and a few pixels more, no window icon, and the close box as a small raised
@@ -23,13 +26,14 @@ class QStyleOptionTitleBar;
 QStyle *smallTitleBarStyle();
 
 enum class TitleBarKind {
-    Caption,      // a dialog's caption, no buttons (a window without a control box)
-    ToolWindow,   // a tool window's small caption with its close box
+    Caption,            // a dialog's caption, no buttons (a window without a control box)
+    CaptionAndCloseBox, // a dialog's caption with its close box, no other button
+    ToolWindow,         // a tool window's small caption with its close box
 };
 
 // The title bar drawn on a frameless top-level window. Dragging it moves the
-// window; its close box (ToolWindow) closes the window as a window manager's
-// close would: the window's closeEvent decides. Moves of the mouse over it go
+// window; its close box (CaptionAndCloseBox, ToolWindow) closes the window as
+// a window manager's close would: the window's closeEvent decides. Moves of the mouse over it go
 // no further (no background behind it clears the hint line).
 class DrawnTitleBar : public QWidget
 {
@@ -44,6 +48,7 @@ public:
     // The caption as drawn: the window's title.
     QString caption() const;
 
+    // As high as the style's title bar, as wide as the whole caption needs.
     QSize sizeHint() const override;
 
 protected:
@@ -66,11 +71,17 @@ private:
 };
 
 // Gives the frameless-to-be top-level `window` its own title bar and edge: the
-// window manager is asked for no title bar at all, the window's controls
-// (placed in its client area, whose size is fixed already) move down under the
-// title bar, and the window grows by the title bar and the edge. Call it at
-// the end of the window's constructor, before it is shown.
+// window manager is asked for no title bar at all (nor any of its buttons).
+// A window whose controls are placed by hand (in its client area, whose size
+// is fixed already) has them moved down under the title bar and grows by the
+// title bar and the edge; a window with a layout keeps the title bar and the
+// edge out of its layout's room (its contents margins), and the title bar and
+// the edge follow its size. Call it before the window is shown.
 void drawOwnTitleBar(QWidget *window, TitleBarKind kind);
+
+// The width a window with a drawn title bar of this kind needs to show
+// `caption` whole in it, its edge included.
+int windowWidthForCaption(TitleBarKind kind, const QString &caption);
 
 // The title bar drawOwnTitleBar gave `window`, or nullptr.
 DrawnTitleBar *drawnTitleBar(const QWidget *window);

@@ -148,6 +148,48 @@ private slots:
         QCOMPARE(d.unloads, 0);
     }
 
+    // A drawn title bar sits square in the window's raised edge, whatever its
+    // kind: its outline and highlight run straight into its top corners (no
+    // rounded corner shows the window's face behind it), clear of its close box.
+    void drawnTitleBarHasSquareCorners_data()
+    {
+        QTest::addColumn<TitleBarKind>("kind");
+        QTest::newRow("caption") << TitleBarKind::Caption;
+        QTest::newRow("caption and close box") << TitleBarKind::CaptionAndCloseBox;
+        QTest::newRow("tool window") << TitleBarKind::ToolWindow;
+    }
+    void drawnTitleBarHasSquareCorners()
+    {
+        QFETCH(TitleBarKind, kind);
+        ProbeDialog d;
+        d.setWindowTitle(QStringLiteral("Probe Setup"));
+        drawOwnTitleBar(&d, kind);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const DrawnTitleBar *bar = drawnTitleBar(&d);
+        QVERIFY(bar);
+        const QImage image = d.grab().toImage();
+        const QRect place = bar->geometry();
+        const QRect closeBox = bar->closeBoxRect().translated(place.topLeft());
+        QStringList faults;
+        const auto sameAs = [&](int x, int y, QPoint like, const char *what) {
+            if (!closeBox.contains(x, y) && image.pixel(x, y) != image.pixel(like))
+                faults << QStringLiteral("%1 at %2,%3").arg(what).arg(x - place.left()).arg(y - place.top());
+        };
+        const int middle = place.center().x();
+        for (int x = place.left(); x <= place.right(); ++x) {
+            sameAs(x, place.top(), {middle, place.top()}, "top row");
+            if (x > place.left() && x < place.right())
+                sameAs(x, place.top() + 1, {middle, place.top() + 1}, "second row");
+        }
+        for (int y = place.top(); y < place.bottom(); ++y) {
+            sameAs(place.left(), y, {place.left(), place.center().y()}, "left side");
+            sameAs(place.right(), y, {place.right(), place.center().y()}, "right side");
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
+        QCOMPARE(bar->closeBoxRect().isEmpty(), kind == TitleBarKind::Caption);
+    }
+
     void enterClicksOnce_data()
     {
         QTest::addColumn<QString>("focus");

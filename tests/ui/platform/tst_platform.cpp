@@ -8,6 +8,7 @@
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
+#include "platform/TitleBars.h"
 #include "listings/WinnerBook.h"
 #include "state/ProgramState.h"
 #include "common/FileBytes.h"
@@ -17,7 +18,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFontDatabase>
 #include <QMessageBox>
 #include <QTextBrowser>
 #include <QLabel>
@@ -43,6 +43,19 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
+// Runs `act` on the real message box once it is up, from the box's own
+// event loop.
+void onceTheBoxIsUp(std::function<void(QMessageBox *)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && box->isVisible())
+            act(box);
+        else
+            onceTheBoxIsUp(act);
+    });
+}
 
 } // namespace
 
@@ -265,17 +278,23 @@ private slots:
         QVERIFY(seenDefault.contains("No"));
     }
 
-    // The real box as a user meets it under a window manager: its buttons are
-    // plain text like every button the program draws, it is wide enough for
-    // its whole title in a title bar (the bold title face, beside a window
-    // manager's icon and three buttons), and a minimise shows it again.
+    // The real box as a user meets it under a window manager: it asks the
+    // window manager for no title bar (whose close, minimise and maximise
+    // buttons openbox draws whatever the hints say) and draws its own, with
+    // the whole title in real font metrics and a close box only where the box
+    // can be closed (none on a question, where a click there does nothing);
+    // its buttons are plain text like every button the program draws; it is
+    // centred over the window it is shown for; a minimise shows it again.
     void realMessageBoxLooksLikeTheRest_data()
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("question");
         QTest::newRow("Search Completed!") << "Pick 3 Find (Tracker)" << false;
         QTest::newRow("longest find title") << "PowerBall Find (Stats)" << false;
-        QTest::newRow("question") << "Varnel 96" << true;
+        QTest::newRow("title far wider than the text")
+            << "Pick 6/54 Winner Add/Remove, PowerBall Find (Stats), Pick 3 Find (Tracker)" << false;
+        QTest::newRow("question") << "Just Checking" << true;
+        QTest::newRow("no title of its own") << "" << true;
     }
     void realMessageBoxLooksLikeTheRest()
     {
@@ -284,17 +303,50 @@ private slots:
         resetServices();
         if (!QApplication::style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons))
             QApplication::setStyle(new IconsOnDialogButtons);
+        QWidget over;
+        over.setGeometry(120, 90, 700, 500);
+        over.show();
+        over.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&over));
+        const QString shownTitle = title.isEmpty() ? QStringLiteral("Varnel 96") : title;
         QStringList faults;
-        int width = 0;
         bool minimisedAtFirst = false, shownAgain = false;
-        QTimer::singleShot(50, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
+        onceTheBoxIsUp([&](QMessageBox *box) {
             for (QAbstractButton *b : box->buttons())
                 if (!b->icon().isNull())
-                    faults << b->text();
-            width = box->width();
+                    faults << "icon on " + b->text();
+            const Qt::WindowFlags wmButtons = Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+            if (!(box->windowHandle()->flags() & Qt::FramelessWindowHint) || (box->windowFlags() & wmButtons))
+                faults << "a window manager's title bar";
+            DrawnTitleBar *bar = drawnTitleBar(box);
+            if (!bar) {
+                faults << "no title bar of its own";
+            } else {
+                const int needed = QFontMetrics(bar->font()).horizontalAdvance(shownTitle);
+                if (bar->caption() != shownTitle || needed > bar->captionRect().width())
+                    faults << QStringLiteral("\"%1\": %2 px in %3 px")
+                                  .arg(bar->caption()).arg(needed).arg(bar->captionRect().width());
+                if (bar->closeBoxRect().isEmpty() != question)
+                    faults << (question ? "a close box on a question" : "no close box");
+                if (bar->captionRect().intersects(bar->closeBoxRect()))
+                    faults << "caption under the close box";
+                // The bar across the top, the text and buttons below it.
+                if (bar->x() != box->width() - bar->geometry().right() - 1 || bar->x() > 4)
+                    faults << QStringLiteral("bar at %1 in %2 px").arg(bar->x()).arg(box->width());
+                for (QWidget *control : box->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                    if (control != bar && control->isVisible() && control->objectName() != QLatin1String("border")
+                        && control->geometry().intersects(bar->geometry()))
+                        faults << control->metaObject()->className() + QStringLiteral(" under the title bar");
+                if (question) {
+                    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 8, bar->height() / 2));
+                    if (!box->isVisible())
+                        faults << "closed by its title bar";
+                }
+            }
+            const QPoint centre = box->frameGeometry().center();
+            if ((centre - over.geometry().center()).manhattanLength() > 2)
+                faults << QStringLiteral("centred at %1,%2").arg(centre.x()).arg(centre.y());
             box->setWindowState(box->windowState() | Qt::WindowMinimized);
             minimisedAtFirst = box->windowState() & Qt::WindowMinimized;
             shownAgain = QTest::qWaitFor([box] { return !(box->windowState() & Qt::WindowMinimized); })
@@ -303,14 +355,35 @@ private slots:
         });
         showMessage(MessageIcon::Information, title, "Search Completed!",
                     question ? MessageButtons::YesNo : MessageButtons::Ok);
-        QVERIFY2(faults.isEmpty(), qPrintable("icons on " + faults.join(", ")));
-        QFont face = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-        face.setBold(true);
-        const QFontMetrics metrics(face);
-        QVERIFY2(width >= metrics.horizontalAdvance(title) + 4 * metrics.height(),
-                 qPrintable(QStringLiteral("%1 px for \"%2\"").arg(width).arg(title)));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
         QVERIFY(minimisedAtFirst);
         QVERIFY(shownAgain);
+    }
+
+    // An OK box's drawn close box closes it as its OK button does, also when
+    // it is held down a while (the box repaints meanwhile) before it is let go.
+    void realOkBoxClosesByItsCloseBox()
+    {
+        resetServices();
+        bool shownHeld = false, closedAsOk = false;
+        onceTheBoxIsUp([&](QMessageBox *box) {
+            DrawnTitleBar *bar = drawnTitleBar(box);
+            if (bar && !bar->closeBoxRect().isEmpty()) {
+                const QPoint at = bar->closeBoxRect().center();
+                QTest::mousePress(bar, Qt::LeftButton, {}, at);
+                const QImage held = box->grab().toImage();
+                shownHeld = !held.isNull() && box->isVisible();
+                QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
+                closedAsOk = !box->isVisible() && box->clickedButton() == box->button(QMessageBox::Ok);
+            }
+            if (box->isVisible())
+                box->button(QMessageBox::Ok)->click();
+        });
+        QCOMPARE(int(showMessage(MessageIcon::Information, "Copy Made",
+                                 "A copy of the Tracker's contents was placed on the clipboard.")),
+                 int(MessageAnswer::Ok));
+        QVERIFY(shownHeld);
+        QVERIFY(closedAsOk);
     }
 
     void realQuestionMustBeAnswered_data()

@@ -153,10 +153,14 @@ private slots:
                 QVERIFY(QFontMetrics(bar->font()).horizontalAdvance(caption) <= bar->captionRect().width());
                 QVERIFY(!bar->closeBoxRect().isEmpty());
                 QVERIFY(!bar->captionRect().intersects(bar->closeBoxRect()));
-                // Typed and not added: dropped at Close, or at the close box.
+                // Typed and not added: dropped at Close, or at the close box
+                // (held down while the bar repaints, then let go over it).
                 type(d->entryBox(), "12");
                 if (showing == 1) {
-                    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->closeBoxRect().center());
+                    QTest::mousePress(bar, Qt::LeftButton, {}, bar->closeBoxRect().center());
+                    QVERIFY(!bar->grab().isNull());
+                    QVERIFY(registry().find(trackerFamily(family).entryName));
+                    QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->closeBoxRect().center());
                     QVERIFY(!registry().find(trackerFamily(family).entryName));
                 }
             });
