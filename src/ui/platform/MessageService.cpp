@@ -141,18 +141,17 @@ MessageAnswer QtMessageService::show(MessageIcon icon, const QString &title, con
     case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
     }
     box.drawTitleBar(buttons);
-    if (buttons == MessageButtons::Ok) {
-        box.setStandardButtons(QMessageBox::Ok);
-        box.setDefaultButton(QMessageBox::Ok);
-        box.plainButtons();
-        box.roomForTitle(buttons);
+    const bool question = buttons != MessageButtons::Ok;
+    box.setStandardButtons(question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    box.setDefaultButton(!question                            ? QMessageBox::Ok
+                         : defaultButton == MessageAnswer::No ? QMessageBox::No
+                                                              : QMessageBox::Yes);
+    box.plainButtons();
+    box.roomForTitle(buttons);
+    if (!question) {
         box.exec();
         return MessageAnswer::Ok;
     }
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(defaultButton == MessageAnswer::No ? QMessageBox::No : QMessageBox::Yes);
-    box.plainButtons();
-    box.roomForTitle(buttons);
     // Without a Cancel button Esc does nothing: the question must be answered.
     box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
     box.mustBeAnswered = true;
