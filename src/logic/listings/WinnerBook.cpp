@@ -19,7 +19,7 @@ WinnerList *WinnerBook::list() const
     return g ? winnerListOf(m_state, *g) : nullptr;
 }
 
-std::optional<HistoryFileError> WinnerBook::read(const QString &folder, const QDate &stamp, WinnerList &list)
+std::optional<HistoryFileError> WinnerBook::read(const HistoryFolder &folder, const QDate &stamp, WinnerList &list)
 {
     const WinnerGame &g = *game();
     // An unreadable file leaves the list as it was (the loader leaves it untouched).
@@ -29,7 +29,7 @@ std::optional<HistoryFileError> WinnerBook::read(const QString &folder, const QD
     return error;
 }
 
-std::optional<HistoryFileError> WinnerBook::load(const QString &folder, const QDate &stamp)
+std::optional<HistoryFileError> WinnerBook::load(const HistoryFolder &folder, const QDate &stamp)
 {
     const WinnerGame *g = game();
     if (!g)
@@ -40,7 +40,7 @@ std::optional<HistoryFileError> WinnerBook::load(const QString &folder, const QD
     return read(folder, stamp, *slot);
 }
 
-std::optional<HistoryFileError> WinnerBook::restore(const QString &folder, const QDate &stamp)
+std::optional<HistoryFileError> WinnerBook::restore(const HistoryFolder &folder, const QDate &stamp)
 {
     WinnerList *l = list();
     if (!l)
@@ -49,7 +49,7 @@ std::optional<HistoryFileError> WinnerBook::restore(const QString &folder, const
     return read(folder, stamp, *l);
 }
 
-std::optional<HistoryFileError> WinnerBook::save(const QString &folder, const QDate &stamp, WhenChanged whenChanged)
+std::optional<HistoryFileError> WinnerBook::save(const HistoryFolder &folder, const QDate &stamp, WhenChanged whenChanged)
 {
     const WinnerGame *g = game();
     WinnerList *l = list();
@@ -60,7 +60,7 @@ std::optional<HistoryFileError> WinnerBook::save(const QString &folder, const QD
         m_seen = HistoryFileSeen{};
     }
     auto error = SaveWinners(*g, folder, *l, &m_seen, whenChanged);
-    if (!error)
+    if (!error || error->written)
         savedTextOf(m_state, m_family) = WinnersListing(*g, *l, stamp);
     return error;
 }

@@ -32,13 +32,14 @@ public:
     // Opening: a fresh list read from the history file in `folder` (an
     // unreadable file leaves it empty), its listing at `stamp` the snapshot.
     // Returns why the file could not be read.
-    std::optional<HistoryFileError> load(const QString &folder, const QDate &stamp);
+    std::optional<HistoryFileError> load(const HistoryFolder &folder, const QDate &stamp);
     // Restore Entries: slots 0..74 emptied, then read again as load does.
-    std::optional<HistoryFileError> restore(const QString &folder, const QDate &stamp);
+    std::optional<HistoryFileError> restore(const HistoryFolder &folder, const QDate &stamp);
     // Writes the list to the history file. A file changed elsewhere since the
-    // book last saw it is replaced only with WhenChanged::Replace. A saved list
-    // makes its listing at `stamp` the snapshot.
-    std::optional<HistoryFileError> save(const QString &folder, const QDate &stamp,
+    // book last saw it is replaced only with WhenChanged::Replace; draws the book
+    // never read are never replaced. A saved list (also one whose folder could
+    // not be synced afterwards: written) makes its listing at `stamp` the snapshot.
+    std::optional<HistoryFileError> save(const HistoryFolder &folder, const QDate &stamp,
                                          WhenChanged whenChanged = WhenChanged::Refuse);
 
     // Add: the typed draw checked for the family; refused, nothing changes and
@@ -57,7 +58,7 @@ public:
     void forget();
 
 private:
-    std::optional<HistoryFileError> read(const QString &folder, const QDate &stamp, WinnerList &list);
+    std::optional<HistoryFileError> read(const HistoryFolder &folder, const QDate &stamp, WinnerList &list);
 
     ProgramState &m_state;
     WinnerFamily m_family;

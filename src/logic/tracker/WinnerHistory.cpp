@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <functional>
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -45,53 +47,131 @@ QString systemText(int error)
 // that does not get it in time fails and says so.
 
 std::chrono::milliseconds lockPatience = DefaultHistoryLockPatience;
+std::function<void(bool)> lockWaitHook;
 
-// The lock on one folder, released when it goes.
+QString lockedTooLongReason()
+{
+    return QStringLiteral("It is in use by another program (a second copy of Varnel 96, "
+                          "perhaps), which has kept the history folder locked for too "
+                          "long. Try again in a moment.");
+}
+
+bool sameTimes(const struct stat &a, const struct stat &b)
+{
+    return a.st_ino == b.st_ino && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec
+        && a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// Tells the hook that a wait for the lock began, and that it ended, once each.
+class WaitNotice
+{
+public:
+    void begin()
+    {
+        if (!m_waiting && lockWaitHook) {
+            m_waiting = true;
+            lockWaitHook(true);
+        }
+    }
+    ~WaitNotice()
+    {
+        if (m_waiting && lockWaitHook)
+            lockWaitHook(false);
+    }
+
+private:
+    bool m_waiting = false;
+};
+
+// The lock on one folder (or, where the folder cannot be opened for reading, on the
+// history file itself), released when it goes.
 class FolderLock
 {
 public:
     FolderLock() = default;
     FolderLock(const FolderLock &) = delete;
     FolderLock &operator=(const FolderLock &) = delete;
-    ~FolderLock()
+    ~FolderLock() { release(); }
+
+    void release()
     {
         if (m_fd >= 0)
             ::close(m_fd); // releases the lock
+        m_fd = -1;
     }
 
-    // Takes the lock (LOCK_SH or LOCK_EX) on `folder`, waiting at most lockPatience
-    // for another holder. Returns the reason when it stays held by another for longer.
-    // A folder that cannot be opened is not locked: the load or save that follows
-    // reports what is wrong with it. A file system without flock (ENOLCK, EOPNOTSUPP,
-    // ENOSYS; EBADF for a folder on NFS) is not locked either: the program works there
-    // as it did without the lock, the compare with what was last read still catching
-    // all but a change made in the same few milliseconds by a second copy, rather than
-    // refusing every save on that file system.
-    std::optional<QString> take(const QByteArray &folder, int operation)
+    // Whether a lock is held, whether on the file rather than the folder, and on
+    // what (its device and inode).
+    bool held() const { return m_fd >= 0; }
+    bool onFile() const { return m_onFile; }
+    bool isOn(const struct stat &st) const
     {
+        struct stat mine {};
+        return m_fd >= 0 && ::fstat(m_fd, &mine) == 0 && mine.st_dev == st.st_dev && mine.st_ino == st.st_ino;
+    }
+
+    // Takes the lock (LOCK_SH or LOCK_EX) on `folder`. Where the folder may be
+    // entered and written but not read (and so not opened to be locked), the lock is
+    // taken on the history file `file` in it instead, created empty when missing
+    // (as a load would): the caller checks, with isOn(), that the file it then uses
+    // is the one locked.
+    // It waits while another holds the lock, as long as the other's saves go on
+    // (each one changes the folder or the file): only a holder that changes nothing
+    // for the whole patience makes it give up, and it then returns the reason.
+    // A folder that cannot be opened at all is not locked: the load or save that
+    // follows reports what is wrong with it. A file system without flock (ENOLCK,
+    // EOPNOTSUPP, ENOSYS; EBADF for a folder on NFS) is not locked either: the
+    // program works there as it did without the lock, the compare with what was last
+    // read still catching all but a change made in the same few milliseconds by a
+    // second copy, rather than refusing every save on that file system.
+    std::optional<QString> take(const QByteArray &folder, const QByteArray &file, int operation)
+    {
+        release();
+        m_onFile = false;
         m_fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC);
+        if (m_fd < 0 && errno == EACCES) {
+            m_onFile = true;
+            m_fd = ::open(file.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+            if (m_fd < 0 && errno == ENOENT)
+                m_fd = ::open(file.constData(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+            struct stat st {};
+            if (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)))
+                release(); // not a file: the look that follows reports it
+        }
         if (m_fd < 0)
             return std::nullopt;
         using Clock = std::chrono::steady_clock;
-        const Clock::time_point deadline = Clock::now() + lockPatience;
+        Clock::time_point deadline = Clock::now() + lockPatience;
         std::chrono::microseconds pause(100);
+        WaitNotice notice;
+        struct stat before {};
+        bool looked = false;
         for (;;) {
             if (::flock(m_fd, operation | LOCK_NB) == 0)
                 return std::nullopt;
             if (errno == EINTR)
                 continue;
             if (errno != EWOULDBLOCK) { // no advisory locks on this file system
-                ::close(m_fd);
-                m_fd = -1;
+                release();
                 return std::nullopt;
             }
-            const Clock::time_point now = Clock::now();
-            if (now >= deadline)
-                return QStringLiteral("It is in use by another program (a second copy of Varnel 96, "
-                                      "perhaps), which has kept the history folder locked for too "
-                                      "long. Try again in a moment.");
+            notice.begin();
+            // The lock moves on while the folder (or the file) changes: another
+            // copy's save has come to its end, and another may follow.
+            struct stat now {};
+            if (::stat(m_onFile ? file.constData() : folder.constData(), &now) == 0) {
+                if (looked && !sameTimes(before, now))
+                    deadline = Clock::now() + lockPatience;
+                before = now;
+                looked = true;
+            }
+            const Clock::time_point t = Clock::now();
+            if (t >= deadline) {
+                release();
+                return lockedTooLongReason();
+            }
             const auto wait = std::min<std::chrono::microseconds>(
-                pause, std::chrono::duration_cast<std::chrono::microseconds>(deadline - now) + std::chrono::microseconds(1));
+                pause, std::chrono::duration_cast<std::chrono::microseconds>(deadline - t) + std::chrono::microseconds(1));
             timespec ts{time_t(wait.count() / 1000000), long(wait.count() % 1000000) * 1000};
             ::nanosleep(&ts, nullptr);
             pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(2));
@@ -100,6 +180,7 @@ public:
 
 private:
     int m_fd = -1;
+    bool m_onFile = false;
 };
 
 // ---- What lies at the path ------------------------------------------------------
@@ -363,6 +444,25 @@ int fillCopy(int fd, const QByteArray &bytes, const struct stat *existing)
     return 0;
 }
 
+// Syncs the folder of the file at `finalPath` to the disk. Returns 0 or the error.
+int syncFolderOf(const QByteArray &finalPath)
+{
+    int fd = ::open(folderOf(finalPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        const int error = ::fsync(fd) != 0 && errno != EINVAL ? errno : 0; // EINVAL: no such sync here
+        ::close(fd);
+        return error;
+    }
+    if (errno != EACCES)
+        return errno;
+    fd = ::open(finalPath.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return EACCES;
+    const int error = ::syncfs(fd) != 0 ? errno : 0;
+    ::close(fd);
+    return error;
+}
+
 // Replaces the file at `finalPath` by `bytes`. The new bytes go to a file without a
 // name in the same folder (O_TMPFILE), which is synced, then named beside the file;
 // where the file system has no such files, to a named copy beside it. The copy is
@@ -421,18 +521,14 @@ std::optional<QString> replaceFile(const QByteArray &finalPath, const QByteArray
     }
     replaced = true;
 
-    // The new file is in place; the folder's sync makes the rename survive a power cut.
-    const int dirFd = ::open(folderOf(finalPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    int error = 0;
-    if (dirFd < 0)
-        error = errno;
-    else if (::fsync(dirFd) != 0 && errno != EINVAL) // EINVAL: the file system has no such sync
-        error = errno;
-    if (dirFd >= 0)
-        ::close(dirFd);
+    // The new file is in place; the folder's sync makes the rename survive a power
+    // cut. A folder that may be written but not read cannot be opened to be synced:
+    // its file system is synced as a whole instead, through the new file.
+    const int error = syncFolderOf(finalPath);
     if (error != 0)
-        return QStringLiteral("It was written, but the folder could not be synced to the "
-                              "disk: %1. Save again to be sure.")
+        return QStringLiteral("The new draws are in the file, but the folder could not be synced "
+                              "to the disk (%1): a power cut now could still undo the save. Save "
+                              "again to be sure.")
             .arg(systemText(error));
     removeOldCopies(finalPath);
     return std::nullopt;
@@ -440,9 +536,9 @@ std::optional<QString> replaceFile(const QByteArray &finalPath, const QByteArray
 
 } // namespace
 
-QString historyFilePath(const QString &folder, const WinnerGame &game)
+QString historyFilePath(const HistoryFolder &folder, const WinnerGame &game)
 {
-    return QDir(folder).filePath(game.fileName);
+    return QFile::decodeName(folder.filePath(game.fileName));
 }
 
 bool ReadWinnerItems(QByteArrayView bytes, WinnerList &list)
@@ -535,20 +631,55 @@ std::optional<QString> WinnerFileBytes(const WinnerList &list, QByteArray &bytes
     return std::nullopt;
 }
 
-std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const QString &folder,
+namespace {
+
+// The folder in which the file found at a path is replaced: a link's target's folder,
+// else the path's own.
+QByteArray replacedIn(const FoundFile &found, const QByteArray &path)
+{
+    return folderOf(found.kind == FoundFile::Read ? found.realPath : path);
+}
+
+// Looks at the file at `path` under the lock of the folder it is replaced in (see
+// FolderLock::take), looking again until the file found under the lock is still
+// in that folder (a link may be pointed elsewhere meanwhile). Returns the reason
+// when the lock stays held by another.
+std::optional<QString> findLocked(const QByteArray &path, int operation, FolderLock &lock, FoundFile &found)
+{
+    found = findHistoryFile(path);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const QByteArray folder = replacedIn(found, path);
+        const QByteArray file = found.kind == FoundFile::Read ? found.realPath : path;
+        if (auto busy = lock.take(folder, file, operation))
+            return busy;
+        found = findHistoryFile(path);
+        if (!lock.held())
+            return std::nullopt;
+        struct stat now {};
+        const QByteArray lockedOn = lock.onFile() ? (found.kind == FoundFile::Read ? found.realPath : path)
+                                                  : replacedIn(found, path);
+        if (::stat(lockedOn.constData(), &now) == 0 && lock.isOn(now))
+            return std::nullopt;
+    }
+    return QStringLiteral("It keeps changing while it is being read.");
+}
+
+} // namespace
+
+std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const HistoryFolder &folder,
                                             WinnerList &list, HistoryFileSeen *seen)
 {
     HistoryFileSeen unused;
     if (!seen)
         seen = &unused;
     *seen = HistoryFileSeen{};
-    const QString path = historyFilePath(folder, game);
+    const QByteArray path = folder.filePath(game.fileName);
     FolderLock lock;
-    if (auto busy = lock.take(folderOf(QFile::encodeName(path)), LOCK_SH))
-        return HistoryFileError{game.fileName, *busy};
     // Twice at most: a file that appears between the look and the creation is read.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        FoundFile found = findHistoryFile(path);
+        FoundFile found;
+        if (auto busy = findLocked(path, LOCK_SH, lock, found))
+            return HistoryFileError{game.fileName, *busy};
         if (found.kind == FoundFile::Refused)
             return HistoryFileError{game.fileName, found.reason};
         if (found.kind == FoundFile::Read) {
@@ -558,8 +689,7 @@ std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const QStrin
         }
         // A missing history file is created empty (never through a link: the path was
         // not even a dangling link when it was looked at, and O_EXCL refuses one now).
-        const int fd = ::open(QFile::encodeName(path).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
         if (fd >= 0) {
             if (::close(fd) != 0)
                 return HistoryFileError{game.fileName,
@@ -573,12 +703,13 @@ std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const QStrin
             return HistoryFileError{
                 game.fileName,
                 QStringLiteral("It was missing and could not be created: %1.").arg(systemText(errno))};
+        lock.release();
     }
     return HistoryFileError{game.fileName,
                             QStringLiteral("It keeps changing while it is being read.")};
 }
 
-std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const QString &folder,
+std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const HistoryFolder &folder,
                                             const WinnerList &list, HistoryFileSeen *seen,
                                             WhenChanged whenChanged)
 {
@@ -586,12 +717,12 @@ std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const QStrin
     if (auto refusal = WinnerFileBytes(list, bytes))
         return HistoryFileError{game.fileName, *refusal};
 
-    const QString path = historyFilePath(folder, game);
+    const QByteArray path = folder.filePath(game.fileName);
     // From the look at the file to the rename, no other copy saves or loads here.
     FolderLock lock;
-    if (auto busy = lock.take(folderOf(QFile::encodeName(path)), LOCK_EX))
+    FoundFile found;
+    if (auto busy = findLocked(path, LOCK_EX, lock, found))
         return HistoryFileError{game.fileName, *busy};
-    const FoundFile found = findHistoryFile(path);
     if (found.kind == FoundFile::Refused)
         return HistoryFileError{game.fileName,
                                 found.reason
@@ -602,8 +733,21 @@ std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const QStrin
         return HistoryFileError{game.fileName,
                                 QStringLiteral("It is read-only. Allow writing to it to save "
                                                "the draws.")};
-    // Someone else's draws in the file are never overwritten unasked. A file that
-    // already holds the new bytes loses nothing.
+    // Draws that were never read are never replaced, whatever the caller says: the
+    // caller cannot have shown them to anyone. A file that already holds the new
+    // bytes, or no draw at all, loses nothing.
+    if (seen && !seen->known && found.kind == FoundFile::Read && found.bytes != bytes) {
+        WinnerList inFile;
+        ReadWinnerItems(found.bytes, inFile);
+        if (std::any_of(inFile.begin(), inFile.end(), [](const QString &entry) { return !entry.isEmpty(); })) {
+            HistoryFileError error{game.fileName,
+                                   QStringLiteral("It holds draws that the Tracker has not read, "
+                                                  "and they are not replaced.")};
+            error.unread = true;
+            return error;
+        }
+    }
+    // Someone else's draws in the file are never overwritten unasked.
     if (seen && whenChanged == WhenChanged::Refuse && found.kind == FoundFile::Read
         && found.bytes != bytes && (!seen->known || found.bytes != seen->bytes))
         return HistoryFileError{game.fileName,
@@ -611,18 +755,26 @@ std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const QStrin
                                 true};
     bool replaced = false;
     const std::optional<QString> failure =
-        found.kind == FoundFile::Missing ? replaceFile(QFile::encodeName(path), bytes, nullptr, replaced)
+        found.kind == FoundFile::Missing ? replaceFile(path, bytes, nullptr, replaced)
                                          : replaceFile(found.realPath, bytes, &found.status, replaced);
     if (seen && replaced)
         *seen = HistoryFileSeen{true, bytes};
-    if (failure)
-        return HistoryFileError{game.fileName, *failure};
+    if (failure) {
+        HistoryFileError error{game.fileName, *failure};
+        error.written = replaced;
+        return error;
+    }
     return std::nullopt;
 }
 
 void setHistoryLockPatience(std::chrono::milliseconds patience)
 {
     lockPatience = patience;
+}
+
+void setHistoryLockWaitHook(std::function<void(bool waiting)> hook)
+{
+    lockWaitHook = std::move(hook);
 }
 
 void ignoreFileSizeSignal()

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "state/ProgramState.h"
+#include "tracker/HistoryFolder.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 struct WinnerGame;
@@ -18,6 +20,12 @@ struct HistoryFileError {
     // Only this: the file on the disk is not the one the save was told of (see
     // SaveWinners); nothing was written.
     bool changedOnDisk = false;
+    // Only this: the file holds draws the save was told were never read (see
+    // SaveWinners); nothing was written, whatever the save was told to do.
+    bool unread = false;
+    // The new bytes are in the file all the same: only its folder's sync to the disk
+    // failed afterwards (the reason says so).
+    bool written = false;
 };
 
 // A history file as a tracker last read or wrote it, to tell before a save whether
@@ -39,9 +47,9 @@ constexpr int HistoryFileEntryLimit = 75;
 // history file: it is neither read nor written.
 constexpr qint64 HistoryFileSizeLimit = 1024 * 1024;
 
-// Where a game's history file lies: its bare name in the history folder (an empty
-// folder is the current folder, as the program uses it).
-QString historyFilePath(const QString &folder, const WinnerGame &game);
+// Where a game's history file lies: its bare name in the history folder, reached as
+// the folder is now (see HistoryFolder::reach).
+QString historyFilePath(const HistoryFolder &folder, const WinnerGame &game);
 
 // Reads the game's history file in `folder` into slots 0.. of `list` (ReadWinnerItems).
 // Slots past the last item read are left as they are. A missing file is created
@@ -54,9 +62,9 @@ QString historyFilePath(const QString &folder, const WinnerGame &game);
 // a way that can block, and nothing is created behind a link.
 // `seen`, when given, is set to the bytes read (known) or to nothing known (failure).
 // The folder is locked shared while the file is read (see SaveWinners): a load never
-// sees another copy's save half done. It fails when another holds the lock longer
-// than the patience (setHistoryLockPatience).
-std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const QString &folder,
+// sees another copy's save half done. It fails only when another holds the lock and
+// changes nothing in the folder for longer than the patience (setHistoryLockPatience).
+std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const HistoryFolder &folder,
                                             WinnerList &list, HistoryFileSeen *seen = nullptr);
 
 // Writes every non-empty slot 0..74 of `list` (WinnerFileBytes) to the game's history
@@ -67,30 +75,43 @@ std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const QStrin
 // than HistoryFileSizeLimit; an existing file that LoadWinners could not read (so no
 // draws behind a read error are overwritten unseen, until the file is removed or fixed
 // by hand); an existing file whose owner write permission is off (also for root).
-// With `seen` given and `whenChanged` Refuse, also an existing file whose bytes are
-// neither `seen`'s nor the new ones (changedOnDisk is then set); a missing file is
-// never counted as changed. After a successful save `seen` holds the bytes written.
+// With `seen` given and nothing known in it (the load failed or never ran), also a
+// file that holds any draw and not the new bytes, whatever `whenChanged` says
+// (unread is then set): draws nobody has read are never replaced. With `seen` given
+// and `whenChanged` Refuse, also an existing file whose bytes are neither `seen`'s
+// nor the new ones (changedOnDisk is then set); a missing file is never counted as
+// changed. After a save that put the new bytes in place `seen` holds them.
 // Returns the failure, if any; the file on disk is then byte for byte the one it was
-// before. A save cut short by a crash leaves the old file or the new one, never a mix.
+// before, unless `written` is set: the new file is in place, and only the folder's
+// sync failed after it. A save cut short by a crash leaves the old file or the new one, never a mix.
 // The new bytes are written to a file without a name where the file system allows
 // (O_TMPFILE), named "<file name>.saving-XXXXXX" beside the file only once complete
 // and synced, then renamed over it: a crash leaves nothing or that complete copy.
 // Elsewhere the copy has its name from the start, and a crash may leave it empty or
 // cut short. A successful save removes such copies of the same file older than a
 // minute (younger ones may be another save's, in progress).
-// Another copy of the program saving in the same folder is kept out by an advisory
-// lock (flock) on the folder, held exclusive from the look at the file to the rename:
-// of two copies saving at once, the second finds the first's draws in the file and
-// gets changedOnDisk. Where the lock is held by another for longer than the patience,
-// the save fails and nothing is written. A file system without flock saves unlocked.
-std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const QString &folder,
+// Another copy of the program saving the same file is kept out by an advisory lock
+// (flock) on the folder the file is replaced in (for a link, the folder of the file it
+// names), held exclusive from the look at the file to the rename: of two copies
+// saving at once, the second finds the first's draws in the file and gets
+// changedOnDisk. A folder that may be written but not read is locked through the file
+// itself. Where the lock is held by another that changes nothing for longer than the
+// patience, the save fails and nothing is written. A file system without flock saves
+// unlocked.
+std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const HistoryFolder &folder,
                                             const WinnerList &list, HistoryFileSeen *seen = nullptr,
                                             WhenChanged whenChanged = WhenChanged::Refuse);
 
 // How long a load or a save waits for the folder lock that another copy of the
-// program holds (a save holds it for milliseconds). Tests shorten it.
+// program holds while that copy changes nothing in the folder (a save holds it for
+// milliseconds, and each save it finishes starts the wait afresh). Tests shorten it.
 constexpr std::chrono::milliseconds DefaultHistoryLockPatience{5000};
 void setHistoryLockPatience(std::chrono::milliseconds patience);
+
+// Called with true when a load or save begins to wait for the lock (another holds
+// it), and with false when that wait is over; never for a lock taken at once. A
+// window shows that the program is busy meanwhile. None by default.
+void setHistoryLockWaitHook(std::function<void(bool waiting)> hook);
 
 // Makes a write past the process's file-size limit (ulimit -f) fail with EFBIG, so
 // that the save reports it, instead of ending the program by SIGXFSZ. main() calls

@@ -59,16 +59,13 @@ void readStartupEnvironment()
     // The current folder by its full path, taken now: a relative path follows the
     // folder the process stands in, and once that is removed every later load and
     // save would fail, even after a folder is made again at the same path.
-    if (services().historyFolder.isEmpty()) {
-        const QString current = QDir::currentPath();
-        if (QDir::isAbsolutePath(current))
-            services().historyFolder = current;
-    }
+    if (services().historyFolder.isEmpty())
+        services().historyFolder = HistoryFolder::current();
 }
 
 QString historyFilePath(const QString &fileName)
 {
-    const QString folder = services().historyFolder;
+    const QString folder = services().historyFolder.pathText();
     return folder.isEmpty() ? fileName : QDir(folder).filePath(fileName);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/DrawFunction.h"
+#include "tracker/HistoryFolder.h"
 
 #include <QFont>
 #include <QString>
@@ -26,8 +27,8 @@ extern const QString ProgramTitle;
 //   services().launcher->start(..)   the accessories (calculator, clock, word processor)
 //   services().help->showContents()  the help window
 //   services().screenTimeMs          how long the welcome and the exit screens stay (3000 ms)
-//   services().historyFolder         where the history files live ("" = the current folder;
-//                                    readStartupEnvironment sets the current folder's full path)
+//   services().historyFolder         where the history files live (empty: the current folder;
+//                                    readStartupEnvironment sets the current folder, held open)
 //   services().drawOverride          when set, every draw of the program goes through it
 //   services().endProgram            ends the run (the exit screen's timer calls it)
 struct Services {
@@ -37,7 +38,7 @@ struct Services {
     HelpViewer *help = nullptr;
 
     int screenTimeMs = 3000;
-    QString historyFolder;
+    HistoryFolder historyFolder;
     DrawFunction drawOverride;
 
     // Ends the program at once with the given code. The default is
@@ -56,9 +57,10 @@ void resetServices();
 // user never sees them):
 //   VARNEL_SCREEN_TIME_MS=n  the welcome and exit screens stay n ms (0..3000)
 //                            instead of 3000
-// and the history folder: the current folder, by its full path as it is at start-up
-// (unless a folder is already set), so that the history files are found again there
-// after the folder has been removed and made again.
+// and the history folder: the current folder (unless a folder is already set), by its
+// full path as the system gives it at start-up and held open, so that the history
+// files are found when the folder is renamed, and again after it has been removed
+// and made again at that path.
 // Called once by main() before the first window.
 void readStartupEnvironment();
 

@@ -73,7 +73,15 @@ inline constexpr const char *ChangedOnDiskQuestion =
 // elsewhere, when the save was asked for by a close that then stops.
 inline constexpr const char *StillInTracker =
     "The new draws are still in the Tracker, which stays open: save them again once the file can be "
-    "written, or copy them with the right mouse button on the list.";
+    "written, or copy them with the right mouse button (or Shift+F10) on the list.";
+// Added to a save's refusal to replace draws the Tracker never read.
+inline constexpr const char *UnreadDrawsKept =
+    "The Tracker could not read the file when it opened it, so it shows none of those draws, "
+    "and a save never replaces draws that have not been shown. To keep both: copy the new "
+    "draws with the right mouse button (or Shift+F10) on the list, click \"Restore Entries\" "
+    "to read the file, then add the new draws again.";
+// %1: the history file's name. Followed by the reason the folder could not be synced.
+inline constexpr const char *SavedUnsyncedMessage = "The history file \"%1\" was saved.";
 inline constexpr const char *NoKeepsTrackerOpen =
     "No keeps the file as it is, and the Tracker stays open with the new draws.";
 inline constexpr const char *CopyMessage = " A copy of the Tracker's contents was placed on the clipboard.";

@@ -139,6 +139,28 @@ void TrackerWindow::buildControls()
 
 // ---- load, listing, file -------------------------------------------------------
 
+namespace {
+
+// Runs a load or a save of the history file; while it waits for the lock another
+// copy of the program holds, the program shows that it is busy.
+template<typename Call>
+auto busyWhileLockWaits(Call call)
+{
+    setHistoryLockWaitHook([](bool waiting) {
+        if (waiting) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            QGuiApplication::sync(); // shown now: the event loop does not run until the wait is over
+        } else {
+            QGuiApplication::restoreOverrideCursor();
+        }
+    });
+    auto result = call();
+    setHistoryLockWaitHook({});
+    return result;
+}
+
+} // namespace
+
 void TrackerWindow::load()
 {
     const WinnerGame *game = m_session->book().game();
@@ -149,7 +171,7 @@ void TrackerWindow::load()
     // Every opening starts from what the history file holds; an unreadable
     // file opens an empty list.
     m_shownOn = services().clock->now().date();
-    if (const auto error = m_session->book().load(services().historyFolder, m_shownOn))
+    if (const auto error = busyWhileLockWaits([&] { return m_session->book().load(services().historyFolder, m_shownOn); }))
         reportFailure(TrackerTexts::LoadFailedTitle, *error, false);
     setListing(m_session->book().listing(m_shownOn));
     showModified(*game);
@@ -237,7 +259,7 @@ bool TrackerWindow::saveWinners(const WinnerGame &game, SaveCall call)
     // At close, what keeps the tracker open is said with the message.
     const QString staysOpen = call == SaveCall::Closing ? QStringLiteral("\n\n") + QString::fromLatin1(StillInTracker)
                                                         : QString();
-    auto error = book.save(services().historyFolder, m_shownOn);
+    auto error = busyWhileLockWaits([&] { return book.save(services().historyFolder, m_shownOn); });
     if (error && error->changedOnDisk) {
         // Someone else's draws are in the file: replaced only when the user says so.
         const QString question = QString::fromLatin1(ChangedOnDiskQuestion).arg(game.fileName)
@@ -247,10 +269,20 @@ bool TrackerWindow::saveWinners(const WinnerGame &game, SaveCall call)
                         MessageButtons::YesNo, MessageAnswer::No)
             != MessageAnswer::Yes)
             return false;
-        error = book.save(services().historyFolder, m_shownOn, WhenChanged::Replace);
+        error = busyWhileLockWaits(
+            [&] { return book.save(services().historyFolder, m_shownOn, WhenChanged::Replace); });
+    }
+    if (error && error->written) {
+        // Saved: only the folder's sync failed afterwards, which the user is told.
+        showMessage(MessageIcon::Exclamation, QStringLiteral("Varnel 96"),
+                    QString::fromLatin1(SavedUnsyncedMessage).arg(error->fileName) + QStringLiteral("\n\n")
+                        + error->reason);
+        return true;
     }
     if (error) {
-        reportFailure(SaveFailedTitle, *error, true, staysOpen);
+        // Saving again does not help with draws the Tracker never read: what does is said.
+        reportFailure(SaveFailedTitle, *error, true,
+                      error->unread ? QStringLiteral("\n\n") + QString::fromLatin1(UnreadDrawsKept) : staysOpen);
         return false;
     }
     return true;
@@ -299,7 +331,7 @@ void TrackerWindow::restoreClicked()
     if (!book.list())
         return;
     m_shownOn = services().clock->now().date();
-    if (const auto error = book.restore(services().historyFolder, m_shownOn))
+    if (const auto error = busyWhileLockWaits([&] { return book.restore(services().historyFolder, m_shownOn); }))
         reportFailure(TrackerTexts::LoadFailedTitle, *error, false);
     m_session->touch();
 }

@@ -14,6 +14,9 @@
 #include <QTimer>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -33,7 +36,7 @@ const QString SaveFailedStart =
     QStringLiteral("The history file \"Pick3.vrn\" could not be saved; it keeps the draws it had.\n\n");
 const QString StillInTracker = QStringLiteral(
     "\n\nThe new draws are still in the Tracker, which stays open: save them again once the file can be "
-    "written, or copy them with the right mouse button on the list.");
+    "written, or copy them with the right mouse button (or Shift+F10) on the list.");
 
 int signalOf(Closing how)
 {
@@ -66,6 +69,8 @@ public:
     QList<QMessageBox::StandardButton> answers;
     QList<SeenBox> seen;
     std::function<void(QMessageBox *)> whileUp;
+    // Every question answered Yes; the answers are for the other boxes.
+    bool yesToQuestions = false;
 
     BoxAnswerer()
     {
@@ -89,7 +94,8 @@ private:
             whileUp(box);
         // A box the script did not expect is answered No (or OK), so that a
         // failing test ends: the boxes seen tell what went wrong.
-        const QMessageBox::StandardButton choice = !answers.isEmpty() ? answers.takeFirst()
+        const QMessageBox::StandardButton choice = yesToQuestions && box->button(QMessageBox::Yes) ? QMessageBox::Yes
+            : !answers.isEmpty()                                                                  ? answers.takeFirst()
             : box->button(QMessageBox::No)                              ? QMessageBox::No
                                                                         : QMessageBox::Ok;
         if (QAbstractButton *button = box->button(choice))
@@ -98,6 +104,45 @@ private:
 
     QTimer m_poll;
     QPointer<QMessageBox> m_current;
+};
+
+// Another process that holds the history folder's lock, as a second copy of
+// the program stuck in a save on a slow disk does, until it is let go.
+class OtherCopyHoldingTheLock
+{
+public:
+    explicit OtherCopyHoldingTheLock(const QString &folder)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+            const char c = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+            (void)!::write(ready[1], &c, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        char c = 0;
+        m_holds = m_pid > 0 && ::read(ready[0], &c, 1) == 1 && c == 'y';
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
+    ~OtherCopyHoldingTheLock() { letGo(); }
+    bool holds() const { return m_holds; }
+    void letGo()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    bool m_holds = false;
 };
 
 } // namespace
@@ -266,6 +311,77 @@ private slots:
             QVERIFY(registry().find(WindowNames::Pick3));
             QCOMPARE(services_->endedWith, QList<int>{});
         }
+    }
+
+    // The tracker opened while another copy kept the folder locked: its load
+    // failed and it shows no draws. A draw typed then and saved (by Save, or
+    // by Yes as the tracker closes) never replaces the draws it never read,
+    // and no question suggests it might: the save fails and says what to do,
+    // the typed draw stays in the tracker, and the file keeps its draws.
+    void loadThatFoundTheFolderLockedNeverReplacesTheFile_data()
+    {
+        QTest::addColumn<bool>("closing");
+        QTest::newRow("Save") << false;
+        QTest::newRow("Return to Game") << true;
+    }
+    void loadThatFoundTheFolderLockedNeverReplacesTheFile()
+    {
+        QFETCH(bool, closing);
+        struct Patience {
+            Patience() { setHistoryLockPatience(std::chrono::milliseconds(200)); }
+            ~Patience() { setHistoryLockPatience(DefaultHistoryLockPatience); }
+        } patience;
+        const QByteArray history("111\r\n222\r\n333\r\n");
+        writeHistory("Pick3.vrn", history);
+        OtherCopyHoldingTheLock other(folder->path());
+        QVERIFY(other.holds());
+
+        BoxAnswerer boxes;
+        // Any question is answered Yes, as a user who has just seen the other
+        // copy save would: nothing may be replaced all the same.
+        boxes.yesToQuestions = true;
+        boxes.answers = {QMessageBox::Ok, QMessageBox::Ok};
+        TrackerWindow *t = openTracker(WinnerFamily::Pick3);
+        QVERIFY(t);
+        QTRY_COMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].title, QStringLiteral("Load Failed"));
+        QVERIFY2(boxes.seen[0].text.contains(QStringLiteral("locked for too long")), qPrintable(boxes.seen[0].text));
+        QVERIFY(!t->display()->toPlainText().contains(QStringLiteral("1-1-1")));
+        QVERIFY(!QGuiApplication::overrideCursor()); // the wait is over, and so is its cursor
+        other.letGo();
+
+        const bool typed = whileModal(
+            trackerFamily(WinnerFamily::Pick3).entryName, [&] { click(t->addRemoveButton()); },
+            [](QWidget *w) {
+                auto *dialog = qobject_cast<WinnerEntryDialog *>(w);
+                QTest::keyClicks(dialog->entryBox(), QStringLiteral("456"));
+                click(dialog->addButton());
+                click(dialog->closeButton());
+            });
+        QVERIFY(typed);
+        if (closing)
+            click(t->returnButton());
+        else
+            click(t->saveButton());
+        QTRY_VERIFY(boxes.seen.size() >= (closing ? 3 : 2));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+
+        QCOMPARE(readHistory("Pick3.vrn"), history);
+        const SeenBox &failed = boxes.seen.last();
+        QCOMPARE(boxes.seen.size(), closing ? 3 : 2); // no question about a changed file
+        QCOMPARE(failed.title, QStringLiteral("Save Failed"));
+        QCOMPARE(failed.icon, QMessageBox::Warning);
+        QVERIFY2(failed.text.startsWith(SaveFailedStart + QStringLiteral("It holds draws that the Tracker has not read")),
+                 qPrintable(failed.text));
+        QVERIFY2(failed.text.endsWith(QStringLiteral("then add the new draws again.")), qPrintable(failed.text));
+        QVERIFY(TrackerWindow::find(WinnerFamily::Pick3) == t);
+        QVERIFY(t->display()->toPlainText().contains(QStringLiteral("4-5-6")));
+
+        // The way out the message gives: Restore Entries reads the file.
+        boxes.answers = {};
+        click(t->restoreButton());
+        QTRY_VERIFY(t->display()->toPlainText().contains(QStringLiteral("1-1-1")));
+        QVERIFY(t->display()->toPlainText().contains(QStringLiteral("3-3-3")));
     }
 
     void stoppedShutDownLeavesEveryWindowOpen()
