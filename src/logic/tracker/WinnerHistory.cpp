@@ -747,9 +747,10 @@ std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const Histor
             return error;
         }
     }
-    // Someone else's draws in the file are never overwritten unasked.
-    if (seen && whenChanged == WhenChanged::Refuse && found.kind == FoundFile::Read
-        && found.bytes != bytes && (!seen->known || found.bytes != seen->bytes))
+    // Someone else's draws in the file are never overwritten unasked. (A file that
+    // was never read and holds no draw has nothing to lose.)
+    if (seen && seen->known && whenChanged == WhenChanged::Refuse && found.kind == FoundFile::Read
+        && found.bytes != bytes && found.bytes != seen->bytes)
         return HistoryFileError{game.fileName,
                                 QStringLiteral("It was changed since it was last read or saved."),
                                 true};

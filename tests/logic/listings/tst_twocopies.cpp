@@ -8,6 +8,7 @@
 #include "tracker/WinnerHistory.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,12 +18,15 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <csignal>
+#include <grp.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -196,6 +200,27 @@ struct FolderHolder {
     }
 };
 
+// The user the copies run as in a folder they may not list: this one where it is
+// not root, else nobody (root may list any folder).
+struct Unprivileged {
+    uid_t uid = ::geteuid();
+    gid_t gid = ::getegid();
+    Unprivileged()
+    {
+        if (uid == 0)
+            uid = gid = 65534;
+    }
+    bool own(const QString &path) const
+    {
+        return ::geteuid() != 0 || ::lchown(QFile::encodeName(path).constData(), uid, gid) == 0;
+    }
+    // In the copy's own process, before it touches the folder.
+    bool become() const
+    {
+        return ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0);
+    }
+};
+
 struct PatienceGuard {
     explicit PatienceGuard(std::chrono::milliseconds patience) { setHistoryLockPatience(patience); }
     ~PatienceGuard() { setHistoryLockPatience(DefaultHistoryLockPatience); }
@@ -210,20 +235,57 @@ private slots:
     // Two processes load the same file, each adds a draw, and both save at once,
     // 200 times, while a third loads the file again and again: no round may lose a
     // draw that was reported saved (the second saver is told the file changed and
-    // would ask), and no load fails or finds the file empty.
+    // would ask), and no load fails or finds the file empty. The copies reach the
+    // file from one folder, or through symbolic links in folders of their own, or
+    // one from the file's own folder and one through a link.
+    void racingSavesLoseNothing_data()
+    {
+        QTest::addColumn<QString>("firstVia");
+        QTest::addColumn<QString>("secondVia");
+        QTest::addColumn<bool>("unlisted");
+        QTest::newRow("one folder") << "shared" << "shared" << false;
+        QTest::newRow("two links to one file") << "one" << "two" << false;
+        QTest::newRow("the file's folder and a link") << "shared" << "two" << false;
+        QTest::newRow("a link and a link to that link") << "one" << "three" << false;
+        QTest::newRow("a folder that cannot be listed") << "shared" << "shared" << true;
+    }
     void racingSavesLoseNothing()
     {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString path = QDir(folder.path()).filePath(pick3Game().fileName);
+        QFETCH(QString, firstVia);
+        QFETCH(QString, secondVia);
+        QFETCH(bool, unlisted);
+        QTemporaryDir top;
+        QVERIFY(top.isValid());
+        const QDir dir(top.path());
+        for (const char *name : {"shared", "one", "two", "three"})
+            QVERIFY(dir.mkdir(name));
+        const QString path = dir.filePath(QStringLiteral("shared/") + pick3Game().fileName);
         writeBytes(path, "999\r\n");
+        QVERIFY(QFile::link(path, dir.filePath("one/Pick3.vrn")));
+        QVERIFY(QFile::link("../shared/Pick3.vrn", dir.filePath("two/Pick3.vrn")));
+        QVERIFY(QFile::link("../one/Pick3.vrn", dir.filePath("three/Pick3.vrn")));
+        const QString firstFolder = dir.filePath(firstVia);
+        const QString secondFolder = dir.filePath(secondVia);
+        // A folder the copies may enter and write but not list: they run as a user
+        // of their own, since the system's permissions do not stop root.
+        std::optional<Unprivileged> user;
+        struct Listable { // again, for the folder's removal
+            QByteArray folder;
+            ~Listable() { ::chmod(folder.constData(), 0700); }
+        } listable{QFile::encodeName(dir.filePath("shared"))};
+        if (unlisted) {
+            user.emplace();
+            QVERIFY(user->own(top.path()) && user->own(dir.filePath("shared")) && user->own(path));
+            QCOMPARE(::chmod(QFile::encodeName(dir.filePath("shared")).constData(), 0300), 0);
+        }
+        const auto become = [&] { return !user || user->become(); };
 
         Copies copies;
-        Copy first = Copy::start([&](int in, int out) { return trackerCopy(folder.path(), in, out); });
+        Copy first = Copy::start([&](int in, int out) { return become() ? trackerCopy(firstFolder, in, out) : 3; });
         copies.running.push_back(&first);
-        Copy second = Copy::start([&](int in, int out) { return trackerCopy(folder.path(), in, out); });
+        Copy second = Copy::start([&](int in, int out) { return become() ? trackerCopy(secondFolder, in, out) : 3; });
         copies.running.push_back(&second);
-        Copy loader = Copy::start([&](int in, int out) { return loadingCopy(folder.path(), in, out); });
+        Copy loader = Copy::start([&](int in, int out) { return become() ? loadingCopy(firstFolder, in, out) : 3; });
         copies.running.push_back(&loader);
         QVERIFY(first.pid > 0 && second.pid > 0 && loader.pid > 0);
 
@@ -331,6 +393,40 @@ private slots:
         QCOMPARE(returnedAfterRelease, waits);
         QCOMPARE(readBytes(path), QByteArray(saving ? "456\r\n" : "123\r\n"));
         QCOMPARE(list[0], QString(saving ? "456" : "123"));
+    }
+
+    // Another copy that keeps the folder locked for longer than the patience, but
+    // goes on changing it (saves on a slow disk, one after another), is waited for:
+    // the load reads the file once the other lets go, where a holder that changes
+    // nothing makes it fail (below). The hook hears of the wait, once begun and
+    // once over.
+    void waitGoesOnWhileTheOtherCopySaves()
+    {
+        PatienceGuard patience(std::chrono::milliseconds(1000));
+        QTemporaryDir folder;
+        const QString path = QDir(folder.path()).filePath(pick3Game().fileName);
+        writeBytes(path, "123\r\n");
+        FolderHolder other(folder.path(), LOCK_EX);
+        QVERIFY(other.fd >= 0);
+        QList<bool> told;
+        setHistoryLockWaitHook([&](bool waiting) { told << waiting; });
+        std::thread otherCopy([&] {
+            // 2.5 s of saves, each replacing the file 100 ms after the last.
+            const QString copy = path + ".other";
+            for (int save = 0; save < 25; ++save) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                writeBytes(copy, QByteArray::number(100 + save) + "\r\n");
+                ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData());
+            }
+            other.release();
+        });
+        WinnerList list;
+        const auto error = LoadWinners(pick3Game(), folder.path(), list);
+        otherCopy.join();
+        setHistoryLockWaitHook({});
+        QVERIFY2(!error, qPrintable(error ? error->reason : QString()));
+        QCOMPARE(list[0], QString("124"));
+        QCOMPARE(told, (QList<bool>{true, false}));
     }
 
     // A copy that keeps the folder locked makes a save fail, saying so, with the file

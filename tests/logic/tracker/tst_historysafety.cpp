@@ -379,6 +379,47 @@ private slots:
         QVERIFY(!SaveWinners(pick3Game(), folder(), second, &secondSeen));
     }
 
+    // A save that was told nothing was read (the load failed) never replaces draws
+    // in the file, also when told to replace a changed file: nobody has seen them.
+    // A file with no draw, or already holding the new bytes, or none at all loses
+    // nothing and is written.
+    void drawsNeverReadAreNeverReplaced_data()
+    {
+        QTest::addColumn<QByteArray>("inFile");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("draws") << QByteArray("111\r\n222\r\n") << true;
+        QTest::newRow("one draw after blank lines") << QByteArray("\r\n\r\n111\r\n") << true;
+        QTest::newRow("blank lines only") << QByteArray("\r\n\r\n") << false;
+        QTest::newRow("empty") << QByteArray("") << false;
+        QTest::newRow("the new draws already") << QByteArray("456\r\n") << false;
+        QTest::newRow("missing") << QByteArray("<missing>") << false;
+    }
+    void drawsNeverReadAreNeverReplaced()
+    {
+        QFETCH(QByteArray, inFile);
+        QFETCH(bool, refused);
+        if (inFile != "<missing>")
+            writeBytes(pick3Path(), inFile);
+        WinnerList list;
+        list[0] = "456";
+        for (WhenChanged when : {WhenChanged::Refuse, WhenChanged::Replace}) {
+            HistoryFileSeen nothingRead;
+            const auto error = SaveWinners(pick3Game(), folder(), list, &nothingRead, when);
+            QCOMPARE(error.has_value(), refused);
+            if (!refused) {
+                QCOMPARE(readBytes(pick3Path()), QByteArray("456\r\n"));
+                QVERIFY(nothingRead.known);
+                return;
+            }
+            QVERIFY(error->unread);
+            QVERIFY(!error->changedOnDisk);
+            QVERIFY(!error->written);
+            QCOMPARE(error->reason, QString("It holds draws that the Tracker has not read, and they are not replaced."));
+            QCOMPARE(readBytes(pick3Path()), inFile);
+            QCOMPARE(othersThan({"Pick3.vrn"}), QStringList());
+        }
+    }
+
     void successfulSaveRemovesOldCopiesOfItsFile()
     {
         // Copies crashed saves left: only the same file's, older than a minute, go.

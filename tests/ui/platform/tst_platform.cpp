@@ -28,6 +28,10 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // A desktop whose style puts icons on dialog buttons (as on X11; the
@@ -77,7 +81,7 @@ private slots:
         QVERIFY(dynamic_cast<DesktopLauncher *>(services().launcher));
         QVERIFY(dynamic_cast<HelpWindowViewer *>(services().help));
         QCOMPARE(historyFilePath("Pick3.vrn"), QString("Pick3.vrn"));
-        services().historyFolder = "/home/user/draws";
+        services().historyFolder = QStringLiteral("/home/user/draws");
         QCOMPARE(historyFilePath("Pick3.vrn"), QString("/home/user/draws/Pick3.vrn"));
         {
             TestServices t;
@@ -88,14 +92,29 @@ private slots:
         QVERIFY(services().historyFolder.isEmpty());
     }
 
-    // The history folder is the current folder by its full path, taken at start-up:
-    // removed while the program runs and made again at the same path, it is where
-    // the history files are loaded and saved again.
-    void historyFolderMadeAgainWorks()
+    // The history folder is the current folder, taken at start-up by the bytes of
+    // its full path and held open: the history files are loaded and saved there
+    // after it has been removed and made again at the same path, after it has been
+    // renamed while the program runs, and whatever bytes its name holds.
+    void historyFolderIsFollowed_data()
     {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("made again") << QByteArray("draws") << "made again";
+        QTest::newRow("renamed") << QByteArray("draws") << "renamed";
+        QTest::newRow("moved into another folder") << QByteArray("draws") << "moved";
+        QTest::newRow("name not UTF-8") << QByteArray("draws \xff\xfe Lotto") << "";
+        QTest::newRow("name not UTF-8, renamed") << QByteArray("draws \xe9t\xe9") << "renamed";
+    }
+    void historyFolderIsFollowed()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, meanwhile);
         QTemporaryDir top;
-        const QString folder = QDir(top.path()).filePath("draws");
-        QVERIFY(QDir().mkpath(folder));
+        const QByteArray topPath = QFile::encodeName(top.path());
+        QByteArray folder = topPath + '/' + name;
+        QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+        const QByteArray file = "/Pick3.vrn";
         struct BackHome {
             QString was = QDir::currentPath();
             ~BackHome()
@@ -104,14 +123,40 @@ private slots:
                 resetServices();
             }
         } backHome;
-        QVERIFY(QDir::setCurrent(folder));
+        QCOMPARE(::chdir(folder.constData()), 0);
+        QCOMPARE(::close(::open((folder + file).constData(), O_WRONLY | O_CREAT, 0644)), 0);
         resetServices();
         readStartupEnvironment();
-        QCOMPARE(services().historyFolder, QFileInfo(folder).canonicalFilePath());
+        QCOMPARE(services().historyFolder.path(), folder);
 
-        QVERIFY(QDir(folder).removeRecursively());
-        QVERIFY(QDir().mkpath(folder));
-        writeBytes(QDir(folder).filePath("Pick3.vrn"), "123\r\n");
+        if (meanwhile == "made again") {
+            QVERIFY(QDir(QFile::decodeName(folder)).removeRecursively());
+            QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+        } else if (meanwhile == "renamed") {
+            const QByteArray renamed = topPath + "/renamed " + name;
+            QCOMPARE(::rename(folder.constData(), renamed.constData()), 0);
+            folder = renamed;
+        } else if (meanwhile == "moved") {
+            QCOMPARE(::mkdir((topPath + "/elsewhere").constData(), 0755), 0);
+            const QByteArray moved = topPath + "/elsewhere/" + name;
+            QCOMPARE(::rename(folder.constData(), moved.constData()), 0);
+            folder = moved;
+        }
+        // By the system's calls: a name that is not UTF-8 does not survive QFile.
+        const QByteArray path = folder + file;
+        const auto writeRaw = [&](const QByteArray &bytes) {
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            return fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() && ::close(fd) == 0;
+        };
+        const auto readRaw = [&] {
+            QByteArray bytes(4096, '\0');
+            const int fd = ::open(path.constData(), O_RDONLY);
+            const ssize_t n = fd >= 0 ? ::read(fd, bytes.data(), size_t(bytes.size())) : -1;
+            if (fd >= 0)
+                ::close(fd);
+            return bytes.left(qMax<ssize_t>(n, 0));
+        };
+        QVERIFY(writeRaw("123\r\n"));
         const QDate today(2024, 3, 9);
         ProgramState state;
         WinnerBook book(state, WinnerFamily::Pick3);
@@ -121,7 +166,9 @@ private slots:
         QVERIFY(!book.add("456"));
         const auto saved = book.save(services().historyFolder, today);
         QVERIFY2(!saved, qPrintable(saved ? saved->reason : QString()));
-        QCOMPARE(readBytes(QDir(folder).filePath("Pick3.vrn")), QByteArray("123\r\n456\r\n"));
+        QCOMPARE(readRaw(), QByteArray("123\r\n456\r\n"));
+        // The tracker's last-modified panel finds the file too.
+        QVERIFY(QFileInfo::exists(historyFilePath(services().historyFolder, pick3Game())));
     }
 
     // The texts of a file's time: the locale's short date, the long time
