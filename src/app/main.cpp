@@ -1,4 +1,5 @@
 #include "platform/EndSignals.h"
+#include "platform/Fonts.h"
 #include "platform/Services.h"
 #include "platform/WindowNames.h"
 #include "shell/MDIQuillaby.h"

@@ -2,7 +2,6 @@
 
 #include "engine/DrawFunction.h"
 
-#include <QFont>
 #include <QString>
 
 #include <functional>
@@ -67,7 +66,3 @@ QString historyFilePath(const QString &fileName);
 
 // Ends the program through services().endProgram (never call quit()).
 void endProgram(int code = 0);
-
-// The dialog font: Liberation Sans at the given point size, the default sans
-// font where Liberation Sans is missing.
-QFont dialogFont(qreal pointSize);
