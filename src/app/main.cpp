@@ -1,4 +1,5 @@
 #include "platform/EndSignals.h"
+#include "platform/Fonts.h"
 #include "platform/Services.h"
 #include "platform/WindowNames.h"
 #include "shell/MDIQuillaby.h"
@@ -93,8 +94,6 @@ int main(int argc, char *argv[])
     // The icon of every window (the main window takes the program's): read
     // from its files while the welcome screen is up, not before it.
     QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(programIcon()); });
-    // The exit screen stays its full time after the main window has gone.
-    QApplication::setQuitOnLastWindowClosed(false);
     readStartupEnvironment();
     if (qEnvironmentVariableIntValue("VARNEL_EXIT_AFTER_MENU_PAINT") == 1)
         app.installEventFilter(new MenuPaintedExit(&app));

@@ -1,6 +1,7 @@
 #include "listings/WinnersListing.h"
 
 #include "state/DateTimeText.h"
+#include "state/TextBlanks.h"
 
 #include "tracker/WinnerGames.h"
 
@@ -17,14 +18,6 @@ bool isDigitString(const QString &text)
         if (ch < u'0' || ch > u'9')
             return false;
     return true;
-}
-
-void appendBlanks(QString &out, int n)
-{
-    static constexpr char Run[] = "                                ";
-    constexpr int RunLength = int(sizeof Run) - 1;
-    for (; n > 0; n -= RunLength)
-        out.append(QLatin1StringView(Run, std::min(n, RunLength)));
 }
 
 // CombinationText written straight into `out`.

@@ -3,6 +3,7 @@
 #include "state/GameVariants.h"
 #include "state/ProgramState.h"
 #include "state/TableLookup.h"
+#include "state/TextBlanks.h"
 #include "tracker/WinnerGames.h"
 
 
@@ -21,14 +22,6 @@ std::span<const QString> readable(std::span<const QString> winners)
 }
 
 // ---- Writing into the one text of a report: no text of its own per cell ----
-
-void appendBlanks(QString &out, int n)
-{
-    static constexpr char Run[] = "                                ";
-    constexpr int RunLength = int(sizeof Run) - 1;
-    for (; n > 0; n -= RunLength)
-        out.append(QLatin1StringView(Run, std::min(n, RunLength)));
-}
 
 // QString::number(value).rightJustified(width, '0'), written in place.
 void appendPadded(QString &out, qint64 value, int width)

@@ -6,6 +6,7 @@
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
+#include "platform/TitleBars.h"
 #include "state/ProgramState.h"
 #include "state/TableLookup.h"
 

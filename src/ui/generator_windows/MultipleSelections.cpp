@@ -2,6 +2,7 @@
 
 #include "generator_windows/GeneratorGames.h"
 #include "platform/DialogKit.h"
+#include "platform/StatusHints.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

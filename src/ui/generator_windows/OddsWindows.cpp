@@ -1,6 +1,7 @@
 #include "generator_windows/OddsWindows.h"
 
 #include "generator_windows/GeneratorWindow.h"
+#include "platform/Fonts.h"
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"

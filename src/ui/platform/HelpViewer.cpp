@@ -1,5 +1,6 @@
 #include "platform/HelpViewer.h"
 
+#include "platform/Fonts.h"
 #include "platform/MessageService.h"
 #include "platform/Placement.h"
 #include "platform/Services.h"

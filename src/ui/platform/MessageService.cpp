@@ -152,7 +152,9 @@ MessageAnswer QtMessageService::show(MessageIcon icon, const QString &title, con
         box.exec();
         return MessageAnswer::Ok;
     }
-    // Without a Cancel button Esc does nothing: the question must be answered.
+    // The question must be answered (mustBeAnswered): the box swallows Esc
+    // itself (setting no escape button alone would not: see ProgramMessageBox)
+    // and refuses its close; its drawn title bar has no close box.
     box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
     box.mustBeAnswered = true;
     const int answer = box.exec();

@@ -57,6 +57,11 @@ void setGeometryTwips(QWidget *widget, int leftTwips, int topTwips, int widthTwi
                         twipsToPixels(widthTwips), twipsToPixels(heightTwips));
 }
 
+void placeTwips(QWidget *widget, const QRect &twips)
+{
+    setGeometryTwips(widget, twips.x(), twips.y(), twips.width(), twips.height());
+}
+
 QPoint placementPosition(Placement rule, QSize own, QSize main, QSize screen, int edge)
 {
     switch (rule) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -23,6 +24,8 @@ QSize twipsToPixels(int widthTwips, int heightTwips);
 void setClientSizeTwips(QWidget *widget, int widthTwips, int heightTwips);
 // Sets the widget's place (left, top) and size in twips inside its parent.
 void setGeometryTwips(QWidget *widget, int leftTwips, int topTwips, int widthTwips, int heightTwips);
+// The same from a rectangle in twips (left, top, width, height).
+void placeTwips(QWidget *widget, const QRect &twips);
 
 enum class Placement {
     FullScreen,            // 0, 0, the screen's full size (the main window)

@@ -74,15 +74,3 @@ void endProgram(int code)
     if (services().endProgram)
         services().endProgram(code);
 }
-
-QFont dialogFont(qreal pointSize)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    // Set, not inherited: a control keeps its full width when a caption of
-    // its parent's (a frame's title) is narrowed to fit.
-    font.setStretch(QFont::Unstretched);
-    return font;
-}

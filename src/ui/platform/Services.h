@@ -3,7 +3,6 @@
 #include "engine/DrawFunction.h"
 #include "tracker/HistoryFolder.h"
 
-#include <QFont>
 #include <QString>
 
 #include <functional>
@@ -69,7 +68,3 @@ QString historyFilePath(const QString &fileName);
 
 // Ends the program through services().endProgram (never call quit()).
 void endProgram(int code = 0);
-
-// The dialog font: Liberation Sans at the given point size, the default sans
-// font where Liberation Sans is missing.
-QFont dialogFont(qreal pointSize);

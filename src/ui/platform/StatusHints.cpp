@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <utility>
+
 namespace {
 
 class HintFilter : public QObject
@@ -91,6 +93,11 @@ void onMouseMove(QWidget *widget, std::function<void()> handler)
 void setHint(QWidget *control, const QString &hint)
 {
     onMouseMove(control, [hint] { setStatusText(hint); });
+}
+
+void setStateHint(QWidget *control, std::function<QString()> hint)
+{
+    onMouseMove(control, [hint = std::move(hint)] { setStatusText(hint()); });
 }
 
 void setHintClears(QWidget *background)

@@ -37,6 +37,9 @@ void attachStatusLabel(QLabel *label);
 
 void onMouseMove(QWidget *widget, std::function<void()> handler);
 void setHint(QWidget *control, const QString &hint);
+// A hint that follows a state: `hint()` is read at every mouse move over the
+// control; an empty text clears the line.
+void setStateHint(QWidget *control, std::function<QString()> hint);
 void setHintClears(QWidget *background);
 // Removes a widget's handler.
 void clearMouseMoveHandler(QWidget *widget);

@@ -1,8 +1,7 @@
 #include "platform/TitleBars.h"
 
-#include "platform/DialogKit.h"
-
 #include <QApplication>
+#include <QFrame>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -200,6 +199,30 @@ protected:
             window->activateWindow();
         });
         return false;
+    }
+};
+
+// The raised frame round a window, as large as the window whatever its size.
+class WindowBorder : public QFrame
+{
+public:
+    explicit WindowBorder(QWidget *window) : QFrame(window)
+    {
+        setObjectName(QStringLiteral("border"));
+        setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+        // Only drawn: the mouse over it is the mouse over the window's background.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(window->rect());
+        lower();
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return QFrame::eventFilter(watched, event);
     }
 };
 
@@ -446,4 +469,9 @@ QRect clientRect(const QWidget *window)
 void refuseMinimise(QWidget *window)
 {
     window->installEventFilter(new MinimiseRefusal(window));
+}
+
+void Kit::border(QWidget *window)
+{
+    new WindowBorder(window);
 }

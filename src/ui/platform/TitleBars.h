@@ -5,8 +5,11 @@
 class QStyle;
 class QStyleOptionTitleBar;
 
-// Title bars the program draws itself, and what a window manager may not do
-// to a modal window.
+// How a window is framed: the title bars the program draws itself, the
+// border of a window without a window manager's title bar, the small
+// title-bar style of the tool windows, and what a window manager may not do to
+// a modal window. The bottom floor of platform/: it uses nothing else of it,
+// and the dialogs, message boxes and the window registry build on it.
 //
 // A window manager decorates every top-level window as it sees fit: openbox,
 // for one, draws close, minimise and maximise buttons on every dialog with a
@@ -41,7 +44,6 @@ class DrawnTitleBar : public QWidget
 public:
     DrawnTitleBar(QWidget *window, TitleBarKind kind);
 
-    TitleBarKind kind() const { return m_kind; }
     // Where the caption is written, and where the close box is (empty without one).
     QRect captionRect() const;
     QRect closeBoxRect() const;
@@ -89,6 +91,15 @@ DrawnTitleBar *drawnTitleBar(const QWidget *window);
 // The window's client area: its rectangle inside its own drawn title bar and
 // edge, or the whole window when it has none.
 QRect clientRect(const QWidget *window);
+
+namespace Kit {
+
+// The border of a window without a title bar: a raised dialog frame around
+// the whole client area, behind the controls; it follows the window's size.
+// (drawOwnTitleBar gives a window its border itself.)
+void border(QWidget *window);
+
+} // namespace Kit
 
 // A modal window is never minimised: a window manager's minimise (a button,
 // a menu, a key) is answered by showing the window again, normal and active.

@@ -52,7 +52,7 @@ class QWidget;
 // A window that hides itself some other way (QDialog::accept()) is forgotten
 // and deleted too. Put a window's unload handling in closeEvent(). A window
 // may refuse a close request that is not an unload (a dialog without a control
-// box refuses Alt+F4: see ButtonsOnlyDialog in platform/DialogKit.h), but
+// box refuses Alt+F4: see platform/ButtonsOnlyDialog.h), but
 // never the unload itself: while isUnloading(window) holds, its closeEvent
 // accepts. Nothing refuses an unload; a window that ignores it anyway (a
 // QDialog whose reject() does nothing) is hidden regardless. The one exception

@@ -3,6 +3,7 @@
 
 #include "platform/AccessoryLauncher.h"
 #include "platform/Clock.h"
+#include "platform/Fonts.h"
 #include "platform/HelpViewer.h"
 #include "platform/MessageService.h"
 #include "platform/Placement.h"

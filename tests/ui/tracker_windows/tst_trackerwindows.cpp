@@ -549,7 +549,7 @@ private slots:
 
         QTest::keyClick(display, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         if (key == Qt::Key_Menu) { // as the desktop follows the Menu key
-            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5));
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), display->mapToGlobal(QPoint(5, 5)));
             QApplication::sendEvent(display, &request);
         }
         QCOMPARE(clipboard->text(), copies ? display->toPlainText() : QStringLiteral("old"));

@@ -1,0 +1,155 @@
+#include "platform/Keyboard.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+class EnterPresses : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (!button || button->autoDefault() || button->isDefault())
+            return false; // Qt presses it itself
+        event->accept();
+        if (button->isEnabled())
+            button->click();
+        return true; // once: the window never sees this Enter
+    }
+};
+
+class KeyBar : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *bar = qobject_cast<QScrollBar *>(watched);
+        if (!bar)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+        switch (key->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up: action = QAbstractSlider::SliderSingleStepSub; break;
+        case Qt::Key_Right:
+        case Qt::Key_Down: action = QAbstractSlider::SliderSingleStepAdd; break;
+        case Qt::Key_PageUp: action = QAbstractSlider::SliderPageStepSub; break;
+        case Qt::Key_PageDown: action = QAbstractSlider::SliderPageStepAdd; break;
+        case Qt::Key_Home: action = QAbstractSlider::SliderToMinimum; break;
+        case Qt::Key_End: action = QAbstractSlider::SliderToMaximum; break;
+        default: return false;
+        }
+        event->accept();
+        if (bar->isEnabled())
+            bar->triggerAction(action); // one valueChanged, also with tracking off
+        return true;
+    }
+};
+
+// The options of one group: the auto-exclusive option buttons of one parent.
+QList<QRadioButton *> groupOf(QRadioButton *option)
+{
+    QList<QRadioButton *> group;
+    if (QWidget *parent = option->parentWidget())
+        for (QRadioButton *o : parent->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+            if (o->autoExclusive())
+                group << o;
+    return group;
+}
+
+// Tab enters a group of options at its chosen option: only that one is a Tab
+// stop (the others still take the focus by a click or an arrow key). A group
+// with no option chosen keeps every option a Tab stop.
+void tabStopsFollowTheChoice(QRadioButton *option)
+{
+    const QList<QRadioButton *> group = groupOf(option);
+    const bool chosen = std::any_of(group.begin(), group.end(), [](QRadioButton *o) { return o->isChecked(); });
+    for (QRadioButton *o : group) {
+        const bool stop = !chosen || o->isChecked();
+        o->setFocusPolicy(stop ? Qt::FocusPolicy(o->focusPolicy() | Qt::TabFocus)
+                               : Qt::FocusPolicy(o->focusPolicy() & ~Qt::TabFocus));
+    }
+}
+
+class FocusShownFromTheStart : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (widget->isWindow())
+                widget->setAttribute(Qt::WA_KeyboardFocusChange); // what the style reads to show the mark
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+namespace Kit {
+
+void pressOnEnter(QPushButton *button)
+{
+    button->installEventFilter(new EnterPresses(button));
+}
+
+void keyBar(QScrollBar *bar)
+{
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->installEventFilter(new KeyBar(bar));
+}
+
+void tabEntersAtTheChoice(QRadioButton *option)
+{
+    QObject::connect(option, &QRadioButton::toggled, option, [option] { tabStopsFollowTheChoice(option); });
+}
+
+void nameAfterCaption(QWidget *control, QWidget *window, const QString &untitled)
+{
+    auto name = [control, window, untitled] {
+        const QString caption = window->windowTitle();
+        control->setAccessibleName(caption.isEmpty() ? untitled : caption);
+    };
+    name();
+    QObject::connect(window, &QWidget::windowTitleChanged, control, name);
+}
+
+void showFocusFromTheStart()
+{
+    static QPointer<QObject> installed;
+    if (installed || !qApp)
+        return;
+    installed = new FocusShownFromTheStart(qApp);
+    qApp->installEventFilter(installed);
+}
+
+} // namespace Kit
