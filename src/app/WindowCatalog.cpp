@@ -8,10 +8,7 @@
 #include "shell/GameMenus.h"
 #include "shell/InfoScreens.h"
 #include "shell/frmLucky.h"
-#include "tracker_windows/FindPanel.h"
-#include "tracker_windows/StatsWindow.h"
 #include "tracker_windows/TrackerWindow.h"
-#include "tracker_windows/WinnerEntryDialog.h"
 
 // Every window of the program, by name: its kind, its placement rule and how
 // it is made. The menus and screens are registered here; every other area
@@ -68,12 +65,9 @@ void registerProgramWindows()
     // frmCustomMultiple (Child, LeftEdgeCentredDown).
     registerCustomWindows();
 
-    // The trackers (Child, CentredOnMain), their Add/Remove dialogs, statistics
-    // windows and Find/Highlight panels. A tracker makes these three itself and
-    // hands each its session; asked for by name alone, one is made only for
-    // the family's open tracker.
+    // The trackers (Child, CentredOnMain), and with them their Add/Remove
+    // dialogs, statistics windows and Find/Highlight panels. A tracker makes
+    // these three itself and hands each its session; asked for by name alone,
+    // one is made only for the family's open tracker.
     registerTrackerWindows();
-    registerWinnerEntryDialogs();
-    registerStatsWindows();
-    registerFindPanels();
 }

@@ -1,13 +1,7 @@
 #include "platform/EndSignals.h"
 
-#include "platform/ProgramEvents.h"
-#include "platform/WindowRegistry.h"
-
-#include <QApplication>
-#include <QMainWindow>
-#include <QObject>
+#include <QCoreApplication>
 #include <QSocketNotifier>
-#include <QTimer>
 
 #include <cerrno>
 #include <csignal>
@@ -28,18 +22,16 @@ extern "C" void endSignalArrived(int signal)
     errno = saved;
 }
 
-// Reads the pipe on the user-interface thread and asks for the Exit.
+} // namespace
+
+// Reads the pipe on the user-interface thread and reports what it found.
 class EndSignalReader : public QObject
 {
 public:
     explicit EndSignalReader(QObject *parent) : QObject(parent), m_notifier(g_pipe[0], QSocketNotifier::Read, this)
     {
         connect(&m_notifier, &QSocketNotifier::activated, this, [this] { readPipe(); });
-        m_waitForModal.setInterval(100);
-        connect(&m_waitForModal, &QTimer::timeout, this, [this] { exitWhenNoModal(); });
     }
-
-    int count = 0;
 
 private:
     void readPipe()
@@ -49,7 +41,7 @@ private:
         for (;;) {
             const ssize_t n = ::read(g_pipe[0], bytes, sizeof bytes);
             if (n > 0) {
-                count += int(n);
+                endSignals().m_read += int(n);
                 any = true;
                 continue;
             }
@@ -58,33 +50,21 @@ private:
             break; // empty (EAGAIN) or closed
         }
         if (any)
-            exitWhenNoModal();
-    }
-
-    void exitWhenNoModal()
-    {
-        if (registry().shuttingDown()) {
-            m_waitForModal.stop(); // the Exit under way asks its own questions
-            return;
-        }
-        const QMainWindow *main = registry().mainWindow();
-        if (QApplication::activeModalWidget() || !main || !main->isVisible()) {
-            // A question is up (or the start-up's welcome screen): the Exit
-            // follows once it is answered and the main window is on view.
-            m_waitForModal.start();
-            return;
-        }
-        m_waitForModal.stop();
-        programEvents().requestExit();
+            emit endSignals().endRequested();
     }
 
     QSocketNotifier m_notifier;
-    QTimer m_waitForModal;
 };
 
+namespace {
 EndSignalReader *g_reader = nullptr;
-
 } // namespace
+
+EndSignals &endSignals()
+{
+    static EndSignals *signals_ = new EndSignals; // lives for the whole run
+    return *signals_;
+}
 
 void watchEndSignals()
 {
@@ -110,5 +90,5 @@ void watchEndSignals()
 
 int endSignalsRead()
 {
-    return g_reader ? g_reader->count : 0;
+    return endSignals().read();
 }

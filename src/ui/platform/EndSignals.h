@@ -1,22 +1,35 @@
 #pragma once
 
+#include <QObject>
+
 // The end signals: SIGTERM (a log-out, the system's shut-down, `kill`), SIGHUP
-// (the terminal the program was started from closes) and SIGINT (Ctrl+C there)
-// are taken as the File menu's Exit: the same shut-down, with the same
-// questions, so that no typed draw goes without being asked for.
+// (the terminal the program was started from closes) and SIGINT (Ctrl+C there).
 //
-// The handler itself only writes the signal's number into a pipe (all it may
-// safely do); the pipe is read on the user-interface thread, which then asks
-// for the Exit (programEvents().requestExit()):
-//   - while a shut-down is already under way (its questions are up, or the
-//     exit screen is on), a signal adds nothing to it;
-//   - while a modal window is up (a question, the Add/Remove dialog, the
-//     welcome screen), the signal answers and closes nothing: the Exit follows
-//     as soon as no modal window is up any more and the main window is on
-//     view (and no shut-down has started meanwhile);
-//   - otherwise the Exit runs at once.
-// A signal that was ignored when the program started (nohup, a background
-// job) stays ignored.
+// The platform only reports them: the handler itself writes the signal's
+// number into a pipe (all it may safely do), the pipe is read on the
+// user-interface thread, and endSignals() says endRequested. What a signal
+// means is the listener's to decide (the main window takes it as the File
+// menu's Exit, once no modal window is up). A signal that was ignored when the
+// program started (nohup, a background job) stays ignored.
+class EndSignals : public QObject
+{
+    Q_OBJECT
+public:
+    // How many end signals have been read from the pipe so far.
+    int read() const { return m_read; }
+
+signals:
+    // One or more end signals arrived: said once for every read of the pipe
+    // that found any, however many came together.
+    void endRequested();
+
+private:
+    friend class EndSignalReader;
+    int m_read = 0;
+};
+
+// The one reporter for the run (it reports nothing until watchEndSignals()).
+EndSignals &endSignals();
 
 // Installs the handlers and the pipe reader. Call once, with the application
 // object made and before the first window; further calls do nothing.

@@ -2,6 +2,7 @@
 
 #include "platform/AccessoryLauncher.h"
 #include "platform/DialogKit.h"
+#include "platform/EndSignals.h"
 #include "platform/HelpViewer.h"
 #include "platform/MessageService.h"
 #include "platform/Placement.h"
@@ -110,6 +111,7 @@ MDIQuillaby::MDIQuillaby(QWidget *parent) : QMainWindow(parent), m_caption(MenuC
     connect(&programEvents(), &ProgramEvents::luckyNumberModeChanged, this,
             &MDIQuillaby::luckyNumberModeChanged);
     connect(&programEvents(), &ProgramEvents::exitRequested, this, [this] { close(); });
+    connect(&endSignals(), &EndSignals::endRequested, this, &MDIQuillaby::endSignalArrived);
     updateMenus();
 }
 
@@ -392,4 +394,45 @@ void MDIQuillaby::closeEvent(QCloseEvent *event)
         thanks->show();
     else
         QTimer::singleShot(services().screenTimeMs, qApp, [] { endProgram(0); });
+}
+
+// ---- end signals ---------------------------------------------------------------------
+
+void MDIQuillaby::endSignalArrived()
+{
+    // A signal while a shut-down is already under way (its questions are up,
+    // or the exit screen is on) adds nothing to it.
+    if (registry().shuttingDown())
+        return;
+    m_endPending = true;
+    exitIfEndPending();
+}
+
+void MDIQuillaby::exitIfEndPending()
+{
+    if (!m_endPending)
+        return;
+    if (registry().shuttingDown()) {
+        m_endPending = false; // the Exit under way asks its own questions
+        return;
+    }
+    // A question or another modal window is up (at start-up, the welcome
+    // screen): the signal answers and closes nothing. The Exit follows when
+    // the last modal window closes (WindowUnblocked) or the window shows.
+    if (QApplication::activeModalWidget() || !isVisible())
+        return;
+    m_endPending = false;
+    close(); // the File menu's Exit
+}
+
+bool MDIQuillaby::event(QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    const bool handled = QMainWindow::event(event);
+    // Looked at once the event is through: the modal window that closed is
+    // out of its loop, the window that showed is in place, and a question of
+    // the Exit never comes up from inside another window's hide or show.
+    if (m_endPending && (type == QEvent::WindowUnblocked || type == QEvent::Show))
+        QMetaObject::invokeMethod(this, &MDIQuillaby::exitIfEndPending, Qt::QueuedConnection);
+    return handled;
 }

@@ -18,7 +18,9 @@ class QStatusBar;
 // gives its caption and, from the Main Menu's first load on, makes the items
 // that start disabled usable; ProgramEvents tells it of Lucky Number mode
 // (kept in ProgramState's LuckyNumberMode, which the Configure menu's check
-// marks show) and of the Exit buttons. updateMenus() draws all of it.
+// marks show) and of the Exit buttons, and the platform's EndSignals of an end
+// signal (SIGTERM, SIGHUP, SIGINT), which it takes as the File menu's Exit.
+// updateMenus() draws all of it.
 class MDIQuillaby : public QMainWindow
 {
     Q_OBJECT
@@ -50,6 +52,9 @@ protected:
     // stops the shut-down: the main window stays, and a later Exit starts it
     // again.
     void closeEvent(QCloseEvent *event) override;
+    // The moments a waiting end signal's Exit may come: the window shows, or
+    // the last modal window that blocked it closes (WindowUnblocked).
+    bool event(QEvent *event) override;
 
 private:
     // When an item can be used, and which check mark it shows.
@@ -76,6 +81,9 @@ private:
     void mnuHelpContents_Click();
     void mnuHelpDisclaimer_Click();
     void mnuHelpAbout_Click();
+    // An end signal: the File menu's Exit, at once or once it may run.
+    void endSignalArrived();
+    void exitIfEndPending();
 
     // Menus and items, named as the program names them (also their objectName).
     QMenu *mnuFile, *mnuConfig, *mnuOptionStatus, *mnuAccessories, *mnuHelp;
@@ -95,4 +103,5 @@ private:
     bool m_modeShown = false;    // the marks of the mode show once a mode is set
     bool m_statusShown = true;
     bool m_unloaded = false;
+    bool m_endPending = false; // an end signal waits for its Exit
 };

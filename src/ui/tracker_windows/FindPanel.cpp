@@ -9,84 +9,12 @@
 #include "tracker/FamilyRows.h"
 #include "tracker_windows/TrackerFamilies.h"
 #include "tracker_windows/TrackerSession.h"
-#include "tracker_windows/TrackerWindow.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextCursor>
-#include <QTextEdit>
-
-#include <algorithm>
-
-// ---- Finding and marking -------------------------------------------------------------
-
-HighlightStyle highlightStyle(HighlightColour colour)
-{
-    switch (colour) {
-    case HighlightColour::Red: return {QColor(255, 0, 0), true};
-    case HighlightColour::Magenta: return {QColor(255, 0, 255), true};
-    case HighlightColour::Blue: return {QColor(0, 0, 255), true};
-    case HighlightColour::White: return {QColor(255, 255, 255), true};
-    case HighlightColour::Black: break;
-    }
-    return {QColor(0, 0, 0), false};
-}
-
-int markAllInDisplay(QTextEdit *display, const QString &word, int from, HighlightStyle style)
-{
-    // The plain text's indexes are the document's positions.
-    const QString text = display->toPlainText();
-    QTextCharFormat mark;
-    mark.setFontUnderline(style.underline);
-    mark.setForeground(style.colour);
-    const int length = int(word.size());
-
-    QTextCursor edit(display->document());
-    edit.beginEditBlock();
-    int last = -1;
-    for (const int at : wholeWordHits(text, word, from)) {
-        edit.setPosition(at);
-        edit.setPosition(at + length, QTextCursor::KeepAnchor);
-        edit.mergeCharFormat(mark);
-        last = at;
-    }
-    if (last < 0) {
-        // Nothing matched: the style goes on what the user had selected.
-        const QTextCursor standing = display->textCursor();
-        if (standing.hasSelection()) {
-            edit.setPosition(standing.anchor());
-            edit.setPosition(standing.position(), QTextCursor::KeepAnchor);
-            edit.mergeCharFormat(mark);
-        }
-    }
-    edit.endEditBlock();
-
-    if (last >= 0) {
-        QTextCursor match(display->document());
-        match.setPosition(last);
-        match.setPosition(last + length, QTextCursor::KeepAnchor);
-        display->setTextCursor(match);
-    }
-    return last;
-}
-
-void applyHighlight(QTextEdit *display, HighlightStyle style)
-{
-    QTextCursor selection = display->textCursor();
-    if (!selection.hasSelection())
-        return;
-    QTextCharFormat mark;
-    mark.setFontUnderline(style.underline);
-    mark.setForeground(style.colour);
-    selection.mergeCharFormat(mark);
-}
-
-// ---- The panel ------------------------------------------------------------------------
 
 namespace {
 
@@ -274,13 +202,8 @@ QRadioButton *FindPanel::colourOption(HighlightColour colour) const
 
 bool FindPanel::statsOpen() const
 {
-    // The session tells; a report box must be there too.
-    return m_session.statsOpen() && m_session.reportView();
-}
-
-QTextEdit *FindPanel::statsDisplay() const
-{
-    return m_session.reportView();
+    // The statistics window tells the session while it is open.
+    return m_session.statsOpen();
 }
 
 HighlightStyle FindPanel::chosenStyle() const
@@ -304,25 +227,23 @@ void FindPanel::statsToggled(bool checked)
 
 void FindPanel::manualHighlight()
 {
-    QTextEdit *listing = m_session.listingView();
     // The listing is looked at whichever place is chosen.
-    if (listing->document()->isEmpty()) {
+    if (m_session.listingBlank()) {
         showMessage(MessageIcon::Exclamation, QString::fromLatin1(Texts::NothingTitle),
                     QString::fromLatin1(Texts::NothingToHighlight));
         return;
     }
     if (m_tracker->isChecked())
-        applyHighlight(listing, chosenStyle());
+        m_session.markSelection(SessionText::Listing, chosenStyle());
     else if (m_stats->isChecked() && statsOpen())
-        applyHighlight(statsDisplay(), chosenStyle());
+        m_session.markSelection(SessionText::Report, chosenStyle());
 }
 
 void FindPanel::autoFind()
 {
-    QTextEdit *listing = m_session.listingView();
     const QString word = m_findBox->text(); // as typed, blanks included
     // The listing is looked at whichever place is chosen.
-    if (listing->document()->isEmpty()) {
+    if (m_session.listingBlank()) {
         showMessage(MessageIcon::Exclamation, QString::fromLatin1(Texts::NothingTitle),
                     QString::fromLatin1(Texts::NothingToSearch));
         return;
@@ -335,16 +256,17 @@ void FindPanel::autoFind()
     }
 
     const QString titleGame = QString::fromLatin1(rowOf(m_family).titleGame);
-    QTextEdit *target = nullptr;
-    QPointer<QWidget> searched;
+    const TrackerFamily &windows = trackerFamily(m_family);
+    SessionText text;
+    QString searchedName; // the window that shows the text
     QString title;
     if (m_tracker->isChecked()) {
-        target = listing;
-        searched = listing->parentWidget(); // the tracker
+        text = SessionText::Listing;
+        searchedName = windows.windowName;
         title = titleGame + QStringLiteral(" Find (Tracker)");
     } else if (m_stats->isChecked() && statsOpen()) {
-        target = statsDisplay();
-        searched = target->parentWidget(); // the statistics window
+        text = SessionText::Report;
+        searchedName = windows.statsName;
         title = titleGame + QStringLiteral(" Find (Stats)");
     } else {
         showMessage(MessageIcon::Exclamation, QString::fromLatin1(Texts::CannotSearchStatsTitle),
@@ -358,11 +280,14 @@ void FindPanel::autoFind()
     // standing: each match, and once more the last one. All of it is one edit
     // of the display, which then shows the last match selected.
     constexpr int FirstFindAt = 1;
-    markAllInDisplay(target, word, FirstFindAt, chosenStyle());
+    m_session.markAll(text, word, FirstFindAt, chosenStyle());
     showMessage(MessageIcon::Information, title, QString::fromLatin1(Texts::Completed));
-    if (searched) {
+    // The window searched comes forward with the focus in its text, where the
+    // last match stands selected. Looked up again: it may have gone while the
+    // message was up (and the session with it, when it was the tracker).
+    if (QWidget *searched = registry().find(searchedName)) {
         activateChild(searched);
-        target->setFocus(); // the last match stands selected
+        m_session.focusText(text);
     } else if (registry().isOpen(this)) {
         // The window searched went while the message was up: back to the
         // find box.
@@ -383,12 +308,15 @@ void FindPanel::closeEvent(QCloseEvent *e)
     QWidget::closeEvent(e);
 }
 
-void registerFindPanels()
+void registerFindPanels(const OpenSession &sessionOf)
 {
     WindowRegistry &r = registry();
     for (const FindPanelRow &row : FindPanelTable) {
         const WinnerFamily family = row.family;
         r.registerFactory(FindPanel::nameOf(family), {.placement = Placement::TopEdgeCentredAcross, .closeBox = true},
-                          [family] { return TrackerWindow::forOpenTracker<FindPanel>(family); });
+                          [family, sessionOf]() -> QWidget * {
+                              TrackerSession *session = sessionOf(family);
+                              return session ? new FindPanel(family, *session) : nullptr;
+                          });
     }
 }

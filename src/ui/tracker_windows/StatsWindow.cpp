@@ -11,8 +11,8 @@
 #include "tracker/FamilyRows.h"
 #include "tracker_windows/TextFit.h"
 #include "tracker_windows/TrackerFamilies.h"
+#include "tracker_windows/TextMarks.h"
 #include "tracker_windows/TrackerSession.h"
-#include "tracker_windows/TrackerWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -129,10 +129,23 @@ StatsWindow::StatsWindow(WinnerFamily family, TrackerSession &session, QWidget *
     Kit::copyOnRightButton(m_box, QString::fromLatin1(CopyMessage));
     setFocusProxy(m_box);
 
-    // The load tells the session the window is open; its reports come from there.
-    m_session.setReportView(m_box);
+    // The load tells the session the window is open; its reports, and the
+    // Find/Highlight panel's requests for the report, come from there.
     m_session.setStatsOpen(true);
     connect(&m_session, &TrackerSession::reportReady, this, &StatsWindow::setReport);
+    connect(&m_session, &TrackerSession::markAllRequested, this,
+            [this](SessionText text, const QString &word, int from, HighlightStyle style) {
+                if (text == SessionText::Report)
+                    markAllInDisplay(m_box, word, from, style);
+            });
+    connect(&m_session, &TrackerSession::markSelectionRequested, this, [this](SessionText text, HighlightStyle style) {
+        if (text == SessionText::Report)
+            applyHighlight(m_box, style);
+    });
+    connect(&m_session, &TrackerSession::textFocusRequested, this, [this](SessionText text) {
+        if (text == SessionText::Report)
+            m_box->setFocus();
+    });
 }
 
 const QString &StatsWindow::nameOf(WinnerFamily family)
@@ -183,12 +196,15 @@ void StatsWindow::closeEvent(QCloseEvent *e)
     QWidget::closeEvent(e);
 }
 
-void registerStatsWindows()
+void registerStatsWindows(const OpenSession &sessionOf)
 {
     WindowRegistry &r = registry();
     for (const StatsWindowRow &row : StatsWindowTable) {
         const WinnerFamily family = row.family;
         r.registerFactory(StatsWindow::nameOf(family), {.placement = Placement::LeftEdgeCentredDown, .closeBox = true},
-                          [family] { return TrackerWindow::forOpenTracker<StatsWindow>(family); });
+                          [family, sessionOf]() -> QWidget * {
+                              TrackerSession *session = sessionOf(family);
+                              return session ? new StatsWindow(family, *session) : nullptr;
+                          });
     }
 }

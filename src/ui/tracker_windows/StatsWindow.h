@@ -1,12 +1,12 @@
 #pragma once
 
 #include "tracker/WinnerGames.h"
+#include "tracker_windows/TrackerSession.h"
 
 #include <QSize>
 #include <QWidget>
 
 class QTextEdit;
-class TrackerSession;
 struct StatsReport;
 
 // A statistics window (frmPick3PrintStats, frmPick4PrintStats,
@@ -17,9 +17,10 @@ struct StatsReport;
 // clipboard.
 //
 // The tracker opens it and hands it its session. The window's load tells the
-// session the statistics are open and registers the report box as its report
-// view; its unload (close box, the tracker's close, the program's end) tells
-// it they are closed. The tracker unloads it before the session goes.
+// session the statistics are open; its unload (close box, the tracker's close,
+// the program's end) tells it they are closed. While open it answers the
+// session's Find/Highlight requests for the report on its own report box. The
+// tracker unloads it before the session goes.
 class StatsWindow : public QWidget
 {
     Q_OBJECT
@@ -56,6 +57,7 @@ private:
 };
 
 // Registers the five statistics windows with the window registry. Asked for by
-// name alone, a window is made for the family's open tracker, with its
-// session; with no tracker open there is nothing to show and none is made.
-void registerStatsWindows();
+// name alone, a window is made with the session of the family's open tracker
+// (`sessionOf`); with no tracker open there is nothing to show and none is
+// made.
+void registerStatsWindows(const OpenSession &sessionOf);

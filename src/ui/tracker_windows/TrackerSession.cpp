@@ -3,8 +3,6 @@
 #include "reports/StatsReports.h"
 #include "state/ProgramState.h"
 
-#include <QTextEdit>
-
 TrackerSession::TrackerSession(WinnerFamily family, QObject *parent)
     : QObject(parent)
     , m_book(ProgramState::instance(), family)
@@ -52,28 +50,22 @@ void TrackerSession::setStatsOpen(bool open)
     emit statsOpenChanged(open);
 }
 
-QTextEdit *TrackerSession::listingView() const
-{
-    return m_listingView;
-}
-
-void TrackerSession::setListingView(QTextEdit *view)
-{
-    m_listingView = view;
-}
-
-QTextEdit *TrackerSession::reportView() const
-{
-    return m_reportView;
-}
-
-void TrackerSession::setReportView(QTextEdit *view)
-{
-    m_reportView = view;
-}
-
 void TrackerSession::showReport(const StatsReport &report)
 {
     emit reportReady(report);
 }
 
+void TrackerSession::markAll(SessionText text, const QString &word, int from, HighlightStyle style)
+{
+    emit markAllRequested(text, word, from, style);
+}
+
+void TrackerSession::markSelection(SessionText text, HighlightStyle style)
+{
+    emit markSelectionRequested(text, style);
+}
+
+void TrackerSession::focusText(SessionText text)
+{
+    emit textFocusRequested(text);
+}

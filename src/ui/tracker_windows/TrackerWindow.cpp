@@ -15,6 +15,7 @@
 #include "tracker_windows/FindPanel.h"
 #include "tracker_windows/StatsWindow.h"
 #include "tracker_windows/TextFit.h"
+#include "tracker_windows/TextMarks.h"
 #include "tracker_windows/TrackerFamilies.h"
 #include "tracker_windows/TrackerSession.h"
 #include "tracker_windows/WinnerEntryDialog.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -124,7 +126,22 @@ void TrackerWindow::buildControls()
     setTabOrder(m_save, m_return);
     setTabOrder(m_return, m_display);
 
-    m_session->setListingView(m_display);
+    // The listing answers the Find/Highlight panel's requests on its own display.
+    connect(m_display->document(), &QTextDocument::contentsChanged, this,
+            [this] { m_session->setListingBlank(m_display->document()->isEmpty()); });
+    connect(m_session, &TrackerSession::markAllRequested, this,
+            [this](SessionText text, const QString &word, int from, HighlightStyle style) {
+                if (text == SessionText::Listing)
+                    markAllInDisplay(m_display, word, from, style);
+            });
+    connect(m_session, &TrackerSession::markSelectionRequested, this, [this](SessionText text, HighlightStyle style) {
+        if (text == SessionText::Listing)
+            applyHighlight(m_display, style);
+    });
+    connect(m_session, &TrackerSession::textFocusRequested, this, [this](SessionText text) {
+        if (text == SessionText::Listing)
+            m_display->setFocus();
+    });
     connect(m_session, &TrackerSession::listChanged, this, &TrackerWindow::showListing);
     connect(m_session, &TrackerSession::statsOpenChanged, this, &TrackerWindow::showCompileCaption);
 
@@ -464,4 +481,13 @@ void registerTrackerWindows()
     for (WinnerFamily family : {WinnerFamily::Pick3, WinnerFamily::Pick4, WinnerFamily::Power, WinnerFamily::Pick5,
                                 WinnerFamily::Pick6})
         r.registerFactory(trackerFamily(family).windowName, child, [family] { return new TrackerWindow(family); });
+
+    // The windows a tracker opens, made with its session.
+    const OpenSession sessionOf = [](WinnerFamily family) -> TrackerSession * {
+        TrackerWindow *tracker = TrackerWindow::find(family);
+        return tracker ? tracker->session() : nullptr;
+    };
+    registerWinnerEntryDialogs(sessionOf);
+    registerStatsWindows(sessionOf);
+    registerFindPanels(sessionOf);
 }

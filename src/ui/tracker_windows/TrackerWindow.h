@@ -69,17 +69,6 @@ public:
     // The family's tracker: the open one, or nullptr.
     static TrackerWindow *find(WinnerFamily family);
 
-    // One of the tracker's windows (Add/Remove dialog, statistics window,
-    // Find/Highlight panel) asked for by name alone: made for the family's
-    // open tracker with its session, as the tracker makes it; nullptr (none
-    // made) while no tracker of the family is open.
-    template <class Window>
-    static Window *forOpenTracker(WinnerFamily family)
-    {
-        TrackerWindow *tracker = find(family);
-        return tracker ? new Window(family, *tracker->m_session) : nullptr;
-    }
-
 protected:
     void closeEvent(QCloseEvent *e) override;
 
@@ -116,5 +105,9 @@ private:
     bool m_closing = false; // the close question, or the save it asked for, is under way
 };
 
-// Registers the five trackers with the window registry.
+// Registers the five trackers with the window registry, and with them the
+// windows each tracker opens (Add/Remove dialogs, statistics windows,
+// Find/Highlight panels): asked for by name alone, one of those is made with
+// the session of the family's open tracker, and none while no tracker of the
+// family is open.
 void registerTrackerWindows();

@@ -9,7 +9,6 @@
 #include "tracker/FamilyRows.h"
 #include "tracker_windows/TrackerFamilies.h"
 #include "tracker_windows/TrackerSession.h"
-#include "tracker_windows/TrackerWindow.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -181,13 +180,16 @@ void WinnerEntryDialog::removeLast()
     m_box->setFocus();
 }
 
-void registerWinnerEntryDialogs()
+void registerWinnerEntryDialogs(const OpenSession &sessionOf)
 {
     WindowRegistry &r = registry();
     const WindowOptions dialog{WindowKind::TopLevel, Placement::CentredOnMain, true, /*unloadClearsStatus=*/false};
     for (const EntryDialogRow &s : EntryDialogTable) {
         const WinnerFamily family = s.family;
         r.registerFactory(trackerFamily(family).entryName, dialog,
-                          [family] { return TrackerWindow::forOpenTracker<WinnerEntryDialog>(family); });
+                          [family, sessionOf]() -> QWidget * {
+                              TrackerSession *session = sessionOf(family);
+                              return session ? new WinnerEntryDialog(family, *session) : nullptr;
+                          });
     }
 }

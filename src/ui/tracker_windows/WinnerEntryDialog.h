@@ -2,11 +2,11 @@
 
 #include "platform/DialogKit.h"
 #include "tracker/WinnerGames.h"
+#include "tracker_windows/TrackerSession.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TrackerSession;
 
 // A winner Add/Remove dialog (frmPick3StatEntry, frmPick4StatEntry,
 // frmPowerStatEntry, frmPick5StatEntry, frmPick6StatEntry), shown modally by
@@ -53,6 +53,7 @@ private:
 };
 
 // Registers the five Add/Remove dialogs with the window registry. Asked for by
-// name alone, a dialog is made for the family's open tracker, with its
-// session; with no tracker open there is no list to edit and none is made.
-void registerWinnerEntryDialogs();
+// name alone, a dialog is made with the session of the family's open tracker
+// (`sessionOf`); with no tracker open there is no list to edit and none is
+// made.
+void registerWinnerEntryDialogs(const OpenSession &sessionOf);

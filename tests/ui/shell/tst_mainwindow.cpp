@@ -6,6 +6,7 @@
 #include "common/ScriptedDraw.h"
 
 #include "shell/GameMenus.h"
+#include "platform/EndSignals.h"
 #include "platform/ProgramDraw.h"
 
 #include <QAction>
@@ -24,6 +25,9 @@
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -156,6 +160,29 @@ private slots:
         QCOMPARE(seen, QStringList{"checked"});
         QVERIFY(registry().find("frmOpeningChoices"));
         QCOMPARE(ProgramState::instance().HelpFilePath, QString("varnel.hlp"));
+    }
+
+    // An end signal while the welcome screen is on (the main window not yet
+    // on view) answers nothing; the Exit follows once the main window shows.
+    void endSignalDuringTheWelcomeScreen()
+    {
+        std::signal(SIGTERM, SIG_DFL); // as for a program started normally
+        watchEndSignals();
+        ProgramRun run(false);
+        MDIQuillaby *m = run.main.get();
+        services().screenTimeMs = 1000;
+        bool waited = false;
+        // The welcome screen closes by its timer, or once this has run.
+        QVERIFY(whileModal("frmWelcome", [&] { m->load(); }, [&](QWidget *welcome) {
+            const int before = endSignalsRead();
+            ::kill(::getpid(), SIGTERM);
+            QTRY_COMPARE(endSignalsRead(), before + 1);
+            waited = welcome->isVisible() && !m->isVisible() && !registry().shuttingDown();
+        }));
+        QVERIFY(waited);
+        QTRY_COMPARE(run.services.endedWith, QList<int>{0});
+        QVERIFY(!m->isVisible());
+        QCOMPARE(registry().openWindows(), QStringList{"frmThanks"});
     }
 
     void menuBarOrder()

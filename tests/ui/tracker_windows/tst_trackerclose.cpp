@@ -491,6 +491,34 @@ private slots:
         QCOMPARE(boxes.seen[1].text, Question);
         QCOMPARE(readHistory("Pick3.vrn"), QByteArray("123\r\n456\r\n"));
     }
+
+    // A signal while the Add/Remove dialog is up waits for it; its close
+    // brings the Exit's question at once: nothing but the queued events of
+    // that close runs before it, no timer.
+    void signalDuringADialogExitsWhenItCloses()
+    {
+        TrackerWindow *t = trackerWithTypedDraw();
+        QVERIFY(t);
+        BoxAnswerer boxes;
+        boxes.answers = {QMessageBox::Yes};
+        bool waited = false;
+        QVERIFY(whileModal(
+            trackerFamily(WinnerFamily::Pick3).entryName, [&] { click(t->addRemoveButton()); },
+            [&](QWidget *w) {
+                const int before = endSignalsRead();
+                ::kill(::getpid(), SIGTERM);
+                QTRY_COMPARE(endSignalsRead(), before + 1);
+                waited = w->isVisible() && !registry().shuttingDown() && boxes.seen.isEmpty();
+                click(qobject_cast<WinnerEntryDialog *>(w)->closeButton());
+            }));
+        QVERIFY(waited);
+        QCoreApplication::sendPostedEvents(); // queued events only: no timer runs here
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].text, Question);
+        QVERIFY(registry().shuttingDown());
+        QTRY_COMPARE(services_->endedWith, QList<int>{0});
+        QCOMPARE(readHistory("Pick3.vrn"), QByteArray("123\r\n456\r\n"));
+    }
 };
 
 QTEST_MAIN(TestTrackerClose)
