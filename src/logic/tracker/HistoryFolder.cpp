@@ -109,3 +109,13 @@ QByteArray HistoryFolder::filePath(const QString &fileName) const
 {
     return reach() + '/' + QFile::encodeName(fileName);
 }
+
+QByteArray HistoryFolder::currentPath() const
+{
+    const QByteArray reached = reach();
+    if (!reached.startsWith("/proc/self/fd/"))
+        return reached;
+    QByteArray path(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(reached.constData(), path.data(), size_t(path.size()));
+    return n > 0 && n < path.size() ? path.left(n) : m_path;
+}

@@ -39,8 +39,11 @@ public:
     // exists (a path under /proc/self/fd, which follows a rename), else by its
     // path. Opens the folder at its first use.
     QByteArray reach() const;
-    // A file in the folder, reached as reach() does.
+    // A file in the folder, reached as reach() does: valid while this folder (or a
+    // copy of it) lives.
     QByteArray filePath(const QString &fileName) const;
+    // The folder's full path as it is now (after a rename, the new one).
+    QByteArray currentPath() const;
 
     bool operator==(const HistoryFolder &other) const { return m_path == other.m_path; }
 

@@ -538,7 +538,15 @@ std::optional<QString> replaceFile(const QByteArray &finalPath, const QByteArray
 
 QString historyFilePath(const HistoryFolder &folder, const WinnerGame &game)
 {
-    return QFile::decodeName(folder.filePath(game.fileName));
+    return QFile::decodeName(folder.currentPath() + '/' + QFile::encodeName(game.fileName));
+}
+
+std::optional<QDateTime> historyFileModified(const HistoryFolder &folder, const WinnerGame &game)
+{
+    struct stat st {};
+    if (::stat(folder.filePath(game.fileName).constData(), &st) != 0)
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
 }
 
 bool ReadWinnerItems(QByteArrayView bytes, WinnerList &list)

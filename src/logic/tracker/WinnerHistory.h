@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QString>
 
 #include <chrono>
@@ -47,9 +48,13 @@ constexpr int HistoryFileEntryLimit = 75;
 // history file: it is neither read nor written.
 constexpr qint64 HistoryFileSizeLimit = 1024 * 1024;
 
-// Where a game's history file lies: its bare name in the history folder, reached as
-// the folder is now (see HistoryFolder::reach).
+// Where a game's history file lies: its bare name in the history folder, at the path
+// the folder has now (as text: for showing, or for a folder whose name is UTF-8).
 QString historyFilePath(const HistoryFolder &folder, const WinnerGame &game);
+
+// When a game's history file was last changed (a link's file's time); nothing when
+// there is no file.
+std::optional<QDateTime> historyFileModified(const HistoryFolder &folder, const WinnerGame &game);
 
 // Reads the game's history file in `folder` into slots 0.. of `list` (ReadWinnerItems).
 // Slots past the last item read are left as they are. A missing file is created

@@ -22,7 +22,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QHash>
@@ -257,14 +256,12 @@ void TrackerWindow::fitListingFont()
 
 void TrackerWindow::showModified(const WinnerGame &game)
 {
-    QFileInfo info(historyFilePath(services().historyFolder, game));
-    info.refresh(); // never a cached time
-    if (!info.exists()) {
+    const std::optional<QDateTime> modified = historyFileModified(services().historyFolder, game);
+    if (!modified) {
         m_modified->clear();
         return;
     }
-    const QDateTime modified = info.lastModified();
-    m_modified->setText(shortDateText(modified.date()) + QLatin1Char(' ') + timeText(modified.time()));
+    m_modified->setText(shortDateText(modified->date()) + QLatin1Char(' ') + timeText(modified->time()));
 }
 
 bool TrackerWindow::saveWinners(const WinnerGame &game, SaveCall call)

@@ -169,7 +169,7 @@ private slots:
         QVERIFY2(!saved, qPrintable(saved ? saved->reason : QString()));
         QCOMPARE(readRaw(), QByteArray("123\r\n456\r\n"));
         // The tracker's last-modified panel finds the file too.
-        QVERIFY(QFileInfo::exists(historyFilePath(services().historyFolder, pick3Game())));
+        QVERIFY(historyFileModified(services().historyFolder, pick3Game()));
     }
 
     // The texts of a file's time: the locale's short date, the long time
