@@ -22,6 +22,7 @@
 #include "common/WindowTestBase.h"
 #include "generator_windows/GeneratorWindow.h"
 #include "listings/WinnersListing.h"
+#include "platform/TextDisplays.h"
 #include "platform/TitleBars.h"
 #include "platform/WindowNames.h"
 #include "tracker/WinnerGames.h"
@@ -33,7 +34,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QFocusFrame>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -162,8 +162,8 @@ Copy copyOf(QWidget *w)
         c.documentMargin = e->document()->documentMargin();
         c.horizontalPolicy = e->horizontalScrollBarPolicy();
         c.verticalPolicy = e->verticalScrollBarPolicy();
-        c.focusFrame = e->findChild<QFocusFrame *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
-        return c; // its viewport, bars and focus frame are its own
+        c.focusFrame = qobject_cast<Kit::TextDisplay *>(e) != nullptr;
+        return c; // its viewport and bars are its own
     }
     if (auto *b = qobject_cast<QAbstractButton *>(w)) {
         c.text = b->text();
