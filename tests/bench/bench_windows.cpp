@@ -22,6 +22,7 @@
 #include "common/WindowTestBase.h"
 #include "generator_windows/GeneratorWindow.h"
 #include "listings/WinnersListing.h"
+#include "platform/TextDisplays.h"
 #include "platform/TitleBars.h"
 #include "platform/WindowNames.h"
 #include "tracker/WinnerGames.h"
@@ -33,13 +34,13 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QFocusFrame>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QDataStream>
 #include <QImage>
@@ -161,8 +162,8 @@ Copy copyOf(QWidget *w)
         c.documentMargin = e->document()->documentMargin();
         c.horizontalPolicy = e->horizontalScrollBarPolicy();
         c.verticalPolicy = e->verticalScrollBarPolicy();
-        c.focusFrame = e->findChild<QFocusFrame *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
-        return c; // its viewport, bars and focus frame are its own
+        c.focusFrame = qobject_cast<Kit::TextDisplay *>(e) != nullptr;
+        return c; // its viewport and bars are its own
     }
     if (auto *b = qobject_cast<QAbstractButton *>(w)) {
         c.text = b->text();
@@ -193,59 +194,53 @@ Copy copyOf(QWidget *w)
 }
 
 // A text box with a focus frame, as a plain Qt program draws one: an outline
-// in the highlight colour, two pixels wide, just inside the box's edge, over
-// its text area (out of the text's scrolling) while the box has the focus.
-// The style marks no focused text box of its own.
+// in the highlight colour, two pixels wide, just inside the box's edge, drawn
+// over its text in its own paint while the box has the focus (out of the
+// text's scrolling). The style marks no focused text box of its own.
 class FramedTextEdit : public QTextEdit
 {
 public:
-    explicit FramedTextEdit(QWidget *parent) : QTextEdit(parent), m_frame(new Outline(this)) { m_frame->hide(); }
+    using QTextEdit::QTextEdit;
 
 protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QTextEdit::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(viewport());
+        QPen pen(palette().color(QPalette::Active, QPalette::Highlight), 2);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+    }
+
+    // The outline comes and goes, and follows a scroll, by its own strips.
     void focusInEvent(QFocusEvent *event) override
     {
         QTextEdit::focusInEvent(event);
-        m_frame->show();
+        viewport()->update(strips());
     }
 
     void focusOutEvent(QFocusEvent *event) override
     {
         QTextEdit::focusOutEvent(event);
-        m_frame->hide();
+        viewport()->update(strips());
     }
 
-    bool viewportEvent(QEvent *event) override
+    void scrollContentsBy(int dx, int dy) override
     {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
-            m_frame->setGeometry(viewport()->geometry());
-        return QTextEdit::viewportEvent(event);
+        QTextEdit::scrollContentsBy(dx, dy);
+        if (hasFocus())
+            viewport()->update(strips() + strips().translated(dx, dy));
     }
 
 private:
-    class Outline : public QFocusFrame
+    QRegion strips() const
     {
-    public:
-        explicit Outline(QTextEdit *box) : QFocusFrame(box), m_box(box)
-        {
-            setAttribute(Qt::WA_TransparentForMouseEvents);
-            setAttribute(Qt::WA_NoSystemBackground);
-        }
-
-    protected:
-        void paintEvent(QPaintEvent *) override
-        {
-            QPainter painter(this);
-            QPen pen(m_box->palette().color(QPalette::Active, QPalette::Highlight), 2);
-            pen.setJoinStyle(Qt::MiterJoin);
-            painter.setPen(pen);
-            painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-        }
-
-    private:
-        QTextEdit *m_box;
-    };
-
-    Outline *m_frame;
+        const QRect r = viewport()->rect();
+        return QRegion(r) - QRegion(r.adjusted(2, 2, -2, -2));
+    }
 };
 
 QWidget *build(const Copy &c, QWidget *parent, bool textLater)

@@ -4,6 +4,7 @@
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
+#include "platform/TextDisplays.h"
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
@@ -28,18 +29,12 @@ SelectionsWindow::SelectionsWindow(const QString &name, const QString &boxName, 
     setClientSizeTwips(this, sizeTwips.width(), sizeTwips.height());
     setHintClears(this);
 
-    m_box = new QTextEdit(this);
-    m_box->setObjectName(boxName);
-    m_box->setFont(sansFont(8.5));
-    m_box->setReadOnly(true);
-    m_box->setAcceptRichText(false);
-    m_box->setLineWrapMode(QTextEdit::NoWrap);
-    m_box->setContextMenuPolicy(Qt::NoContextMenu);
-    m_box->setTabChangesFocus(true);
-    Kit::nameAfterCaption(m_box, this, QStringLiteral("Multiple Selections"));
-    placeTwips(m_box, QRect(60, 60, sizeTwips.width() - 120, sizeTwips.height() - 120));
-    setHint(m_box, QString::fromLatin1(CopyHint)); // on its viewport
-    Kit::copyOnRightButton(m_box, QString::fromLatin1(CopyMessage));
+    m_box = Kit::textDisplay(this, {.name = boxName,
+                                    .untitled = QStringLiteral("Multiple Selections"),
+                                    .twips = QRect(60, 60, sizeTwips.width() - 120, sizeTwips.height() - 120),
+                                    .font = sansFont(8.5),
+                                    .hint = QString::fromLatin1(CopyHint),
+                                    .copyMessage = QString::fromLatin1(CopyMessage)});
     setFocusProxy(m_box); // the window given the focus puts it in its box
 }
 

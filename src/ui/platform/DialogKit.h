@@ -15,7 +15,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
-class QTextEdit;
 
 // The dialog kit every window builds on, on the top floor of platform/: the
 // controls placed in twips below, and through this header the rest of the
@@ -70,15 +69,5 @@ QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption
 // A one-line text box holding `text`.
 QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, const QRect &twips,
                    Font font);
-
-// The right-button copy of a text display: a press of the right button on
-// `box` clears the clipboard, puts the box's whole plain text on it (never
-// just the selection, never its colours) and shows `message` in an
-// information box titled "Copy Made". The keys that stand for the right
-// button do the same while the box has the focus: Shift+F10 and the Menu key
-// (once per press). No right-button event, and no context menu, reaches the
-// box; the other buttons work as usual, and Ctrl+C stays the main window's.
-// While the box has the keyboard focus, a focus frame shows inside its edge.
-void copyOnRightButton(QTextEdit *box, const QString &message);
 
 } // namespace Kit

@@ -6,6 +6,7 @@
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
+#include "platform/TextDisplays.h"
 #include "platform/WindowRegistry.h"
 #include "reports/StatsReports.h"
 #include "tracker/FamilyRows.h"
@@ -103,30 +104,19 @@ StatsWindow::StatsWindow(WinnerFamily family, TrackerSession &session, QWidget *
     setClientSizeTwips(this, row.size.width(), row.size.height());
     setHintClears(this);
 
-    m_box = new QTextEdit(this);
-    Kit::nameAfterCaption(m_box, this, QStringLiteral("Stats"));
-    m_box->setObjectName(QString::fromLatin1(row.boxName));
-    m_box->setFont(sansFont(ReportPoints));
-    m_box->setReadOnly(true);
-    m_box->setAcceptRichText(false);
-    m_box->setLineWrapMode(QTextEdit::NoWrap);
-    m_box->setContextMenuPolicy(Qt::NoContextMenu);
-    m_box->setTabChangesFocus(true);
+    // Black on white whatever the desktop's colours: a White mark of the Find
+    // panel hides text and a Black one restores it.
+    m_box = Kit::textDisplay(this, {.name = QString::fromLatin1(row.boxName),
+                                    .untitled = QStringLiteral("Stats"),
+                                    .twips = QRect(QPoint(60, 60), row.box),
+                                    .font = sansFont(ReportPoints),
+                                    .blackOnWhite = true,
+                                    .hint = QString::fromLatin1(BoxHint),
+                                    .copyMessage = QString::fromLatin1(CopyMessage)});
     m_box->setUndoRedoEnabled(false); // marks and reports are not for undoing
     m_box->document()->setDocumentMargin(2); // the narrow margin of a rich text box: every row shows
     m_box->setHorizontalScrollBarPolicy(row.horizontalBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     m_box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // Black on white whatever the desktop's colours: a White mark of the Find
-    // panel hides text and a Black one restores it.
-    QPalette palette = m_box->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, Qt::white);
-        palette.setColor(group, QPalette::Text, Qt::black);
-    }
-    m_box->setPalette(palette);
-    placeTwips(m_box, QRect(QPoint(60, 60), row.box));
-    setHint(m_box, QString::fromLatin1(BoxHint)); // on its viewport
-    Kit::copyOnRightButton(m_box, QString::fromLatin1(CopyMessage));
     setFocusProxy(m_box);
 
     // The load tells the session the window is open; its reports, and the

@@ -8,6 +8,7 @@
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
+#include "platform/TextDisplays.h"
 #include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
 #include "state/ProgramState.h"
@@ -23,7 +24,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetricsF>
-#include <QFrame>
 #include <QHash>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -73,25 +73,13 @@ void TrackerWindow::buildControls()
 
     // The listing: plain text in the face whose blanks line its columns up,
     // black on white whatever the desktop's colours; only the listing writes it.
-    m_display = new QTextEdit(this);
-    Kit::nameAfterCaption(m_display, this, QStringLiteral("Statistic-Tracker"));
-    m_display->setObjectName(s.displayName);
-    m_display->setReadOnly(true);
-    m_display->setAcceptRichText(false);
-    m_display->setLineWrapMode(QTextEdit::NoWrap);
-    m_display->setContextMenuPolicy(Qt::NoContextMenu);
-    m_display->setTabChangesFocus(true);
-    m_display->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    QPalette palette = m_display->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, Qt::white);
-        palette.setColor(group, QPalette::Text, Qt::black);
-    }
-    m_display->setPalette(palette);
-    placeTwips(m_display, QRect(60, 60, s.displayWidth, 3855));
-    fitListingFont();
-    setHint(m_display, QString::fromLatin1(DisplayHint));
-    Kit::copyOnRightButton(m_display, QString::fromLatin1(TrackerTexts::CopyMessage));
+    m_display = Kit::textDisplay(this, {.name = s.displayName,
+                                        .untitled = QStringLiteral("Statistic-Tracker"),
+                                        .twips = QRect(60, 60, s.displayWidth, 3855),
+                                        .blackOnWhite = true,
+                                        .hint = QString::fromLatin1(DisplayHint),
+                                        .copyMessage = QString::fromLatin1(TrackerTexts::CopyMessage)});
+    fitListingFont(); // to the placed display
 
     m_add = makeButton(this, s.addName, "Add/Remove", s.buttonLeft, 60);
     m_compile = makeButton(this, s.compileName, TrackerTexts::CompileStats, s.buttonLeft, 600);

@@ -581,13 +581,14 @@ private slots:
         const QPoint edge = display->viewport()->geometry().topLeft() + QPoint(1, display->viewport()->height() / 2);
         QCOMPARE(focused.pixelColor(edge), highlight);
         QVERIFY(unfocused.pixelColor(edge) != highlight);
-        // The frame is no part of the listing for a screen reader.
+        // The frame is no part of the listing for a screen reader: drawn in
+        // the listing's own paint, it is no widget of its own, and the
+        // listing keeps its role and name.
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(display);
         QVERIFY(face);
-        QWidget *frame = display->findChild<QWidget *>(QStringLiteral("focusFrame"));
-        QVERIFY(frame && frame->isVisible());
-        for (int i = 0; i < face->childCount(); ++i)
-            QVERIFY(face->child(i)->object() != frame);
+        QCOMPARE(face->role(), QAccessible::EditableText);
+        QCOMPARE(face->text(QAccessible::Name), t->windowTitle());
+        QCOMPARE(display->findChildren<QWidget *>().size(), QTextEdit().findChildren<QWidget *>().size());
         t->compileButton()->setFocus();
         QTRY_VERIFY(!display->hasFocus());
         QCOMPARE(display->grab().toImage(), unfocused);
