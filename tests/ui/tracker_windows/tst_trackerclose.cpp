@@ -166,8 +166,13 @@ private:
     {
         writeHistory("Pick3.vrn", QByteArray("123\r\n"));
         TrackerWindow *t = openTracker(WinnerFamily::Pick3);
-        if (!t)
-            return nullptr;
+        return t && typeDraw(t) ? t : nullptr;
+    }
+
+    // Types 456 into the tracker's Add/Remove dialog, adds it and closes the
+    // dialog; whether the tracker shows it then.
+    static bool typeDraw(TrackerWindow *t)
+    {
         const bool typed = whileModal(
             trackerFamily(WinnerFamily::Pick3).entryName, [&] { click(t->addRemoveButton()); },
             [](QWidget *w) {
@@ -176,7 +181,7 @@ private:
                 click(dialog->addButton());
                 click(dialog->closeButton());
             });
-        return typed && t->display()->toPlainText().contains(QStringLiteral("4-5-6")) ? t : nullptr;
+        return typed && t->display()->toPlainText().contains(QStringLiteral("4-5-6"));
     }
 
     // Closes the tracker the given way, as the user or the desktop does.
@@ -350,15 +355,7 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor()); // the wait is over, and so is its cursor
         other.letGo();
 
-        const bool typed = whileModal(
-            trackerFamily(WinnerFamily::Pick3).entryName, [&] { click(t->addRemoveButton()); },
-            [](QWidget *w) {
-                auto *dialog = qobject_cast<WinnerEntryDialog *>(w);
-                QTest::keyClicks(dialog->entryBox(), QStringLiteral("456"));
-                click(dialog->addButton());
-                click(dialog->closeButton());
-            });
-        QVERIFY(typed);
+        QVERIFY(typeDraw(t));
         if (closing)
             click(t->returnButton());
         else
