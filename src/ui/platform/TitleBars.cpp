@@ -7,11 +7,13 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleOptionTitleBar>
 #include <QTimer>
-#include <QWindow>
 #include <QtMath>
 #include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -172,6 +174,24 @@ void squareTopCorners(QImage &image, const QRect &closeBox)
     };
     square(0, 1);
     square(right, -1);
+}
+
+// How much of a drawn title bar a drag leaves on the screen, at least: its
+// whole height, and this much of its width (all of it where it is
+// narrower), enough to take it again.
+constexpr int ReachableWidth = 64;
+
+// The place nearest `place` for a window whose title bar lies at `bar` in it,
+// where that much of the bar is inside `area` (the screen's available area).
+QPoint reachablePlace(QPoint place, const QRect &bar, const QRect &area)
+{
+    const int keep = std::min(bar.width(), ReachableWidth);
+    const int left = area.left() + keep - 1 - bar.right();
+    const int right = area.right() + 1 - keep - bar.left();
+    const int top = area.top() - bar.top();
+    const int bottom = area.bottom() - bar.bottom();
+    // Where the area is too small for the bar, its top-left part stays in view.
+    return {std::max(left, std::min(place.x(), right)), std::max(top, std::min(place.y(), bottom))};
 }
 
 // A minimised modal window shows itself again.
@@ -366,29 +386,36 @@ void DrawnTitleBar::mousePressEvent(QMouseEvent *event)
         return;
     }
     m_pressed = true;
+    m_dragging = false;
     m_pressedAt = event->globalPosition().toPoint();
-    m_grab = m_pressedAt - window()->frameGeometry().topLeft();
+    // Where the window is, from the press itself (where it is on the screen,
+    // and in the window): Qt's own idea of a top-level window's place can be
+    // out of date (a message box that places itself as it is shown is still
+    // at 0,0 for Qt under X11 while the X server shows it elsewhere).
+    m_windowAt = m_pressedAt - mapTo(window(), event->position().toPoint());
 }
 
 void DrawnTitleBar::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept(); // the title bar is no background: nothing behind it hears the move
-    const QPoint at = event->globalPosition().toPoint();
-    if (m_pressed && !m_dragging && (event->buttons() & Qt::LeftButton) && at != m_pressedAt) {
-        // A drag, not a click: the window manager moves the window where it
-        // can, asked at the first move with the button held (asked at the
-        // press, it may miss a quick click's release and go on moving the
-        // window after it); else the window follows the mouse here.
-        m_pressed = false;
-        QWindow *handle = window()->windowHandle();
-        if (handle && handle->startSystemMove())
-            return;
-        m_dragging = true;
-    }
-    if (m_dragging)
-        window()->move(at - m_grab);
-    else if (m_closePressed)
+    if (m_pressed && !(event->buttons() & Qt::LeftButton))
+        m_pressed = m_dragging = false; // the button was let go where the bar did not hear it
+    if (m_pressed) {
+        // The program moves the window itself, by as far as the mouse has
+        // gone on the screen since the press: each move's own screen
+        // position, whenever it is handled. (A window manager asked to move
+        // it, by QWindow::startSystemMove(), is told where the move starts
+        // from Qt's idea of the window's place, and, where that is out of
+        // date, throws the window by its own distance from the screen's
+        // corner; asked from a move with more motion already queued, it can
+        // also miss the release.)
+        const QPoint at = event->globalPosition().toPoint();
+        m_dragging = m_dragging || at != m_pressedAt;
+        if (m_dragging)
+            followMouse(at);
+    } else if (m_closePressed) {
         update();
+    }
 }
 
 void DrawnTitleBar::mouseReleaseEvent(QMouseEvent *event)
@@ -404,6 +431,15 @@ void DrawnTitleBar::mouseReleaseEvent(QMouseEvent *event)
         if (closeBoxRect().contains(event->position().toPoint()))
             window()->close(); // as a window manager's close: the window's closeEvent decides
     }
+}
+
+void DrawnTitleBar::followMouse(QPoint at)
+{
+    const QScreen *screen = QGuiApplication::screenAt(at);
+    if (!screen)
+        screen = window()->screen();
+    const QPoint place = m_windowAt + (at - m_pressedAt);
+    window()->move(screen ? reachablePlace(place, geometry(), screen->availableGeometry()) : place);
 }
 
 // ---------------------------------------------------------------------------

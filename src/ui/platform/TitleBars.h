@@ -35,9 +35,14 @@ enum class TitleBarKind {
 };
 
 // The title bar drawn on a frameless top-level window. Dragging it moves the
-// window; its close box (CaptionAndCloseBox, ToolWindow) closes the window as
-// a window manager's close would: the window's closeEvent decides. Moves of the mouse over it go
-// no further (no background behind it clears the hint line).
+// window with the mouse, from where it was taken, on the screen (the program
+// moves it; no window manager is asked to), never so far that the bar leaves
+// the screen's available area (its whole height, and enough of its width to
+// take it again, stay in it); a click on it moves nothing. Its close box
+// (CaptionAndCloseBox, ToolWindow) closes the window as a window manager's
+// close would: the window's closeEvent decides (a press on it let go off it
+// closes nothing). Moves of the mouse over it go no further (no background
+// behind it clears the hint line).
 class DrawnTitleBar : public QWidget
 {
     Q_OBJECT
@@ -63,13 +68,16 @@ protected:
 
 private:
     void initOption(QStyleOptionTitleBar *option) const;
+    // Moves the window as far from where it was at the press as the mouse
+    // has gone to `at` (on the screen), within reach.
+    void followMouse(QPoint at);
 
     TitleBarKind m_kind;
     bool m_closePressed = false;
-    bool m_pressed = false;  // the left button is down on the caption, no drag yet
-    bool m_dragging = false; // the window follows the mouse (no window manager moves it)
-    QPoint m_pressedAt;      // where, on the screen
-    QPoint m_grab;           // where the window was taken, from its top-left corner
+    bool m_pressed = false;  // the left button is down on the caption
+    bool m_dragging = false; // and the mouse has moved since: the window follows it
+    QPoint m_pressedAt;      // where the button went down, on the screen
+    QPoint m_windowAt;       // where the window was then (its top-left corner)
 };
 
 // Gives the frameless-to-be top-level `window` its own title bar and edge: the

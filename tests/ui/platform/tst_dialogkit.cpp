@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
 #include <QtTest>
@@ -146,6 +147,144 @@ private slots:
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, 4)); // where a close box would be
         QVERIFY(d.isVisible());
         QCOMPARE(d.unloads, 0);
+    }
+
+    // A drag of a drawn title bar moves the window as far as the mouse has
+    // gone on the screen since the press, at every move however many come
+    // at once, and never so far that the bar leaves the screen's available
+    // area: its whole height and enough of its width to take it again stay
+    // in it. Taken back from there, the window is again where the mouse
+    // took it. A press and release without a move moves nothing.
+    void dragOfTheDrawnTitleBar_data()
+    {
+        QTest::addColumn<QList<QPoint>>("path"); // where the mouse goes, from the press, on the screen
+        QTest::addColumn<QPoint>("grip");        // where the bar is taken, from its right end
+        QTest::newRow("a click") << QList<QPoint>{} << QPoint(-60, 0);
+        QTest::newRow("quick moves") << QList<QPoint>{{1, 0}, {4, 2}, {9, 7}, {30, 20}, {31, 20}, {90, 55}, {150, 90}}
+                                     << QPoint(-60, 0);
+        QTest::newRow("back and forth") << QList<QPoint>{{-40, 10}, {-95, -60}, {20, 30}, {0, 0}} << QPoint(-60, 0);
+        QTest::newRow("to the screen's bottom") << QList<QPoint>{{0, 200}, {50, 10000}, {40, 30}} << QPoint(-60, 0);
+        QTest::newRow("past the screen's top") << QList<QPoint>{{0, -50}, {10, -10000}, {-20, 15}} << QPoint(-60, 0);
+        QTest::newRow("far left, taken at its right end")
+            << QList<QPoint>{{-300, 0}, {-10000, 20}, {-30, -25}} << QPoint(-2, 0);
+        QTest::newRow("far right, taken at its left end")
+            << QList<QPoint>{{300, 0}, {10000, -20}, {35, 25}} << QPoint(-10000, 0);
+    }
+    void dragOfTheDrawnTitleBar()
+    {
+        QFETCH(QList<QPoint>, path);
+        QFETCH(QPoint, grip);
+        ProbeDialog d;
+        d.setWindowTitle(QStringLiteral("Probe Setup"));
+        drawOwnTitleBar(&d, TitleBarKind::Caption);
+        DrawnTitleBar *bar = drawnTitleBar(&d);
+        const QRect area = d.screen()->availableGeometry();
+        d.move(area.center() - d.rect().center());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const QPoint start = d.pos();
+        const QPoint pressAt = bar->mapToGlobal(QPoint(std::max(2, bar->width() - 1 + grip.x()), bar->height() / 2));
+        QStringList faults;
+        const int keep = std::min(64, bar->width()); // of the bar's width, at least, in view
+        const auto widthInView = [&](const QRect &r) {
+            return std::min(r.right(), area.right()) - std::max(r.left(), area.left()) + 1;
+        };
+        const auto check = [&](QPoint by) {
+            // Where the mouse took the window, and where its bar would be there.
+            const QPoint followed = start + by;
+            const QRect barThere = bar->geometry().translated(followed);
+            const QRect barHere = bar->geometry().translated(d.pos());
+            // Along each side, there, or as near to there as keeps the bar in reach.
+            const bool xRight = widthInView(barThere) >= keep
+                ? d.x() == followed.x()
+                : widthInView(barHere) == keep
+                    && (barHere.left() < area.left()) == (barThere.left() < area.left()); // on the same side
+            const bool yRight = barThere.top() < area.top()          ? barHere.top() == area.top()
+                                : barThere.bottom() > area.bottom() ? barHere.bottom() == area.bottom()
+                                                                     : d.y() == followed.y();
+            if (!xRight || !yRight)
+                faults << QStringLiteral("mouse moved by %1,%2: window at %3,%4 (from %5,%6), bar at %7,%8 %9x%10")
+                              .arg(by.x()).arg(by.y()).arg(d.x()).arg(d.y()).arg(start.x()).arg(start.y())
+                              .arg(barHere.x()).arg(barHere.y()).arg(barHere.width()).arg(barHere.height());
+        };
+        QTest::mousePress(bar, Qt::LeftButton, {}, bar->mapFromGlobal(pressAt));
+        for (const QPoint &by : path) {
+            QTest::mouseMove(bar, bar->mapFromGlobal(pressAt + by));
+            check(by);
+        }
+        const QPoint end = path.isEmpty() ? QPoint() : path.constLast();
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->mapFromGlobal(pressAt + end));
+        check(end);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        // Every path ends where the bar is in reach: the window where the mouse took it.
+        QCOMPARE(d.pos(), start + end);
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.unloads, 0);
+    }
+
+    // The window system's mouse events tell where the window is: a drag
+    // moves it from there, also when Qt's own idea of the window's place is
+    // out of date (as for a message box that placed itself as it was shown,
+    // under X11), by as far as the mouse went.
+    void dragStartsWhereTheWindowIsShown()
+    {
+        ProbeDialog d;
+        drawOwnTitleBar(&d, TitleBarKind::Caption);
+        DrawnTitleBar *bar = drawnTitleBar(&d);
+        d.move(0, 0);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const QPoint shownAt(340, 260); // where the window system shows it; Qt has it at 0,0
+        const QPoint grip(30, bar->height() / 2);
+        const QPoint pressAt = shownAt + bar->pos() + grip;
+        const auto send = [&](QEvent::Type type, QPoint by, Qt::MouseButton button, Qt::MouseButtons buttons) {
+            // The window follows the mouse: the bar is still taken at `grip`.
+            QMouseEvent event(type, grip, pressAt + by, button, buttons, Qt::NoModifier);
+            QApplication::sendEvent(bar, &event);
+        };
+        send(QEvent::MouseButtonPress, {}, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, {12, 5}, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseMove, {70, -40}, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, {70, -40}, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(d.pos(), shownAt + QPoint(70, -40));
+    }
+
+    // A drawn close box closes its window when the button is let go on it,
+    // also after the mouse went off it and came back; let go off it, it
+    // closes nothing. Held down, it moves nothing.
+    void drawnCloseBoxClosesOnlyWhenLetGoOnIt_data()
+    {
+        QTest::addColumn<QPoint>("away"); // where the mouse goes meanwhile, from the close box's centre
+        QTest::addColumn<QPoint>("letGo");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("a click") << QPoint() << QPoint() << true;
+        QTest::newRow("off and back") << QPoint(-80, 0) << QPoint() << true;
+        QTest::newRow("let go on the caption") << QPoint(-80, 0) << QPoint(-80, 0) << false;
+        QTest::newRow("let go below the bar") << QPoint(-30, 0) << QPoint(-10, 60) << false;
+        QTest::newRow("let go off the window") << QPoint(100, 0) << QPoint(100, -100) << false;
+    }
+    void drawnCloseBoxClosesOnlyWhenLetGoOnIt()
+    {
+        QFETCH(QPoint, away);
+        QFETCH(QPoint, letGo);
+        QFETCH(bool, closes);
+        QWidget w;
+        w.setWindowTitle(QStringLiteral("Copy Made"));
+        w.setFixedSize(300, 120);
+        drawOwnTitleBar(&w, TitleBarKind::CaptionAndCloseBox);
+        DrawnTitleBar *bar = drawnTitleBar(&w);
+        w.move(150, 120);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QPoint start = w.pos();
+        const QPoint box = bar->closeBoxRect().center();
+        QVERIFY(!bar->closeBoxRect().isEmpty());
+        QTest::mousePress(bar, Qt::LeftButton, {}, box);
+        QTest::mouseMove(bar, box + away);
+        QTest::mouseMove(bar, box + letGo);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, box + letGo);
+        QCOMPARE(!w.isVisible(), closes);
+        QCOMPARE(w.pos(), start);
     }
 
     // A drawn title bar sits square in the window's raised edge, whatever its
