@@ -73,6 +73,15 @@ protected:
     }
 };
 
+// What the event loop leaves between two user actions: the deferred deletes
+// done and every posted event sent (a test's waits end on a send of the
+// deferred deletes only).
+void deleteUnloadedAndSettle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 class TestRegistry : public QObject
@@ -321,6 +330,38 @@ private slots:
         QCOMPARE(toolFrame->width(), plainFrame->width());
         QCOMPARE(tool->style(), QApplication::style());
         QCOMPARE(plainFrame->style(), QApplication::style());
+    }
+
+    // A window whose opening changes what another shows (a caption), and
+    // which is filled once it shows, is painted once: the updates its showing
+    // posts come before the main window's paint, not after it.
+    void openingPaintsOnce()
+    {
+        auto *a = static_cast<Probe *>(registry().show("tstA"));
+        registry().registerFactory("tstCaption", {.placement = Placement::Fixed}, [a] {
+            a->button->setText("Opened");
+            return new Probe("tstCaption");
+        });
+        QTRY_VERIFY(a->button->isVisible());
+        deleteUnloadedAndSettle();
+        struct PaintCount : QObject {
+            QHash<QObject *, int> paints;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    ++paints[watched];
+                return false;
+            }
+        } count;
+        qApp->installEventFilter(&count);
+        auto *b = static_cast<Probe *>(registry().show("tstCaption"));
+        b->button->setText("Filled");
+        QTRY_VERIFY(count.paints.value(b) > 0);
+        const bool again = WindowTestBase::happens([&] { return count.paints.value(b) > 1; });
+        qApp->removeEventFilter(&count);
+        QVERIFY(!again);
+        QCOMPARE(count.paints.value(b->button), 1);
+        QCOMPARE(count.paints.value(a->button), 1);
     }
 
     void windowWithoutTitleBar()

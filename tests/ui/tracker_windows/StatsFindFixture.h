@@ -15,6 +15,7 @@
 #include "tracker_windows/TrackerFamilies.h"
 #include "tracker_windows/TrackerWindow.h"
 
+#include <QAbstractScrollArea>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -108,6 +109,54 @@ public:
     {
         QTest::mousePress(box->viewport(), button, Qt::NoModifier, QPoint(20, 20));
         QTest::mouseRelease(box->viewport(), button, Qt::NoModifier, QPoint(20, 20));
+    }
+
+    // Runs `open`, a click that opens a window (`opened` finds it), waits
+    // until the window is painted (its text display's viewport, where it has
+    // one) and nothing more comes, and names the window's visible widgets
+    // painted other than once, with their counts; empty when each was
+    // painted once.
+    static QString paintedOtherThanOnce(const std::function<void()> &open, const std::function<QWidget *()> &opened)
+    {
+        struct PaintCount : QObject {
+            QHash<QObject *, int> paints;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    ++paints[watched];
+                return false;
+            }
+        } count;
+        // The windows unloaded before (the generator the tracker replaced)
+        // gone first, their place painted. A click comes in a turn of the
+        // event loop, once what was posted before it has been sent: so here
+        // too (a test's waits end on a send of the deferred deletes only,
+        // which leaves Qt's queue of posted events in another state than the
+        // event loop does).
+        deleteUnloaded();
+        QCoreApplication::processEvents();
+        qApp->installEventFilter(&count);
+        open();
+        QWidget *window = opened();
+        QWidget *frame = window ? WindowRegistry::frameOf(window) : nullptr;
+        const auto *display = window ? window->findChild<QAbstractScrollArea *>() : nullptr;
+        QObject *viewport = display ? display->viewport() : nullptr;
+        const bool painted = frame && QTest::qWaitFor([&] { return count.paints.value(viewport ? viewport : frame) > 0; });
+        happens([&] { return count.paints.value(frame) > 1; }); // whatever more was pending
+        qApp->removeEventFilter(&count);
+        if (!painted)
+            return QStringLiteral("no paint of the window");
+        QStringList faults;
+        QList<QWidget *> widgets = frame->findChildren<QWidget *>();
+        widgets.prepend(frame);
+        for (QWidget *w : std::as_const(widgets)) {
+            const int paints = count.paints.value(w);
+            if (w->isVisible() && paints != 1)
+                faults << QStringLiteral("%1(%2) %3 times")
+                              .arg(QLatin1String(w->metaObject()->className()), w->objectName())
+                              .arg(paints);
+        }
+        return faults.join(QStringLiteral(", "));
     }
 
     // The runs a display shows marked, read from its character formats.

@@ -188,6 +188,23 @@ private slots:
                                                main->frameGeometry().size(), QSize(), twipsToPixels(100)));
     }
 
+    // Find/Highlight opens the panel with the focus in its find box: the new
+    // panel is painted once, each of its widgets. Opened again after a close
+    // too.
+    void openingPaintsOnce()
+    {
+        TrackerWindow *tracker = openTracker(*findPick6Game(16), {"545352515049"});
+        QVERIFY(tracker);
+        for (int opening = 1; opening <= 2; ++opening) {
+            const QString faults = paintedOtherThanOnce([&] { click(tracker->findButton()); },
+                                                        [] { return FindPanel::find(WinnerFamily::Pick6); });
+            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("opening %1: %2").arg(opening).arg(faults)));
+            unloadWindow(FindPanel::find(WinnerFamily::Pick6));
+            activate(tracker);
+            deleteUnloaded();
+        }
+    }
+
     // Showing the panel again brings it forward as the user left it; after
     // Close it loads fresh.
     void showAgainKeepsThePanel()

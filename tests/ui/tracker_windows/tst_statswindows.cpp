@@ -119,6 +119,40 @@ private slots:
         QVERIFY(box->hasFocus());
     }
 
+    // Compile Stats opens the window and writes the report into it, and
+    // changes its own caption: the new window is painted once, each of its
+    // widgets, whichever of those comes first. Opened again after a close
+    // too, with the Refresh caption going back and forth.
+    void openingPaintsOnce_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("Pick 3") << int(WinnerFamily::Pick3) << 0 << QStringList{"123", "007", "999", "120"};
+        QTest::newRow("PowerBall") << int(WinnerFamily::Power) << 0
+                                   << QStringList{"010203040545", "050912193307", "454443424101"};
+        QTest::newRow("Pick 6/54") << int(WinnerFamily::Pick6) << 16 << QStringList{"545352515049", "010203040506"};
+    }
+
+    void openingPaintsOnce()
+    {
+        QFETCH(int, family);
+        QFETCH(int, code);
+        QFETCH(QStringList, entries);
+        TrackerWindow *tracker = openTracker(gameOf(family, code), entries);
+        QVERIFY(tracker);
+        for (int opening = 1; opening <= 2; ++opening) {
+            const QString faults = paintedOtherThanOnce([&] { click(tracker->compileButton()); },
+                                                        [&] { return StatsWindow::find(WinnerFamily(family)); });
+            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("opening %1: %2").arg(opening).arg(faults)));
+            QCOMPARE(tracker->compileButton()->text(), QStringLiteral("Refresh Stats"));
+            unloadWindow(StatsWindow::find(WinnerFamily(family)));
+            QTRY_COMPARE(tracker->compileButton()->text(), QStringLiteral("Compile Stats"));
+            activate(tracker);
+            deleteUnloaded();
+        }
+    }
+
     // The stand-in face runs wider than the one the windows were sized for: a
     // report of 75 draws is narrowed as far as its widest line needs and no
     // further (the stretch a search over every stretch finds), and a second
