@@ -34,6 +34,8 @@
 #include "state/ProgramState.h"
 #include "tracker/WinnerGames.h"
 
+#include <QEvent>
+#include <QHash>
 #include <QObject>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -42,6 +44,18 @@
 #include <memory>
 
 class TrackerWindow;
+
+// Counts the paints each widget gets while it is installed as the
+// application's event filter.
+struct PaintCount : QObject {
+    QHash<QObject *, int> paints;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+};
 
 class WindowTestBase : public QObject
 {

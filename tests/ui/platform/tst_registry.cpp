@@ -344,15 +344,7 @@ private slots:
         });
         QTRY_VERIFY(a->button->isVisible());
         deleteUnloadedAndSettle();
-        struct PaintCount : QObject {
-            QHash<QObject *, int> paints;
-            bool eventFilter(QObject *watched, QEvent *event) override
-            {
-                if (event->type() == QEvent::Paint)
-                    ++paints[watched];
-                return false;
-            }
-        } count;
+        PaintCount count;
         qApp->installEventFilter(&count);
         auto *b = static_cast<Probe *>(registry().show("tstCaption"));
         b->button->setText("Filled");

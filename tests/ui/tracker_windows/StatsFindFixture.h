@@ -118,15 +118,7 @@ public:
     // painted once.
     static QString paintedOtherThanOnce(const std::function<void()> &open, const std::function<QWidget *()> &opened)
     {
-        struct PaintCount : QObject {
-            QHash<QObject *, int> paints;
-            bool eventFilter(QObject *watched, QEvent *event) override
-            {
-                if (event->type() == QEvent::Paint)
-                    ++paints[watched];
-                return false;
-            }
-        } count;
+        PaintCount count;
         // The windows unloaded before (the generator the tracker replaced)
         // gone first, their place painted. A click comes in a turn of the
         // event loop, once what was posted before it has been sent: so here
