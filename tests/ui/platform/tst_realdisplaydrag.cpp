@@ -56,8 +56,12 @@ public:
                                                QStringLiteral("tcp")});
         QByteArray number;
         const QDeadlineTimer serverUp(20000);
-        while (!number.contains('\n') && !serverUp.hasExpired() && m_server.waitForReadyRead(500))
+        // On a busy machine the server may take a while: wait for its line until the
+        // deadline, not only for one read.
+        while (!number.contains('\n') && !serverUp.hasExpired() && m_server.state() != QProcess::NotRunning) {
+            m_server.waitForReadyRead(200);
             number += m_server.readAllStandardOutput();
+        }
         if (!number.contains('\n')) {
             missing = QStringLiteral("Xvfb did not start");
             return false;
@@ -66,10 +70,12 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), name);
         m_wm.setProcessEnvironment(env);
-        m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        // The window manager is up once it has announced itself on the root window.
+        // The window manager is up once it has announced itself on the root window;
+        // one that ended before that (the server not yet taking clients) starts again.
         const QDeadlineTimer wmUp(20000);
         while (!wmUp.hasExpired()) {
+            if (m_wm.state() == QProcess::NotRunning)
+                m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
             QProcess prop;
             prop.setProcessEnvironment(env);
             prop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
