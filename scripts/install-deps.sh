@@ -2,14 +2,16 @@
 # Installs the Debian packages that are missing: those that building and running
 # the program need, and with "test" also those that only the tests need.
 #   scripts/install-deps.sh          g++ cmake ninja-build qt6-base-dev fonts-liberation2
-#   scripts/install-deps.sh test     the same, and clang libclang-rt-dev
+#   scripts/install-deps.sh test     the same, and clang libclang-rt-dev xvfb openbox xdotool x11-utils
 # Installing needs root: run as root, or with a sudo that asks no password. Otherwise
 # it prints the line to run as root and stops (status 1); it never waits for a
 # password.
 set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev fonts-liberation2)
-# clang and its runtime libraries (libFuzzer, the sanitizers) build the fuzz targets.
-[ "${1:-}" = test ] && packages+=(clang libclang-rt-dev)
+# clang and its runtime libraries (libFuzzer, the sanitizers) build the fuzz targets;
+# an X server, a window manager, xdotool and xwininfo/xprop run the drag test on a
+# real display.
+[ "${1:-}" = test ] && packages+=(clang libclang-rt-dev xvfb openbox xdotool x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
