@@ -45,8 +45,18 @@ std::optional<HistoryFileError> WinnerBook::restore(const HistoryFolder &folder,
     WinnerList *l = list();
     if (!l)
         return std::nullopt;
-    ClearWinners(*l);
-    return read(folder, stamp, *l);
+    // Read into a copy: a file that cannot be read now leaves the list, what the
+    // book knows of the file and the snapshot as they were, so the user may try again.
+    WinnerList restored = *l;
+    ClearWinners(restored);
+    HistoryFileSeen seen;
+    if (auto error = LoadWinners(*game(), folder, restored, &seen))
+        return error;
+    *l = restored;
+    m_seenFile = game()->fileName;
+    m_seen = seen;
+    savedTextOf(m_state, m_family) = WinnersListing(*game(), *l, stamp);
+    return std::nullopt;
 }
 
 std::optional<HistoryFileError> WinnerBook::save(const HistoryFolder &folder, const QDate &stamp, WhenChanged whenChanged)

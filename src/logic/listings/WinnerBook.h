@@ -33,7 +33,9 @@ public:
     // unreadable file leaves it empty), its listing at `stamp` the snapshot.
     // Returns why the file could not be read.
     std::optional<HistoryFileError> load(const HistoryFolder &folder, const QDate &stamp);
-    // Restore Entries: slots 0..74 emptied, then read again as load does.
+    // Restore Entries: slots 0..74 emptied, then read again as load does. A file
+    // that cannot be read changes nothing: the list, what the book knows of the
+    // file and the snapshot stay as they were.
     std::optional<HistoryFileError> restore(const HistoryFolder &folder, const QDate &stamp);
     // Writes the list to the history file. A file changed elsewhere since the
     // book last saw it is replaced only with WhenChanged::Replace; draws the book

@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 // The folder held open is an O_PATH descriptor: it needs no right to read the
-// folder (a folder may be entered and written without being listed), and the
-// magic link /proc/self/fd/N reaches the folder wherever it has been moved.
+// folder (a folder may be entered and written without being listed), it follows
+// the folder wherever it is moved, and the *at() calls take it as their folder.
 
 struct HistoryFolder::Held {
     int fd = -1;
@@ -27,10 +27,7 @@ struct HistoryFolder::Held {
 
 namespace {
 
-QByteArray procPath(int fd)
-{
-    return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
-}
+constexpr int FolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
 // Whether the folder behind the descriptor is still linked into the file system
 // (a removed folder has no links left).
@@ -40,7 +37,38 @@ bool stillThere(int fd)
     return ::fstat(fd, &st) == 0 && st.st_nlink > 0;
 }
 
+// Opens a folder by its path. A path longer than the system takes in one call is
+// walked one name at a time.
+int openFolder(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), FolderFlags);
+    if (fd >= 0 || errno != ENAMETOOLONG)
+        return fd;
+    int at = ::open(path.startsWith('/') ? "/" : ".", FolderFlags);
+    for (const QByteArray &name : path.split('/')) {
+        if (at < 0 || name.isEmpty())
+            continue;
+        const int next = ::openat(at, name.constData(), FolderFlags);
+        const int error = errno;
+        ::close(at);
+        at = next;
+        errno = error;
+    }
+    return at;
+}
+
 } // namespace
+
+QByteArray pathOfDescriptor(int fd)
+{
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    QByteArray path(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(link.constData(), path.data(), size_t(path.size()));
+    if (n <= 0 || n >= path.size() || path[0] != '/')
+        return {};
+    path.truncate(n);
+    return path;
+}
 
 HistoryFolder::HistoryFolder()
     : m_held(std::make_shared<Held>())
@@ -67,14 +95,15 @@ HistoryFolder HistoryFolder::fromBytes(const QByteArray &path)
 
 HistoryFolder HistoryFolder::current()
 {
+    HistoryFolder folder;
+    folder.m_current = true;
+    folder.m_held->fd = ::open(".", FolderFlags);
+    // Only to be shown, and to find a folder made again at the same place.
     QByteArray path(PATH_MAX, '\0');
-    while (!::getcwd(path.data(), size_t(path.size()))) {
-        if (errno != ERANGE)
-            return HistoryFolder(); // no path to fall back on: the current folder as it is
+    while (!::getcwd(path.data(), size_t(path.size())) && errno == ERANGE)
         path.resize(path.size() * 2);
-    }
-    HistoryFolder folder = fromBytes(QByteArray(path.constData()));
-    folder.reach();
+    if (path[0] == '/')
+        folder.m_path = QByteArray(path.constData());
     return folder;
 }
 
@@ -83,39 +112,23 @@ QString HistoryFolder::pathText() const
     return QFile::decodeName(m_path);
 }
 
-QByteArray HistoryFolder::reach() const
+int HistoryFolder::descriptor() const
 {
     Held &held = *m_held;
     if (held.fd >= 0) {
-        if (stillThere(held.fd))
-            return procPath(held.fd);
+        // A removed folder is given up only where a path can find its successor.
+        if (stillThere(held.fd) || m_path.isEmpty())
+            return held.fd;
         ::close(held.fd);
         held.fd = -1;
     }
-    const QByteArray path = m_path.isEmpty() ? QByteArrayLiteral(".") : m_path;
-    const int fd = ::open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        // Without /proc the folder is reached by its path alone.
-        if (::access(procPath(fd).constData(), F_OK) == 0) {
-            held.fd = fd;
-            return procPath(fd);
-        }
-        ::close(fd);
-    }
-    return path;
-}
-
-QByteArray HistoryFolder::filePath(const QString &fileName) const
-{
-    return reach() + '/' + QFile::encodeName(fileName);
+    held.fd = openFolder(m_path.isEmpty() ? QByteArrayLiteral(".") : m_path);
+    return held.fd;
 }
 
 QByteArray HistoryFolder::currentPath() const
 {
-    const QByteArray reached = reach();
-    if (!reached.startsWith("/proc/self/fd/"))
-        return reached;
-    QByteArray path(PATH_MAX, '\0');
-    const ssize_t n = ::readlink(reached.constData(), path.data(), size_t(path.size()));
-    return n > 0 && n < path.size() ? path.left(n) : m_path;
+    const int fd = descriptor();
+    const QByteArray path = fd >= 0 ? pathOfDescriptor(fd) : QByteArray();
+    return path.isEmpty() ? m_path : path;
 }

@@ -2,11 +2,12 @@
 
 #include "state/ProgramState.h"
 #include "tracker/HistoryFolder.h"
+#include "tracker/HistoryText.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
+
 
 #include <chrono>
 #include <functional>
@@ -41,13 +42,6 @@ struct HistoryFileSeen {
 // What a save does with a file that was changed since it was last seen.
 enum class WhenChanged { Refuse, Replace };
 
-// The most entries a history file may hold (slots 0..74 of a list).
-constexpr int HistoryFileEntryLimit = 75;
-
-// A history file of 75 draws is about 1 KB. Anything larger than this is not a
-// history file: it is neither read nor written.
-constexpr qint64 HistoryFileSizeLimit = 1024 * 1024;
-
 // Where a game's history file lies: its bare name in the history folder, at the path
 // the folder has now (as text: for showing, or for a folder whose name is UTF-8).
 QString historyFilePath(const HistoryFolder &folder, const WinnerGame &game);
@@ -67,8 +61,8 @@ std::optional<QDateTime> historyFileModified(const HistoryFolder &folder, const 
 // a way that can block, and nothing is created behind a link.
 // `seen`, when given, is set to the bytes read (known) or to nothing known (failure).
 // The folder is locked shared while the file is read (see SaveWinners): a load never
-// sees another copy's save half done. It fails only when another holds the lock and
-// changes nothing in the folder for longer than the patience (setHistoryLockPatience).
+// sees another copy's save half done. It fails when another holds the lock for longer
+// than the wait allows (setHistoryLockPatience).
 std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const HistoryFolder &folder,
                                             WinnerList &list, HistoryFileSeen *seen = nullptr);
 
@@ -89,53 +83,43 @@ std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const Histor
 // Returns the failure, if any; the file on disk is then byte for byte the one it was
 // before, unless `written` is set: the new file is in place, and only the folder's
 // sync failed after it. A save cut short by a crash leaves the old file or the new one, never a mix.
-// The new bytes are written to a file without a name where the file system allows
-// (O_TMPFILE), named "<file name>.saving-XXXXXX" beside the file only once complete
-// and synced, then renamed over it: a crash leaves nothing or that complete copy.
-// Elsewhere the copy has its name from the start, and a crash may leave it empty or
-// cut short. A successful save removes such copies of the same file older than a
-// minute (younger ones may be another save's, in progress).
+// How the file is replaced: see replaceFile (HistoryReplace.h).
 // Another copy of the program saving the same file is kept out by an advisory lock
 // (flock) on the folder the file is replaced in (for a link, the folder of the file it
 // names), held exclusive from the look at the file to the rename: of two copies
 // saving at once, the second finds the first's draws in the file and gets
 // changedOnDisk. A folder that may be written but not read is locked through the file
-// itself. Where the lock is held by another that changes nothing for longer than the
-// patience, the save fails and nothing is written. A file system without flock saves
-// unlocked.
+// itself. Where another holds the lock for longer than the wait allows, the save
+// fails and nothing is written. A file system without flock saves unlocked.
 std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const HistoryFolder &folder,
                                             const WinnerList &list, HistoryFileSeen *seen = nullptr,
                                             WhenChanged whenChanged = WhenChanged::Refuse);
 
-// How long a load or a save waits for the folder lock that another copy of the
-// program holds while that copy changes nothing in the folder (a save holds it for
-// milliseconds, and each save it finishes starts the wait afresh). Tests shorten it.
+// How long a load or a save waits for the lock that another copy of the program
+// holds on the folder: while that copy replaces the file waited for (each save it
+// finishes), the wait goes on, but it ends once the file has not changed for the
+// patience, and in any case at the ceiling, HistoryLockCeilingTimes the patience
+// from its start. Nothing else another program does to the folder makes it longer.
+// Tests shorten it.
 constexpr std::chrono::milliseconds DefaultHistoryLockPatience{5000};
+constexpr int HistoryLockCeilingTimes = 4;
 void setHistoryLockPatience(std::chrono::milliseconds patience);
+std::chrono::milliseconds historyLockCeiling();
 
-// Called with true when a load or save begins to wait for the lock (another holds
-// it), and with false when that wait is over; never for a lock taken at once. A
-// window shows that the program is busy meanwhile. None by default.
-void setHistoryLockWaitHook(std::function<void(bool waiting)> hook);
+// What the program does while a load or a save waits for the lock another holds;
+// nothing is called for a lock taken at once. Each part may be empty.
+struct HistoryLockWait {
+    // The wait began, for the history file named (its bare name).
+    std::function<void(const QString &fileName)> began;
+    // Lets up to `time` pass before the next try (at most a few milliseconds); a
+    // program with windows handles its events meanwhile. Empty: the thread sleeps.
+    std::function<void(std::chrono::milliseconds time)> pause;
+    // The wait is over: the lock was taken, or given up.
+    std::function<void()> ended;
+};
+void setHistoryLockWait(HistoryLockWait wait);
 
 // Makes a write past the process's file-size limit (ulimit -f) fail with EFBIG, so
 // that the save reports it, instead of ending the program by SIGXFSZ. main() calls
 // it once at start-up.
 void ignoreFileSizeSignal();
-
-// ---- The file's bytes, without the file (also used by the fuzz targets) ----
-
-// Splits a history file's bytes into slots 0.. of `list`: at most 75 items, each
-// ending at a comma or a line end (CR LF, LF or CR), an empty line an empty item,
-// double quotes taken off ("" inside quotes is one quote); bytes are Latin-1. Slots
-// past the last item are left as they are.
-// Returns true when items past the 75th hold anything (empty ones do not count).
-bool ReadWinnerItems(QByteArrayView bytes, WinnerList &list);
-
-// The bytes of the history file of `list`: every non-empty slot 0..74, in order, each
-// followed by CR LF. An entry holding a comma or a double quote is written in quotes
-// ("" for each quote inside), so that it reads back whole. Takes time linear in the
-// entries' length.
-// Returns the reason when the list cannot be stored: an entry holding a line break or
-// a character outside Latin-1, or bytes beyond HistoryFileSizeLimit.
-std::optional<QString> WinnerFileBytes(const WinnerList &list, QByteArray &bytes);

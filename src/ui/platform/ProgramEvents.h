@@ -18,6 +18,9 @@ public:
 signals:
     void luckyNumberModeChanged(bool on);
     void exitRequested();
+    // A load or save of a history file that waited for another copy's lock is
+    // through its wait (see HistoryWait.h).
+    void historyWaitEnded();
 };
 
 ProgramEvents &programEvents();

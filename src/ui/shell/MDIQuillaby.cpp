@@ -4,6 +4,7 @@
 #include "platform/DialogKit.h"
 #include "platform/EndSignals.h"
 #include "platform/HelpViewer.h"
+#include "platform/HistoryWait.h"
 #include "platform/MessageService.h"
 #include "platform/Placement.h"
 #include "platform/ProgramEvents.h"
@@ -112,6 +113,8 @@ MDIQuillaby::MDIQuillaby(QWidget *parent) : QMainWindow(parent), m_caption(MenuC
             &MDIQuillaby::luckyNumberModeChanged);
     connect(&programEvents(), &ProgramEvents::exitRequested, this, [this] { close(); });
     connect(&endSignals(), &EndSignals::endRequested, this, &MDIQuillaby::endSignalArrived);
+    connect(&programEvents(), &ProgramEvents::historyWaitEnded, this, &MDIQuillaby::exitIfEndPending,
+            Qt::QueuedConnection);
     updateMenus();
 }
 
@@ -417,9 +420,10 @@ void MDIQuillaby::exitIfEndPending()
         return;
     }
     // A question or another modal window is up (at start-up, the welcome
-    // screen): the signal answers and closes nothing. The Exit follows when
-    // the last modal window closes (WindowUnblocked) or the window shows.
-    if (QApplication::activeModalWidget() || !isVisible())
+    // screen), or a load or save waits for another copy's lock: the signal
+    // answers and closes nothing. The Exit follows when the last modal window
+    // closes (WindowUnblocked), the window shows, or the wait is over.
+    if (QApplication::activeModalWidget() || !isVisible() || historyWaitUnderway())
         return;
     m_endPending = false;
     close(); // the File menu's Exit

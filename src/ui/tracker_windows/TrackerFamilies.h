@@ -76,7 +76,7 @@ inline constexpr const char *StillInTracker =
     "written, or copy them with the right mouse button (or Shift+F10) on the list.";
 // Added to a save's refusal to replace draws the Tracker never read.
 inline constexpr const char *UnreadDrawsKept =
-    "The Tracker could not read the file when it opened it, so it shows none of those draws, "
+    "The Tracker has not read the draws in the file, so it shows none of them, "
     "and a save never replaces draws that have not been shown. To keep both: copy the new "
     "draws with the right mouse button (or Shift+F10) on the list, click \"Restore Entries\" "
     "to read the file, then add the new draws again.";

@@ -4,6 +4,7 @@
 #include "reports/StatsReports.h"
 #include "platform/Clock.h"
 #include "platform/DialogKit.h"
+#include "platform/HistoryWait.h"
 #include "platform/MessageService.h"
 #include "platform/Placement.h"
 #include "platform/Services.h"
@@ -143,28 +144,6 @@ void TrackerWindow::buildControls()
 
 // ---- load, listing, file -------------------------------------------------------
 
-namespace {
-
-// Runs a load or a save of the history file; while it waits for the lock another
-// copy of the program holds, the program shows that it is busy.
-template<typename Call>
-auto busyWhileLockWaits(Call call)
-{
-    setHistoryLockWaitHook([](bool waiting) {
-        if (waiting) {
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-            QGuiApplication::sync(); // shown now: the event loop does not run until the wait is over
-        } else {
-            QGuiApplication::restoreOverrideCursor();
-        }
-    });
-    auto result = call();
-    setHistoryLockWaitHook({});
-    return result;
-}
-
-} // namespace
-
 void TrackerWindow::load()
 {
     const WinnerGame *game = m_session->book().game();
@@ -175,8 +154,8 @@ void TrackerWindow::load()
     // Every opening starts from what the history file holds; an unreadable
     // file opens an empty list.
     m_shownOn = services().clock->now().date();
-    if (const auto error = busyWhileLockWaits([&] { return m_session->book().load(services().historyFolder, m_shownOn); }))
-        reportFailure(TrackerTexts::LoadFailedTitle, *error, false);
+    if (const auto error = whileHistoryWaits([&] { return m_session->book().load(services().historyFolder, m_shownOn); }))
+        reportFailure(TrackerTexts::LoadFailedTitle, *error, Failed::Load);
     setListing(m_session->book().listing(m_shownOn));
     showModified(*game);
 }
@@ -261,7 +240,7 @@ bool TrackerWindow::saveWinners(const WinnerGame &game, SaveCall call)
     // At close, what keeps the tracker open is said with the message.
     const QString staysOpen = call == SaveCall::Closing ? QStringLiteral("\n\n") + QString::fromLatin1(StillInTracker)
                                                         : QString();
-    auto error = busyWhileLockWaits([&] { return book.save(services().historyFolder, m_shownOn); });
+    auto error = whileHistoryWaits([&] { return book.save(services().historyFolder, m_shownOn); });
     if (error && error->changedOnDisk) {
         // Someone else's draws are in the file: replaced only when the user says so.
         const QString question = QString::fromLatin1(ChangedOnDiskQuestion).arg(game.fileName)
@@ -271,7 +250,7 @@ bool TrackerWindow::saveWinners(const WinnerGame &game, SaveCall call)
                         MessageButtons::YesNo, MessageAnswer::No)
             != MessageAnswer::Yes)
             return false;
-        error = busyWhileLockWaits(
+        error = whileHistoryWaits(
             [&] { return book.save(services().historyFolder, m_shownOn, WhenChanged::Replace); });
     }
     if (error && error->written) {
@@ -283,22 +262,24 @@ bool TrackerWindow::saveWinners(const WinnerGame &game, SaveCall call)
     }
     if (error) {
         // Saving again does not help with draws the Tracker never read: what does is said.
-        reportFailure(SaveFailedTitle, *error, true,
+        reportFailure(SaveFailedTitle, *error, Failed::Save,
                       error->unread ? QStringLiteral("\n\n") + QString::fromLatin1(UnreadDrawsKept) : staysOpen);
         return false;
     }
     return true;
 }
 
-void TrackerWindow::reportFailure(const char *title, const HistoryFileError &error, bool saving,
+void TrackerWindow::reportFailure(const char *title, const HistoryFileError &error, Failed what,
                                   const QString &more)
 {
-    const QString what = saving ? QStringLiteral("The history file \"%1\" could not be saved; it keeps the "
-                                                 "draws it had.")
-                                : QStringLiteral("The history file \"%1\" could not be read; the Tracker "
-                                                 "shows no draws from it.");
+    const QString text[] = {
+        QStringLiteral("The history file \"%1\" could not be read; the Tracker shows no draws from it."),
+        QStringLiteral("The history file \"%1\" could not be read again; the Tracker shows what it showed "
+                       "before."),
+        QStringLiteral("The history file \"%1\" could not be saved; it keeps the draws it had."),
+    };
     showMessage(MessageIcon::Exclamation, QString::fromLatin1(title),
-                what.arg(error.fileName) + QStringLiteral("\n\n") + error.reason + more);
+                text[int(what)].arg(error.fileName) + QStringLiteral("\n\n") + error.reason + more);
 }
 
 // ---- buttons -----------------------------------------------------------------------
@@ -330,18 +311,18 @@ void TrackerWindow::clearAllClicked()
 void TrackerWindow::restoreClicked()
 {
     WinnerBook &book = m_session->book();
-    if (!book.list())
+    if (!book.list() || historyWaitUnderway())
         return;
     m_shownOn = services().clock->now().date();
-    if (const auto error = busyWhileLockWaits([&] { return book.restore(services().historyFolder, m_shownOn); }))
-        reportFailure(TrackerTexts::LoadFailedTitle, *error, false);
+    if (const auto error = whileHistoryWaits([&] { return book.restore(services().historyFolder, m_shownOn); }))
+        reportFailure(TrackerTexts::LoadFailedTitle, *error, Failed::Restore);
     m_session->touch();
 }
 
 void TrackerWindow::saveClicked()
 {
     const WinnerGame *game = currentGame();
-    if (!game)
+    if (!game || historyWaitUnderway())
         return;
     // A failed save is reported and changes neither the panel nor the saved
     // copy: closing still asks.
@@ -418,8 +399,10 @@ void TrackerWindow::showFindPanel()
 
 void TrackerWindow::closeEvent(QCloseEvent *e)
 {
-    if (m_closing) {
-        e->ignore(); // asked again while its question is up: the close under way decides
+    if (m_closing || historyWaitUnderway()) {
+        // Asked again while its question is up: the close under way decides. Asked
+        // while a load or save waits for another copy's lock: nothing starts then.
+        e->ignore();
         return;
     }
     if (!m_unloaded) {

@@ -82,7 +82,9 @@ private:
     enum class SaveCall { Button, Closing };
     bool saveWinners(const WinnerGame &game, SaveCall call);
     void showCompileCaption(bool statsOpen);
-    void reportFailure(const char *title, const HistoryFileError &error, bool saving, const QString &more = {});
+    // What failed: the opening's load, a Restore Entries, a save.
+    enum class Failed { Load, Restore, Save };
+    void reportFailure(const char *title, const HistoryFileError &error, Failed what, const QString &more = {});
 
     void addRemoveClicked();
     void clearAllClicked();

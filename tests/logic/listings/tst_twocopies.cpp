@@ -408,8 +408,8 @@ private slots:
         writeBytes(path, "123\r\n");
         FolderHolder other(folder.path(), LOCK_EX);
         QVERIFY(other.fd >= 0);
-        QList<bool> told;
-        setHistoryLockWaitHook([&](bool waiting) { told << waiting; });
+        QStringList told;
+        setHistoryLockWait({.began = [&](const QString &name) { told << name; }, .pause = {}, .ended = [&] { told << "over"; }});
         std::thread otherCopy([&] {
             // 2.5 s of saves, each replacing the file 100 ms after the last.
             const QString copy = path + ".other";
@@ -423,10 +423,10 @@ private slots:
         WinnerList list;
         const auto error = LoadWinners(pick3Game(), folder.path(), list);
         otherCopy.join();
-        setHistoryLockWaitHook({});
+        setHistoryLockWait({});
         QVERIFY2(!error, qPrintable(error ? error->reason : QString()));
         QCOMPARE(list[0], QString("124"));
-        QCOMPARE(told, (QList<bool>{true, false}));
+        QCOMPARE(told, (QStringList{"Pick3.vrn", "over"}));
     }
 
     // A copy that keeps the folder locked makes a save fail, saying so, with the file
