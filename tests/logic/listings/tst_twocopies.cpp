@@ -8,7 +8,9 @@
 #include "tracker/WinnerHistory.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -219,6 +221,25 @@ struct Unprivileged {
     {
         return ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0);
     }
+    // Whether this user may enter the folder (a private temporary folder above it,
+    // mode 0700, keeps other users out).
+    bool canEnter(const QString &folder) const
+    {
+        const pid_t pid = ::fork();
+        if (pid == 0)
+            ::_exit(become() && ::chdir(QFile::encodeName(folder).constData()) == 0 ? 0 : 1);
+        int status = 0;
+        return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    // Where to make a folder this user can reach: the temporary folder, else the
+    // test's build folder; empty where neither is open to it.
+    QString reachablePlace() const
+    {
+        for (const QString &place : {QDir::tempPath(), QFileInfo(QFile::symLinkTarget("/proc/self/exe")).absolutePath()})
+            if (canEnter(place))
+                return place;
+        return {};
+    }
 };
 
 struct PatienceGuard {
@@ -254,7 +275,18 @@ private slots:
         QFETCH(QString, firstVia);
         QFETCH(QString, secondVia);
         QFETCH(bool, unlisted);
-        QTemporaryDir top;
+        // A folder the copies may enter and write but not list: they run as a user
+        // of their own, since the system's permissions do not stop root.
+        std::optional<Unprivileged> user;
+        QString place = QDir::tempPath();
+        if (unlisted) {
+            user.emplace();
+            place = user->reachablePlace();
+            if (place.isEmpty())
+                QSKIP("Neither the temporary folder nor the build folder can be entered by the "
+                      "user the copies run as here, so there is no folder to share with them.");
+        }
+        QTemporaryDir top(place + QStringLiteral("/tst_twocopies-XXXXXX"));
         QVERIFY(top.isValid());
         const QDir dir(top.path());
         for (const char *name : {"shared", "one", "two", "three"})
@@ -266,15 +298,11 @@ private slots:
         QVERIFY(QFile::link("../one/Pick3.vrn", dir.filePath("three/Pick3.vrn")));
         const QString firstFolder = dir.filePath(firstVia);
         const QString secondFolder = dir.filePath(secondVia);
-        // A folder the copies may enter and write but not list: they run as a user
-        // of their own, since the system's permissions do not stop root.
-        std::optional<Unprivileged> user;
         struct Listable { // again, for the folder's removal
             QByteArray folder;
             ~Listable() { ::chmod(folder.constData(), 0700); }
         } listable{QFile::encodeName(dir.filePath("shared"))};
         if (unlisted) {
-            user.emplace();
             QVERIFY(user->own(top.path()) && user->own(dir.filePath("shared")) && user->own(path));
             QCOMPARE(::chmod(QFile::encodeName(dir.filePath("shared")).constData(), 0300), 0);
         }
@@ -427,6 +455,57 @@ private slots:
         QVERIFY2(!error, qPrintable(error ? error->reason : QString()));
         QCOMPARE(list[0], QString("124"));
         QCOMPARE(told, (QStringList{"Pick3.vrn", "over"}));
+    }
+
+    // A wait for a lock held for good ends within its bound, whatever happens in the
+    // folder meanwhile: another program making and removing a file there every 100 ms
+    // gives it no more time, and the file waited for replaced every 100 ms (the holder's
+    // own progress) gives it more, but never past the ceiling.
+    void waitEndsWithinItsBound_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<int>("atLeastMs");
+        QTest::newRow("another file comes and goes") << "other file" << 0;
+        QTest::newRow("the history file replaced") << "history file" << 1900;
+    }
+    void waitEndsWithinItsBound()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(int, atLeastMs);
+        PatienceGuard patience(std::chrono::milliseconds(500)); // a ceiling of 2 s
+        QTemporaryDir folder;
+        const QString path = QDir(folder.path()).filePath(pick3Game().fileName);
+        writeBytes(path, "123\r\n");
+        FolderHolder other(folder.path(), LOCK_EX);
+        QVERIFY(other.fd >= 0);
+        std::atomic<bool> stop = false;
+        std::thread changer([&] {
+            // Up to 20 s of changes, one every 100 ms.
+            const QString swap = QDir(folder.path()).filePath(".Pick3.vrn.swp");
+            for (int change = 0; change < 200 && !stop; ++change) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                if (meanwhile == "other file") {
+                    if (change % 2 == 0)
+                        writeBytes(swap, "x");
+                    else
+                        QFile::remove(swap);
+                } else {
+                    writeBytes(path + ".other", QByteArray::number(100 + change) + "\r\n");
+                    ::rename(QFile::encodeName(path + ".other").constData(), QFile::encodeName(path).constData());
+                }
+            }
+        });
+        QElapsedTimer waited;
+        waited.start();
+        WinnerList list;
+        const auto error = LoadWinners(pick3Game(), folder.path(), list);
+        const qint64 ms = waited.elapsed();
+        stop = true;
+        changer.join();
+        QVERIFY(error);
+        QVERIFY2(error->reason.contains("locked for too long"), qPrintable(error->reason));
+        QVERIFY2(ms >= atLeastMs, qPrintable(QString::number(ms)));
+        QVERIFY2(ms < 6000, qPrintable(QString::number(ms))); // ends at 0.5 s or 2 s, not at 20 s
     }
 
     // A copy that keeps the folder locked makes a save fail, saying so, with the file

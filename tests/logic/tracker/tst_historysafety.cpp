@@ -195,7 +195,14 @@ private slots:
         QTest::newRow("named pipe") << "pipe" << "named pipe";
         QTest::newRow("socket") << "socket" << "socket";
         QTest::newRow("folder") << "folder" << "folder";
-        QTest::newRow("link to nothing") << "dangling link" << "does not exist";
+        // A link to nothing is named as the user finds it: a full target as the link
+        // holds it, a relative one from the folder's path ("%F").
+        QTest::newRow("link to nothing") << "dangling link"
+                                         << "It is a link to \"%F/elsewhere/Drawn.txt\", which does not exist.";
+        QTest::newRow("relative link to nothing")
+            << "dangling relative link" << "It is a link to \"%F/old-Pick3.vrn\", which does not exist.";
+        QTest::newRow("relative link up to nothing")
+            << "dangling link up" << "It is a link to \"%F/../backup/Pick3.vrn\", which does not exist.";
         QTest::newRow("link to itself") << "link loop" << qt_error_string(ELOOP);
         QTest::newRow("2 MiB file") << "large file" << "too large";
         QTest::newRow("unreadable file") << "unreadable" << qt_error_string(EACCES);
@@ -205,6 +212,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, reasonHolds);
+        reasonHolds.replace("%F", QFileInfo(folder()).canonicalFilePath());
         const QByteArray native = QFile::encodeName(pick3Path());
         QByteArray bytes; // what a file at the path holds
         if (kind == "pipe") {
@@ -223,6 +231,10 @@ private slots:
         } else if (kind == "dangling link") {
             QVERIFY(QFile::link(path("elsewhere/Drawn.txt"), pick3Path()));
             QVERIFY(QDir(folder()).mkdir("elsewhere"));
+        } else if (kind == "dangling relative link") {
+            QVERIFY(QFile::link("old-Pick3.vrn", pick3Path()));
+        } else if (kind == "dangling link up") {
+            QVERIFY(QFile::link("../backup/Pick3.vrn", pick3Path()));
         } else if (kind == "link loop") {
             QVERIFY(QFile::link(pick3Path(), pick3Path()));
         } else if (kind == "large file") {

@@ -30,6 +30,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,6 +61,16 @@ void onceTheBoxIsUp(std::function<void(QMessageBox *)> act)
         else
             onceTheBoxIsUp(act);
     });
+}
+
+// Removes everything under `top` (not `top` itself) by the system's bytes: names
+// that are not UTF-8 do not survive QDir's removal.
+bool emptyByBytes(const QByteArray &top)
+{
+    const auto remove = [](const char *path, const struct stat *, int, struct FTW *at) {
+        return at->level == 0 ? 0 : ::remove(path);
+    };
+    return ::nftw(top.constData(), remove, 16, FTW_DEPTH | FTW_PHYS) == 0;
 }
 
 } // namespace
@@ -117,13 +128,15 @@ private slots:
         QCOMPARE(::mkdir(folder.constData(), 0755), 0);
         const QByteArray file = "/Pick3.vrn";
         struct BackHome {
+            QByteArray top;
             QString was = QDir::currentPath();
             ~BackHome()
             {
                 QDir::setCurrent(was);
                 resetServices();
+                QVERIFY(emptyByBytes(top));
             }
-        } backHome;
+        } backHome{topPath};
         QCOMPARE(::chdir(folder.constData()), 0);
         QCOMPARE(::close(::open((folder + file).constData(), O_WRONLY | O_CREAT, 0644)), 0);
         resetServices();
@@ -169,6 +182,55 @@ private slots:
         QVERIFY2(!saved, qPrintable(saved ? saved->reason : QString()));
         QCOMPARE(readRaw(), QByteArray("123\r\n456\r\n"));
         // The tracker's last-modified panel finds the file too.
+        QVERIFY(historyFileModified(services().historyFolder, pick3Game()));
+    }
+
+    // A start folder whose full path is longer than the system takes in one call
+    // (PATH_MAX, 4096 bytes) is opened as the current folder itself: its history
+    // files load and save there as anywhere.
+    void startFolderLongerThanPathMax()
+    {
+        QTemporaryDir top;
+        QVERIFY(top.isValid());
+        struct BackHome {
+            QString was = QDir::currentPath();
+            int depth = 0;
+            const QByteArray name = QByteArray(200, 'd');
+            ~BackHome()
+            {
+                // Taken down from the inside: the full paths are too long to name.
+                ::unlink("Pick3.vrn");
+                for (; depth > 0; --depth)
+                    if (::chdir("..") != 0 || ::rmdir(name.constData()) != 0)
+                        break;
+                QDir::setCurrent(was);
+                resetServices();
+            }
+        } backHome;
+        QVERIFY(QDir::setCurrent(top.path()));
+        while (qsizetype(top.path().size()) + backHome.depth * 201 <= 4300) {
+            QCOMPARE(::mkdir(backHome.name.constData(), 0755), 0);
+            QCOMPARE(::chdir(backHome.name.constData()), 0);
+            ++backHome.depth;
+        }
+        const int fd = ::open("Pick3.vrn", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "123\r\n", 5), ssize_t(5));
+        QCOMPARE(::close(fd), 0);
+
+        resetServices();
+        readStartupEnvironment();
+        QVERIFY(services().historyFolder.path().size() > 4096);
+        const QDate today(2024, 3, 9);
+        ProgramState state;
+        WinnerBook book(state, WinnerFamily::Pick3);
+        const auto loaded = book.load(services().historyFolder, today);
+        QVERIFY2(!loaded, qPrintable(loaded ? loaded->reason : QString()));
+        QCOMPARE(book.list()->at(0), QString("123"));
+        QVERIFY(!book.add("456"));
+        const auto saved = book.save(services().historyFolder, today);
+        QVERIFY2(!saved, qPrintable(saved ? saved->reason : QString()));
+        QCOMPARE(readBytes("Pick3.vrn"), QByteArray("123\r\n456\r\n"));
         QVERIFY(historyFileModified(services().historyFolder, pick3Game()));
     }
 

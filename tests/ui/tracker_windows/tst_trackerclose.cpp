@@ -7,11 +7,14 @@
 #include "TrackerFixture.h"
 
 #include "platform/EndSignals.h"
+#include "platform/HistoryWait.h"
+#include "platform/StatusHints.h"
 #include "tracker_windows/WinnerEntryDialog.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <csignal>
 #include <fcntl.h>
@@ -379,6 +382,105 @@ private slots:
         click(t->restoreButton());
         QTRY_VERIFY(t->display()->toPlainText().contains(QStringLiteral("1-1-1")));
         QVERIFY(t->display()->toPlainText().contains(QStringLiteral("3-3-3")));
+    }
+
+    // While Save waits for the lock another copy holds, the program goes on: a timer
+    // runs, the status bar says what is waited for, the pointer is busy. Save
+    // clicked again (as a screen reader's action would) and the main window's close
+    // box start nothing; an end signal is taken once the wait is over. Once the
+    // other copy lets go, the one save goes through.
+    void waitForTheLockKeepsTheProgramGoing_data()
+    {
+        QTest::addColumn<bool>("endSignal");
+        QTest::newRow("clicks and a close") << false;
+        QTest::newRow("clicks, a close and an end signal") << true;
+    }
+    void waitForTheLockKeepsTheProgramGoing()
+    {
+        QFETCH(bool, endSignal);
+        struct Patience {
+            Patience() { setHistoryLockPatience(std::chrono::milliseconds(3000)); }
+            ~Patience() { setHistoryLockPatience(DefaultHistoryLockPatience); }
+        } patience;
+        TrackerWindow *t = trackerWithTypedDraw();
+        QVERIFY(t);
+        setStatusText(QStringLiteral("before"));
+        BoxAnswerer boxes;
+        OtherCopyHoldingTheLock other(folder->path());
+        QVERIFY(other.holds());
+
+        bool ran = false;
+        bool underway = false;
+        bool busyPointer = false;
+        QString status;
+        QTimer::singleShot(300, main.get(), [&] {
+            ran = true;
+            underway = historyWaitUnderway();
+            busyPointer = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            status = statusText();
+            t->saveButton()->click();
+            QCloseEvent closeBox; // the window manager's, as its close box sends it
+            QSpontaneKeyEvent::setSpontaneous(&closeBox);
+            QCoreApplication::sendEvent(main->windowHandle(), &closeBox);
+            if (endSignal)
+                ::kill(::getpid(), SIGTERM);
+            QTest::qWait(300); // still waiting: the second save would wait too
+            other.letGo();
+        });
+        QElapsedTimer clicked;
+        clicked.start();
+        click(t->saveButton());
+        QVERIFY(ran);
+        QVERIFY(underway);
+        QVERIFY(busyPointer);
+        QCOMPARE(status, QStringLiteral("Waiting for another program to finish with the history file "
+                                        "\"Pick3.vrn\"..."));
+        QVERIFY(!historyWaitUnderway());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(readHistory("Pick3.vrn"), QByteArray("123\r\n456\r\n"));
+        QCOMPARE(boxes.seen.size(), 0); // no failure, no second save waiting in vain
+        if (endSignal) {
+            QTRY_COMPARE(services_->endedWith, QList<int>{0}); // after the wait, with nothing to ask
+            QCOMPARE(boxes.seen.size(), 0);
+        } else {
+            QCOMPARE(statusText(), QStringLiteral("before"));
+            QTest::qWait(50);
+            QVERIFY(main->isVisible());
+            QVERIFY(TrackerWindow::find(WinnerFamily::Pick3) == t);
+            QCOMPARE(services_->endedWith, QList<int>{});
+        }
+    }
+
+    // A Restore Entries that finds the folder locked changes nothing: the tracker
+    // keeps its draws and what it knows of the file, says so, and a Save then
+    // keeps the file's draws and adds the typed one.
+    void restoreThatCannotReadLeavesTheTrackerAsItWas()
+    {
+        struct Patience {
+            Patience() { setHistoryLockPatience(std::chrono::milliseconds(200)); }
+            ~Patience() { setHistoryLockPatience(DefaultHistoryLockPatience); }
+        } patience;
+        TrackerWindow *t = trackerWithTypedDraw();
+        QVERIFY(t);
+        const QString shown = t->display()->toPlainText();
+        BoxAnswerer boxes;
+        boxes.answers = {QMessageBox::Ok};
+        {
+            OtherCopyHoldingTheLock other(folder->path());
+            QVERIFY(other.holds());
+            click(t->restoreButton());
+            QTRY_COMPARE(boxes.seen.size(), 1);
+        }
+        QCOMPARE(boxes.seen[0].title, QStringLiteral("Load Failed"));
+        QVERIFY2(boxes.seen[0].text.startsWith(QStringLiteral(
+                     "The history file \"Pick3.vrn\" could not be read again; the Tracker shows what it "
+                     "showed before.\n\nIt is in use by another program")),
+                 qPrintable(boxes.seen[0].text));
+        QCOMPARE(t->display()->toPlainText(), shown);
+
+        click(t->saveButton());
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(readHistory("Pick3.vrn"), QByteArray("123\r\n456\r\n"));
     }
 
     void stoppedShutDownLeavesEveryWindowOpen()
