@@ -406,6 +406,7 @@ private slots:
         QVERIFY(t);
         setStatusText(QStringLiteral("before"));
         BoxAnswerer boxes;
+        boxes.answers = {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok}; // none should come
         OtherCopyHoldingTheLock other(folder->path());
         QVERIFY(other.holds());
 
