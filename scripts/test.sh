@@ -2,12 +2,15 @@
 # Installs what is missing, builds, and runs every test headless: first the
 # normal build, then the same suite built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (any report fails the run), then the fuzz targets
-# for a minute where clang is installed (any finding fails the run).
+# for a minute where clang is installed (any finding fails the run). Builds on
+# every core, or on as many as CMAKE_BUILD_PARALLEL_LEVEL says, and runs as many
+# tests at once as there are cores, or as CTEST_PARALLEL_LEVEL says.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/jobs.sh CMAKE_BUILD_PARALLEL_LEVEL >/dev/null
+jobs=$(scripts/jobs.sh CTEST_PARALLEL_LEVEL)
 scripts/install-deps.sh test
 export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
 
 scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DVARNEL_BUILD_TESTS=ON \
   -DVARNEL_BUILD_BENCHMARKS="${VARNEL_BUILD_BENCHMARKS:-OFF}"

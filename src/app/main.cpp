@@ -1,5 +1,6 @@
 #include "platform/EndSignals.h"
 #include "platform/Fonts.h"
+#include "platform/GraphicalSession.h"
 #include "platform/Services.h"
 #include "platform/WindowNames.h"
 #include "shell/MDIQuillaby.h"
@@ -12,6 +13,7 @@
 #include <QEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -86,6 +88,15 @@ int main(int argc, char *argv[])
 {
     // A file-size limit fails a save, which says so, instead of ending the program.
     ignoreFileSizeSignal();
+    // Without a display the application object would end the program with Qt's
+    // advice to reinstall it: say what it needs instead.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!hasGraphicalSession(arguments)) {
+        std::fputs(qPrintable(noGraphicalSessionText(QString::fromLocal8Bit(argv[0]))), stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     // SIGTERM, SIGHUP and SIGINT from here on are the File menu's Exit, questions and all.
     watchEndSignals();
