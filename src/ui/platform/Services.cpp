@@ -6,7 +6,7 @@
 #include "platform/MessageService.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 
 const QString ProgramTitle = QStringLiteral("Varnel 96");
 
@@ -65,8 +65,9 @@ void readStartupEnvironment()
 
 QString historyFilePath(const QString &fileName)
 {
-    const QString folder = services().historyFolder.pathText();
-    return folder.isEmpty() ? fileName : QDir(folder).filePath(fileName);
+    // The folder's path as it is now, after a rename too.
+    const HistoryFolder &folder = services().historyFolder;
+    return folder.isEmpty() ? fileName : QFile::decodeName(folder.currentPath() + '/' + QFile::encodeName(fileName));
 }
 
 void endProgram(int code)

@@ -6,6 +6,12 @@
 
 #include "common/FileBytes.h"
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 // Slots 0..74 as a list, trailing empty slots dropped, for readable comparisons.
@@ -259,6 +265,43 @@ private slots:
         QVERIFY(error.has_value());
         QCOMPARE(error->fileName, QString("Pick3.vrn"));
         QVERIFY(!error->reason.isEmpty());
+    }
+
+    // Where there is no /proc (a container, a chroot), a folder renamed while the
+    // program runs is still followed: files are reached from the folder's
+    // descriptor, never through /proc. Run in a child with /proc hidden from it.
+    void renamedFolderIsFollowedWithoutProc()
+    {
+        if (::geteuid() != 0)
+            QSKIP("Only root may hide /proc from a process of its own (a mount namespace of its own).");
+        QTemporaryDir top;
+        QVERIFY(top.isValid());
+        const QByteArray folder = QFile::encodeName(top.path()) + "/draws";
+        const QByteArray renamed = QFile::encodeName(top.path()) + "/renamed";
+        QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+        writeBytes(QFile::decodeName(folder) + "/Pick3.vrn", "123\r\n");
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || ::umount2("/proc", MNT_DETACH) != 0 || ::access("/proc/self/fd", F_OK) == 0)
+                ::_exit(77);
+            const HistoryFolder history = HistoryFolder::fromBytes(folder);
+            WinnerList list;
+            HistoryFileSeen seen;
+            if (LoadWinners(pick3Game(), history, list, &seen) || list[0] != "123")
+                ::_exit(1);
+            if (::rename(folder.constData(), renamed.constData()) != 0)
+                ::_exit(2);
+            list[1] = "456";
+            ::_exit(SaveWinners(pick3Game(), history, list, &seen) ? 3 : 0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(pid, &status, 0), pid);
+        QVERIFY(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77)
+            QSKIP("No mount namespace of its own can be made here to hide /proc.");
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(readBytes(QFile::decodeName(renamed) + "/Pick3.vrn"), QByteArray("123\r\n456\r\n"));
     }
 
     void entryTheFileCannotHoldIsRefusedAndTheOldFileKept_data()
