@@ -81,6 +81,24 @@ class TestPlatform : public QObject
 
     static bool isMessageBox(QWidget *w) { return qobject_cast<QMessageBox *>(w) != nullptr; }
 
+    // Loads the Pick 3 history file of the services' folder, which holds 123, adds
+    // 456 and saves, as a tracker does; whether each step went as it should.
+    static bool loadAddAndSave()
+    {
+        const QDate today(2024, 3, 9);
+        ProgramState state;
+        WinnerBook book(state, WinnerFamily::Pick3);
+        const auto loaded = book.load(services().historyFolder, today);
+        if (loaded || book.list()->at(0) != QLatin1String("123") || book.add("456")) {
+            qWarning() << "load:" << (loaded ? loaded->reason : QString());
+            return false;
+        }
+        const auto saved = book.save(services().historyFolder, today);
+        if (saved)
+            qWarning() << "save:" << saved->reason;
+        return !saved;
+    }
+
 private slots:
     void defaultsAreTheRealOnes()
     {
@@ -171,15 +189,7 @@ private slots:
             return bytes.left(qMax<ssize_t>(n, 0));
         };
         QVERIFY(writeRaw("123\r\n"));
-        const QDate today(2024, 3, 9);
-        ProgramState state;
-        WinnerBook book(state, WinnerFamily::Pick3);
-        const auto loaded = book.load(services().historyFolder, today);
-        QVERIFY2(!loaded, qPrintable(loaded ? loaded->reason : QString()));
-        QCOMPARE(book.list()->at(0), QString("123"));
-        QVERIFY(!book.add("456"));
-        const auto saved = book.save(services().historyFolder, today);
-        QVERIFY2(!saved, qPrintable(saved ? saved->reason : QString()));
+        QVERIFY(loadAddAndSave());
         QCOMPARE(readRaw(), QByteArray("123\r\n456\r\n"));
         // The tracker's last-modified panel finds the file too.
         QVERIFY(historyFileModified(services().historyFolder, pick3Game()));
@@ -221,15 +231,7 @@ private slots:
         resetServices();
         readStartupEnvironment();
         QVERIFY(services().historyFolder.path().size() > 4096);
-        const QDate today(2024, 3, 9);
-        ProgramState state;
-        WinnerBook book(state, WinnerFamily::Pick3);
-        const auto loaded = book.load(services().historyFolder, today);
-        QVERIFY2(!loaded, qPrintable(loaded ? loaded->reason : QString()));
-        QCOMPARE(book.list()->at(0), QString("123"));
-        QVERIFY(!book.add("456"));
-        const auto saved = book.save(services().historyFolder, today);
-        QVERIFY2(!saved, qPrintable(saved ? saved->reason : QString()));
+        QVERIFY(loadAddAndSave());
         QCOMPARE(readBytes("Pick3.vrn"), QByteArray("123\r\n456\r\n"));
         QVERIFY(historyFileModified(services().historyFolder, pick3Game()));
     }

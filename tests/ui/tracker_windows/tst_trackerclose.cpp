@@ -111,6 +111,14 @@ private:
 
 // Another process that holds the history folder's lock, as a second copy of
 // the program stuck in a save on a slow disk does, until it is let go.
+// How long a load or save waits for another copy's lock, for one test.
+struct Patience {
+    explicit Patience(std::chrono::milliseconds patience) { setHistoryLockPatience(patience); }
+    ~Patience() { setHistoryLockPatience(DefaultHistoryLockPatience); }
+    Patience(const Patience &) = delete;
+    Patience &operator=(const Patience &) = delete;
+};
+
 class OtherCopyHoldingTheLock
 {
 public:
@@ -335,10 +343,7 @@ private slots:
     void loadThatFoundTheFolderLockedNeverReplacesTheFile()
     {
         QFETCH(bool, closing);
-        struct Patience {
-            Patience() { setHistoryLockPatience(std::chrono::milliseconds(200)); }
-            ~Patience() { setHistoryLockPatience(DefaultHistoryLockPatience); }
-        } patience;
+        const Patience patience(std::chrono::milliseconds(200));
         const QByteArray history("111\r\n222\r\n333\r\n");
         writeHistory("Pick3.vrn", history);
         OtherCopyHoldingTheLock other(folder->path());
@@ -398,10 +403,7 @@ private slots:
     void waitForTheLockKeepsTheProgramGoing()
     {
         QFETCH(bool, endSignal);
-        struct Patience {
-            Patience() { setHistoryLockPatience(std::chrono::milliseconds(3000)); }
-            ~Patience() { setHistoryLockPatience(DefaultHistoryLockPatience); }
-        } patience;
+        const Patience patience(std::chrono::milliseconds(3000));
         TrackerWindow *t = trackerWithTypedDraw();
         QVERIFY(t);
         setStatusText(QStringLiteral("before"));
@@ -457,10 +459,7 @@ private slots:
     // keeps the file's draws and adds the typed one.
     void restoreThatCannotReadLeavesTheTrackerAsItWas()
     {
-        struct Patience {
-            Patience() { setHistoryLockPatience(std::chrono::milliseconds(200)); }
-            ~Patience() { setHistoryLockPatience(DefaultHistoryLockPatience); }
-        } patience;
+        const Patience patience(std::chrono::milliseconds(200));
         TrackerWindow *t = trackerWithTypedDraw();
         QVERIFY(t);
         const QString shown = t->display()->toPlainText();
