@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyleOptionTitleBar>
 #include <QTimer>
+#include <QWindow>
 #include <QtMath>
 #include <qdrawutil.h>
 
@@ -220,6 +221,72 @@ protected:
         });
         return false;
     }
+};
+
+// Keeps Qt's idea of a frameless top-level window's place true to the X
+// server's while the window opens. A window without a window manager's frame
+// sits in the window manager's (undecorated) frame at 0,0; as it is mapped,
+// Qt's X11 plugin can be told that 0,0 is its place on the screen (openbox's
+// configure events as it takes the window in), and nothing tells it
+// otherwise until the window moves again: the window stays where the program
+// put it, but Qt (mapToGlobal, the accessibility tree, a window manager's move
+// started from Qt's place) has it at the screen's corner. The window's place
+// as the program gave it is taken when the window is shown; until the window
+// has been painted once, a place reported for it that is not that one is
+// answered by placing the window there again, which Qt takes at once and the
+// window manager answers with the true place.
+class PlaceKeeper : public QObject
+{
+public:
+    explicit PlaceKeeper(QWidget *window) : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        QWindow *handle = m_window->windowHandle();
+        if (watched == m_window) {
+            if (event->type() == QEvent::Show && m_window->isWindow() && handle && handle != m_handle) {
+                m_handle = handle;
+                handle->installEventFilter(this);
+            }
+            return false;
+        }
+        if (watched != handle)
+            return false;
+        switch (event->type()) {
+        case QEvent::Show:
+            m_place = handle->position();
+            m_opening = true;
+            break;
+        case QEvent::Move:
+        case QEvent::Expose:
+            if (m_opening && handle->isExposed())
+                keepPlace(handle);
+            if (event->type() == QEvent::Expose && handle->isExposed())
+                m_opening = false; // painted once, in its place: what follows is the program's own moves
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void keepPlace(QWindow *handle)
+    {
+        if (m_window->pos() != m_place)
+            m_window->move(m_place);
+        if (handle->position() != m_place)
+            handle->setPosition(m_place);
+    }
+
+    QWidget *m_window;
+    QPointer<QWindow> m_handle;
+    QPoint m_place;
+    bool m_opening = false;
 };
 
 // The raised frame round a window, as large as the window whatever its size.
@@ -510,4 +577,5 @@ void refuseMinimise(QWidget *window)
 void Kit::border(QWidget *window)
 {
     new WindowBorder(window);
+    new PlaceKeeper(window);
 }
