@@ -36,9 +36,26 @@
 
 #include <functional>
 
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 namespace {
 
-// Xvfb with openbox on it, for the whole run.
+// Makes `process` end with this test: its child is killed as soon as the
+// test ends, however it ends (a crash, SIGKILL, the suite's time limit), not
+// only when the test gets to stop it.
+void endsWithTheTest(QProcess &process)
+{
+    const pid_t test = ::getpid();
+    process.setChildProcessModifier([test] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != test) // the test ended before the line above
+            ::_exit(127);
+    });
+}
+
+// Xvfb with openbox on it, for the whole run; neither outlives the test.
 class RealDisplay
 {
 public:
@@ -58,6 +75,8 @@ public:
                 missing = QStringLiteral("%1 is not installed").arg(QLatin1String(tool));
                 return false;
             }
+        endsWithTheTest(m_server);
+        endsWithTheTest(m_wm);
         // Xvfb picks a free display number itself and writes it out.
         m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
                                                QStringLiteral("-screen"), QStringLiteral("0"),
