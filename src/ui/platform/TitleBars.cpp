@@ -456,9 +456,9 @@ void DrawnTitleBar::mousePressEvent(QMouseEvent *event)
     m_dragging = false;
     m_pressedAt = event->globalPosition().toPoint();
     // Where the window is, from the press itself (where it is on the screen,
-    // and in the window): Qt's own idea of a top-level window's place can be
-    // out of date (a message box that places itself as it is shown is still
-    // at 0,0 for Qt under X11 while the X server shows it elsewhere).
+    // and in the window), not from Qt's own idea of a top-level window's
+    // place, which a window manager's events can put out of date (see
+    // PlaceKeeper).
     m_windowAt = m_pressedAt - mapTo(window(), event->position().toPoint());
 }
 

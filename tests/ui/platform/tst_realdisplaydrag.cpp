@@ -367,7 +367,7 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         for (const char *kind : {"Whoops", "Yes/No question", "Copy Made", "Load Failed", "Add/Remove",
-                                 "Entry Error", "Custom Setup"})
+                                 "Entry Error", "Custom Setup", "disclaimer", "About"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
     void openedWindowsAreWhereTheServerShowsThem()
@@ -378,10 +378,15 @@ private slots:
         ProgramRun run(false);
         QtMessageService realBoxes;
         services().messages = &realBoxes;
+        FirstPaints paints;
+        qApp->installEventFilter(&paints);
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         run.main->setGeometry(screen.adjusted(60, 80, -160, -60));
         run.main->show();
         QVERIFY(QTest::qWaitForWindowActive(run.main.get()));
+        // The main window too, in the window manager's frame.
+        const QString mainFault = misplaced(run.main.get(), paints);
+        QVERIFY2(mainFault.isEmpty(), qPrintable(mainFault));
         TrackerWindow *tracker = WindowTestBase::openTracker(WinnerFamily::Pick3);
         QVERIFY(tracker);
         const QString entryName = trackerFamily(WinnerFamily::Pick3).entryName;
@@ -390,8 +395,6 @@ private slots:
             QVERIFY(QDir().mkpath(run.historyPath(QStringLiteral("Pick3.vrn"))));
         }
 
-        FirstPaints paints;
-        qApp->installEventFilter(&paints);
         QStringList faults;
         for (int opening = 1; opening <= Openings; ++opening) {
             paints.seen.clear();
@@ -412,9 +415,13 @@ private slots:
                                                ran = add && WindowTestBase::whileModal(
                                                    activeMessageBox(kind), [&] { WindowTestBase::click(add); }, check, Wait);
                                            });
-            } else if (kind == QLatin1String("Custom Setup")) {
-                ran = WindowTestBase::whileModal(
-                    WindowNames::CustomEnter, [] { registry().showModal(WindowNames::CustomEnter); }, check, Wait);
+            } else if (const QString name = kind == QLatin1String("Custom Setup") ? WindowNames::CustomEnter
+                                          : kind == QLatin1String("disclaimer")   ? WindowNames::Splash
+                                          : kind == QLatin1String("About")        ? WindowNames::About
+                                                                                  : QString();
+                       !name.isEmpty()) {
+                // As their menu items open them.
+                ran = WindowTestBase::whileModal(name, [&] { registry().showModal(name); }, check, Wait);
             } else {
                 const std::function<void()> open = kind == QLatin1String("Whoops")
                     ? std::function<void()>([&] { WindowTestBase::click(tracker->compileButton()); })
