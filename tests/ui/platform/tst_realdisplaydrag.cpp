@@ -20,6 +20,7 @@
 #include "tracker_windows/TrackerFamilies.h"
 #include "tracker_windows/TrackerWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -225,12 +226,13 @@ std::function<bool(QWidget *)> activeMessageBox(const QString &title)
 
 // Where Qt has each top-level window when it is first painted: the window's
 // own corner on the screen (its geometry, and mapToGlobal), and the corner
-// that one of its controls puts it at (what an accessibility tree reports
-// for the control, less the control's place in the window). Installed as the
-// application's event filter.
+// that one of its controls puts it at (its place on the screen, and the
+// rectangle its accessibility interface gives a screen reader, less the
+// control's place in the window). Installed as the application's event
+// filter.
 struct FirstPaints : QObject {
     struct Places {
-        QPoint geometry, mapped, byControl;
+        QPoint geometry, mapped, byControl, accessible;
     };
     QList<std::pair<QPointer<QWidget>, Places>> seen;
 
@@ -240,8 +242,11 @@ struct FirstPaints : QObject {
         QWidget *control = window->findChild<QPushButton *>();
         if (!control)
             control = window;
+        const QPoint inWindow = control->mapTo(window, QPoint(0, 0));
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(control);
         return {window->geometry().topLeft(), window->mapToGlobal(QPoint(0, 0)),
-                control->mapToGlobal(QPoint(0, 0)) - control->mapTo(window, QPoint(0, 0))};
+                control->mapToGlobal(QPoint(0, 0)) - inWindow,
+                reader ? reader->rect().topLeft() - inWindow : QPoint(-100000, -100000)};
     }
     const Places *at(const QWidget *window) const
     {
@@ -278,8 +283,10 @@ QString misplaced(QWidget *window, const FirstPaints &paints)
     check("first painted at", first.geometry);
     check("first mapped to", first.mapped);
     check("first control's at", first.byControl);
+    check("first told a screen reader", first.accessible);
     check("now at", now.geometry);
     check("now control's at", now.byControl);
+    check("now tells a screen reader", now.accessible);
     if (wrong.isEmpty())
         return {};
     return QStringLiteral("X server %1,%2; Qt: %3").arg(server.x()).arg(server.y()).arg(wrong.join(QStringLiteral(", ")));
