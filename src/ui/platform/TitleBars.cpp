@@ -224,17 +224,21 @@ protected:
 };
 
 // Keeps Qt's idea of a frameless top-level window's place true to the X
-// server's while the window opens. A window without a window manager's frame
-// sits in the window manager's (undecorated) frame at 0,0; as it is mapped,
-// Qt's X11 plugin can be told that 0,0 is its place on the screen (openbox's
-// configure events as it takes the window in), and nothing tells it
-// otherwise until the window moves again: the window stays where the program
-// put it, but Qt (mapToGlobal, the accessibility tree, a window manager's move
-// started from Qt's place) has it at the screen's corner. The window's place
-// as the program gave it is taken when the window is shown; until the window
-// has been painted once, a place reported for it that is not that one is
-// answered by placing the window there again, which Qt takes at once and the
-// window manager answers with the true place.
+// server's while the window opens. An X11 window moved after it was made (a
+// message box places itself as it is shown, once its size is known) is
+// reported to Qt by a configure event whose place Qt's X11 plugin looks up
+// again when it handles it; when that is after the window manager has taken
+// the window into a frame of its own that is not yet in place (a frameless
+// window sits at 0,0 in it), Qt has the window at the screen's corner, and
+// the window manager, which did not move it, tells it nothing more: the window
+// is where the program put it, but for Qt (mapToGlobal, the accessibility
+// tree, a window manager's move started from Qt's place) it stays at 0,0 for
+// the whole opening. The window's place as the program gave it is taken as
+// the window is shown; until the window has been painted once, a place
+// reported for it that is not that one is answered by placing the window
+// there again, which Qt takes at once and the window manager confirms.
+// (Windows the registry loads are made at their place, and get no such
+// event.)
 class PlaceKeeper : public QObject
 {
 public:
