@@ -289,7 +289,10 @@ QString misplaced(QWidget *window, const FirstPaints &paints)
     check("now tells a screen reader", now.accessible);
     if (wrong.isEmpty())
         return {};
-    return QStringLiteral("X server %1,%2; Qt: %3").arg(server.x()).arg(server.y()).arg(wrong.join(QStringLiteral(", ")));
+    return QStringLiteral("X server %1,%2; Qt: %3")
+        .arg(server.x())
+        .arg(server.y())
+        .arg(wrong.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -412,15 +415,17 @@ private slots:
                 ran = WindowTestBase::whileModal(entryName, [&] { WindowTestBase::click(tracker->addRemoveButton()); },
                                                  check, Wait);
             } else if (kind == QLatin1String("Entry Error")) {
-                // Add with nothing typed, in the Add/Remove dialog.
+                // Add with a draw a digit short, in the Add/Remove dialog.
                 WindowTestBase::whileModal(entryName, [&] { WindowTestBase::click(tracker->addRemoveButton()); },
                                            [&](QWidget *dialog) {
                                                auto *add = dialog->findChild<QPushButton *>(
                                                    QStringLiteral("cmdPick3StatEntryOK"));
                                                if (auto *box = dialog->findChild<QLineEdit *>())
-                                                   box->setText(QStringLiteral("12")); // a digit short
-                                               ran = add && WindowTestBase::whileModal(
-                                                   activeMessageBox(kind), [&] { WindowTestBase::click(add); }, check, Wait);
+                                                   box->setText(QStringLiteral("12"));
+                                               const auto pressAdd = [&] { WindowTestBase::click(add); };
+                                               ran = add
+                                                   && WindowTestBase::whileModal(activeMessageBox(kind), pressAdd,
+                                                                                 check, Wait);
                                            });
             } else if (const QString name = kind == QLatin1String("Custom Setup") ? WindowNames::CustomEnter
                                           : kind == QLatin1String("disclaimer")   ? WindowNames::Splash
