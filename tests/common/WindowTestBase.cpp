@@ -5,6 +5,7 @@
 #include "tracker_windows/TrackerWindow.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -132,19 +133,55 @@ bool WindowTestBase::waitActive(QWidget *window, int timeoutMs)
 
 namespace {
 
+// Ends every modal window still on view, so that the modal loop a waiting
+// action runs in returns: a registry window by its unload, a dialog as
+// rejected, any other window by hiding it.
+void endModalWindows()
+{
+    for (int round = 0; round < 10; ++round) {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w) {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top->isVisible() && top->isModal())
+                    w = top;
+        }
+        if (!w)
+            return;
+        if (registry().isOpen(w))
+            registry().unload(w);
+        else if (auto *dialog = qobject_cast<QDialog *>(w))
+            dialog->done(QDialog::Rejected);
+        else
+            w->hide();
+        if (w->isVisible())
+            w->hide(); // one that refused
+    }
+}
+
 // Polls for the modal window, runs `inside` on it once, then `leftOpen` on it
-// should it still be there.
+// should it still be there. When no such window has come within `timeoutMs`,
+// gives up and ends whatever modal window is up, so that `open` returns.
 bool runWhileModal(const std::function<QWidget *()> &find, const std::function<void()> &open,
                    const std::function<void(QWidget *)> &inside, const std::function<void(QWidget *)> &leftOpen,
                    int timeoutMs)
 {
     bool ran = false;
+    bool gaveUp = false;
+    const QDeadlineTimer deadline(timeoutMs);
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget *w = find();
-        if (ran || !w || !w->isVisible() || QApplication::activeModalWidget() != w)
+        if (ran || gaveUp)
             return;
+        QWidget *w = find();
+        if (!w || !w->isVisible() || QApplication::activeModalWidget() != w) {
+            if (deadline.hasExpired()) {
+                gaveUp = true;
+                poll.stop();
+                endModalWindows();
+            }
+            return;
+        }
         ran = true;
         poll.stop();
         QPointer<QWidget> guard = w;
@@ -154,7 +191,7 @@ bool runWhileModal(const std::function<QWidget *()> &find, const std::function<v
     });
     poll.start();
     open();
-    static_cast<void>(QTest::qWaitFor([&] { return ran; }, timeoutMs)); // the answer is `ran`
+    static_cast<void>(QTest::qWaitFor([&] { return ran || deadline.hasExpired(); }, timeoutMs)); // the answer is `ran`
     poll.stop();
     WindowTestBase::deleteUnloaded();
     return ran;

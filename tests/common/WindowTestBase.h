@@ -131,8 +131,11 @@ public:
     // Runs `open`, a user's action that opens the modal window `name` (at
     // once, or once queued events have run) and waits in its loop. As soon as
     // that window is the active modal window, runs `inside` on it. Should
-    // `inside` leave the window open, it is unloaded, so that a test never
-    // hangs. Returns whether `inside` ran (within `timeoutMs`).
+    // `inside` leave the window open, it is unloaded. The wait is bounded:
+    // when the window has not come within `timeoutMs`, every modal window
+    // still up is ended (so that `open` returns) and `inside` never runs. A
+    // test never hangs on a window that does not come: it checks the answer,
+    // whether `inside` ran (QVERIFY(whileModal(...))).
     static bool whileModal(const QString &name, const std::function<void()> &open,
                            const std::function<void(QWidget *)> &inside, int timeoutMs = 30000);
     // The same for a modal window outside the catalogue (a real message box):

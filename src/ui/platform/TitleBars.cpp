@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyleOptionTitleBar>
 #include <QTimer>
+#include <QWindow>
 #include <QtMath>
 #include <qdrawutil.h>
 
@@ -222,6 +223,76 @@ protected:
     }
 };
 
+// Keeps Qt's idea of a frameless top-level window's place true to the X
+// server's while the window opens. An X11 window moved after it was made (a
+// message box places itself as it is shown, once its size is known) is
+// reported to Qt by a configure event whose place Qt's X11 plugin looks up
+// again when it handles it; when that is after the window manager has taken
+// the window into a frame of its own that is not yet in place (a frameless
+// window sits at 0,0 in it), Qt has the window at the screen's corner, and
+// the window manager, which did not move it, tells it nothing more: the window
+// is where the program put it, but for Qt (mapToGlobal, the accessibility
+// tree, a window manager's move started from Qt's place) it stays at 0,0 for
+// the whole opening. The window's place as the program gave it is taken as
+// the window is shown; until the window has been painted once, a place
+// reported for it that is not that one is answered by placing the window
+// there again, which Qt takes at once and the window manager confirms.
+// (Windows the registry loads are made at their place, and get no such
+// event.)
+class PlaceKeeper : public QObject
+{
+public:
+    explicit PlaceKeeper(QWidget *window) : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        QWindow *handle = m_window->windowHandle();
+        if (watched == m_window) {
+            if (event->type() == QEvent::Show && m_window->isWindow() && handle && handle != m_handle) {
+                m_handle = handle;
+                handle->installEventFilter(this);
+            }
+            return false;
+        }
+        if (watched != handle)
+            return false;
+        switch (event->type()) {
+        case QEvent::Show:
+            m_place = handle->position();
+            m_opening = true;
+            break;
+        case QEvent::Move:
+        case QEvent::Expose:
+            if (m_opening && handle->isExposed())
+                keepPlace(handle);
+            if (event->type() == QEvent::Expose && handle->isExposed())
+                m_opening = false; // painted once, in its place: what follows is the program's own moves
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void keepPlace(QWindow *handle)
+    {
+        if (m_window->pos() != m_place)
+            m_window->move(m_place);
+        if (handle->position() != m_place)
+            handle->setPosition(m_place);
+    }
+
+    QWidget *m_window;
+    QPointer<QWindow> m_handle;
+    QPoint m_place;
+    bool m_opening = false;
+};
+
 // The raised frame round a window, as large as the window whatever its size.
 class WindowBorder : public QFrame
 {
@@ -389,9 +460,9 @@ void DrawnTitleBar::mousePressEvent(QMouseEvent *event)
     m_dragging = false;
     m_pressedAt = event->globalPosition().toPoint();
     // Where the window is, from the press itself (where it is on the screen,
-    // and in the window): Qt's own idea of a top-level window's place can be
-    // out of date (a message box that places itself as it is shown is still
-    // at 0,0 for Qt under X11 while the X server shows it elsewhere).
+    // and in the window), not from Qt's own idea of a top-level window's
+    // place, which a window manager's events can put out of date (see
+    // PlaceKeeper).
     m_windowAt = m_pressedAt - mapTo(window(), event->position().toPoint());
 }
 
@@ -510,4 +581,5 @@ void refuseMinimise(QWidget *window)
 void Kit::border(QWidget *window)
 {
     new WindowBorder(window);
+    new PlaceKeeper(window);
 }

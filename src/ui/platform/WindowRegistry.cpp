@@ -51,25 +51,23 @@ public:
     }
 };
 
-// The polish requests Qt posted for a new window's controls, answered while
-// it is still hidden: answered once it shows, each push button's asks its
-// window to lay out again, and an MDI frame then works out its size limits a
-// second time. Each control is polished here, parents first, and its request
-// taken back; the requests are not sent from the queue of posted events
-// (sendPostedEvents with an event type). Such a send leaves the queue putting
-// whatever is posted next behind all it still holds, whatever its priority,
-// until the event loop next sends every posted event: the updates the new
-// window's showing posts then come after an update of the main window that
-// was already waiting (the caption of the button that opens it), which
-// paints the new window, and they paint it a second time.
-void answerPolishRequests(QWidget *frame)
+// A new window's controls polished while it is still hidden, each control
+// directly, parents first, so that its size and place are final before it is
+// placed and shown. Not by sending the posted polish requests from the queue
+// of posted events (sendPostedEvents with an event type): such a send leaves
+// the queue putting whatever is posted next behind all it still holds,
+// whatever its priority, until the event loop next sends every posted event:
+// the updates the new window's showing posts then come after an update of the
+// main window that was already waiting (the caption of the button that opens
+// it), which paints the new window, and they paint it a second time. The
+// requests Qt posted for the controls stay in the queue and are answered in
+// its turn; a control polished here is not polished again by them.
+void polishControls(QWidget *frame)
 {
     QList<QWidget *> controls = frame->findChildren<QWidget *>(); // parents before their children
     controls.prepend(frame);
-    for (QWidget *control : std::as_const(controls)) {
+    for (QWidget *control : std::as_const(controls))
         control->ensurePolished();
-        QCoreApplication::removePostedEvents(control, QEvent::PolishRequest);
-    }
 }
 
 } // namespace
@@ -187,10 +185,20 @@ QWidget *WindowRegistry::loadWindow(const QString &name, Load load, const Window
         w->ensurePolished();
         if (!w->testAttribute(Qt::WA_Resized))
             w->adjustSize();
-        createNativeWindow(w); // its frame counts in the placement
+        // A window manager's frame counts in the placement: such a window's
+        // native window is made first. A frameless window is its own frame,
+        // and its native window is made only as it is shown, at its place:
+        // an X11 window made at 0,0 and moved before it is mapped is reported
+        // to Qt by a configure event whose place Qt's X11 plugin looks up
+        // again when it handles it, and that can be after the window manager
+        // has taken the window into a frame of its own not yet in place (Qt
+        // then has the window at 0,0; the window manager, which has not moved
+        // it, tells it nothing more).
+        if (!(w->windowFlags() & Qt::FramelessWindowHint))
+            createNativeWindow(w);
         w->installEventFilter(&watcher());
     }
-    answerPolishRequests(entry.frame);
+    polishControls(entry.frame);
     m_open.append(entry);
     placeWindow(entry.frame, options.placement);
     if (sub) {

@@ -50,19 +50,6 @@ public:
     }
 };
 
-// Runs `act` on the real message box once it is up, from the box's own
-// event loop.
-void onceTheBoxIsUp(std::function<void(QMessageBox *)> act)
-{
-    QTimer::singleShot(0, [act] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box && box->isVisible())
-            act(box);
-        else
-            onceTheBoxIsUp(act);
-    });
-}
-
 // Removes everything under `top` (not `top` itself) by the system's bytes: names
 // that are not UTF-8 do not survive QDir's removal.
 bool emptyByBytes(const QByteArray &top)
@@ -423,7 +410,11 @@ private slots:
         const QString shownTitle = title.isEmpty() ? QStringLiteral("Varnel 96") : title;
         QStringList faults;
         bool minimisedAtFirst = false, shownAgain = false;
-        onceTheBoxIsUp([&](QMessageBox *box) {
+        QVERIFY(WindowTestBase::whileModal(isMessageBox, [&] {
+            showMessage(MessageIcon::Information, title, "Search Completed!",
+                        question ? MessageButtons::YesNo : MessageButtons::Ok);
+        }, [&](QWidget *w) {
+            auto *box = static_cast<QMessageBox *>(w);
             for (QAbstractButton *b : box->buttons())
                 if (!b->icon().isNull())
                     faults << "icon on " + b->text();
@@ -464,9 +455,7 @@ private slots:
             shownAgain = QTest::qWaitFor([box] { return !(box->windowState() & Qt::WindowMinimized); })
                          && box->isVisible();
             box->buttons().constFirst()->click();
-        });
-        showMessage(MessageIcon::Information, title, "Search Completed!",
-                    question ? MessageButtons::YesNo : MessageButtons::Ok);
+        }));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
         QVERIFY(minimisedAtFirst);
         QVERIFY(shownAgain);
@@ -478,7 +467,12 @@ private slots:
     {
         resetServices();
         bool shownHeld = false, closedAsOk = false;
-        onceTheBoxIsUp([&](QMessageBox *box) {
+        MessageAnswer answer = MessageAnswer::No;
+        QVERIFY(WindowTestBase::whileModal(isMessageBox, [&] {
+            answer = showMessage(MessageIcon::Information, "Copy Made",
+                                 "A copy of the Tracker's contents was placed on the clipboard.");
+        }, [&](QWidget *w) {
+            auto *box = static_cast<QMessageBox *>(w);
             DrawnTitleBar *bar = drawnTitleBar(box);
             if (bar && !bar->closeBoxRect().isEmpty()) {
                 const QPoint at = bar->closeBoxRect().center();
@@ -490,10 +484,8 @@ private slots:
             }
             if (box->isVisible())
                 box->button(QMessageBox::Ok)->click();
-        });
-        QCOMPARE(int(showMessage(MessageIcon::Information, "Copy Made",
-                                 "A copy of the Tracker's contents was placed on the clipboard.")),
-                 int(MessageAnswer::Ok));
+        }));
+        QCOMPARE(int(answer), int(MessageAnswer::Ok));
         QVERIFY(shownHeld);
         QVERIFY(closedAsOk);
     }

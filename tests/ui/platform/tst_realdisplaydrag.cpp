@@ -1,7 +1,10 @@
-// Quick drags of the drawn title bars on a real X display under a real window
-// manager: the window lands where the mouse took it, however little time
-// passes between the moves. (Offscreen there is no window manager to ask, and
-// no queue of motion the program has not yet seen.)
+// The program's top-level windows on a real X display under a real window
+// manager: quick drags of the drawn title bars land the window where the mouse
+// took it, however little time passes between the moves, and every window the
+// program opens is, for Qt, where the X server shows it from its first paint
+// (what a screen reader is told of it). Offscreen there is no window manager,
+// no X server that places windows, and no queue of motion the program has not
+// yet seen.
 //
 // The test brings up its own display: Xvfb on a free display number and
 // openbox on it, and drives the mouse with xdotool. Where any of them is not
@@ -12,24 +15,48 @@
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/TitleBars.h"
+#include "platform/WindowNames.h"
 #include "common/WindowTestBase.h"
+#include "tracker_windows/TrackerFamilies.h"
+#include "tracker_windows/TrackerWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTextEdit>
 #include <QThread>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
 
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 namespace {
 
-// Xvfb with openbox on it, for the whole run.
+// Makes `process` end with this test: its child is killed as soon as the
+// test ends, however it ends (a crash, SIGKILL, the suite's time limit), not
+// only when the test gets to stop it.
+void endsWithTheTest(QProcess &process)
+{
+    const pid_t test = ::getpid();
+    process.setChildProcessModifier([test] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != test) // the test ended before the line above
+            ::_exit(127);
+    });
+}
+
+// Xvfb with openbox on it, for the whole run; neither outlives the test.
 class RealDisplay
 {
 public:
@@ -49,6 +76,8 @@ public:
                 missing = QStringLiteral("%1 is not installed").arg(QLatin1String(tool));
                 return false;
             }
+        endsWithTheTest(m_server);
+        endsWithTheTest(m_wm);
         // Xvfb picks a free display number itself and writes it out.
         m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
                                                QStringLiteral("-screen"), QStringLiteral("0"),
@@ -113,21 +142,33 @@ public:
     ProbeDialog() : ButtonsOnlyDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint) {}
 };
 
-// The window's place as the X server has it (its top-left corner on the screen).
-QPoint serverPlace(const QWidget *window)
+// The window as the X server has it: its top-left corner on the screen, and
+// whether it is mapped (viewable).
+struct ServerWindow {
+    QPoint place{-100000, -100000};
+    bool viewable = false;
+};
+ServerWindow serverWindow(const QWidget *window)
 {
     QProcess info;
     info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())});
     info.waitForFinished(5000);
-    QPoint place(-100000, -100000);
+    ServerWindow seen;
     for (const QByteArray &line : info.readAllStandardOutput().split('\n')) {
         const QByteArray l = line.trimmed();
+        const int value = l.mid(l.indexOf(':') + 1).trimmed().toInt();
         if (l.startsWith("Absolute upper-left X:"))
-            place.setX(l.mid(l.indexOf(':') + 1).trimmed().toInt());
+            seen.place.setX(value);
         else if (l.startsWith("Absolute upper-left Y:"))
-            place.setY(l.mid(l.indexOf(':') + 1).trimmed().toInt());
+            seen.place.setY(value);
+        else if (l.startsWith("Map State:"))
+            seen.viewable = l.endsWith("IsViewable");
     }
-    return place;
+    return seen;
+}
+QPoint serverPlace(const QWidget *window)
+{
+    return serverWindow(window).place;
 }
 
 // Presses the left button at `from` on the screen, moves by `by` in `steps`
@@ -175,16 +216,83 @@ QStringList dragAbout(QWidget *window)
     return faults;
 }
 
-// Runs `act` on the real message box once it is up, from its own event loop.
-void onceTheBoxIsUp(std::function<void(QMessageBox *)> act)
+// The real message box titled `title`, once it is the active window.
+std::function<bool(QWidget *)> activeMessageBox(const QString &title)
 {
-    QTimer::singleShot(10, [act] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box && box->isVisible() && box->isActiveWindow())
-            act(box);
-        else
-            onceTheBoxIsUp(act);
-    });
+    return [title](QWidget *w) {
+        return qobject_cast<QMessageBox *>(w) && w->windowTitle() == title && w->isActiveWindow();
+    };
+}
+
+// Where Qt has each top-level window when it is first painted: the window's
+// own corner on the screen (its geometry, and mapToGlobal), and the corner
+// that one of its controls puts it at (its place on the screen, and the
+// rectangle its accessibility interface gives a screen reader, less the
+// control's place in the window). Installed as the application's event
+// filter.
+struct FirstPaints : QObject {
+    struct Places {
+        QPoint geometry, mapped, byControl, accessible;
+    };
+    QList<std::pair<QPointer<QWidget>, Places>> seen;
+
+    // Qt's places of `window` as they are now.
+    static Places placesOf(QWidget *window)
+    {
+        QWidget *control = window->findChild<QPushButton *>();
+        if (!control)
+            control = window;
+        const QPoint inWindow = control->mapTo(window, QPoint(0, 0));
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(control);
+        return {window->geometry().topLeft(), window->mapToGlobal(QPoint(0, 0)),
+                control->mapToGlobal(QPoint(0, 0)) - inWindow,
+                reader ? reader->rect().topLeft() - inWindow : QPoint(-100000, -100000)};
+    }
+    const Places *at(const QWidget *window) const
+    {
+        for (const auto &[w, places] : seen)
+            if (w == window)
+                return &places;
+        return nullptr;
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            QWidget *window = static_cast<QWidget *>(watched)->window();
+            if (!at(window))
+                seen.append({window, placesOf(window)});
+        }
+        return false;
+    }
+};
+
+// How `window` (up, and painted) is placed for Qt against where the X server
+// shows it; empty when Qt has it there now and had it there at its first paint.
+QString misplaced(QWidget *window, const FirstPaints &paints)
+{
+    if (!QTest::qWaitFor([&] { return paints.at(window) && serverWindow(window).viewable; }, 10000))
+        return QStringLiteral("never painted and mapped");
+    const QPoint server = serverPlace(window);
+    const FirstPaints::Places first = *paints.at(window);
+    const FirstPaints::Places now = FirstPaints::placesOf(window);
+    QStringList wrong;
+    const auto check = [&](const char *what, QPoint qt) {
+        if (qt != server)
+            wrong << QStringLiteral("%1 %2,%3").arg(QLatin1String(what)).arg(qt.x()).arg(qt.y());
+    };
+    check("first painted at", first.geometry);
+    check("first mapped to", first.mapped);
+    check("first control's at", first.byControl);
+    check("first told a screen reader", first.accessible);
+    check("now at", now.geometry);
+    check("now control's at", now.byControl);
+    check("now tells a screen reader", now.accessible);
+    if (wrong.isEmpty())
+        return {};
+    return QStringLiteral("X server %1,%2; Qt: %3")
+        .arg(server.x())
+        .arg(server.y())
+        .arg(wrong.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -221,15 +329,17 @@ private slots:
         over.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&over));
         QStringList faults;
-        bool ran = false;
-        onceTheBoxIsUp([&](QMessageBox *box) {
-            ran = true;
-            faults = dragAbout(box);
-            box->buttons().constFirst()->click();
-        });
-        showMessage(MessageIcon::Information, QStringLiteral("Pick 3 Find (Tracker)"),
-                    QStringLiteral("Search Completed!"), question ? MessageButtons::YesNo : MessageButtons::Ok);
-        QVERIFY(ran);
+        const QString title = QStringLiteral("Pick 3 Find (Tracker)");
+        QVERIFY(WindowTestBase::whileModal(
+            activeMessageBox(title),
+            [&] {
+                showMessage(MessageIcon::Information, title, QStringLiteral("Search Completed!"),
+                            question ? MessageButtons::YesNo : MessageButtons::Ok);
+            },
+            [&](QWidget *box) {
+                faults = dragAbout(box);
+                static_cast<QMessageBox *>(box)->buttons().constFirst()->click();
+            }));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
@@ -254,6 +364,100 @@ private slots:
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         const QStringList faults = dragAbout(&d);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // Every kind of top-level window the program opens, each opened many
+    // times as a user opens it, over the program's main window and a
+    // tracker: at its first paint, and while it is up, Qt has the window (and
+    // a control in it) where the X server shows it, never at the screen's
+    // corner. (A window placed while it was being shown stayed at 0,0 for Qt
+    // for the whole opening on a good part of the openings.)
+    void openedWindowsAreWhereTheServerShowsThem_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"Whoops", "Yes/No question", "Copy Made", "Load Failed", "Add/Remove",
+                                 "Entry Error", "Custom Setup", "disclaimer", "About"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void openedWindowsAreWhereTheServerShowsThem()
+    {
+        QFETCH(QString, kind);
+        constexpr int Openings = 20;
+        constexpr int Wait = 10000; // for each window to come up
+        ProgramRun run(false);
+        QtMessageService realBoxes;
+        services().messages = &realBoxes;
+        FirstPaints paints;
+        qApp->installEventFilter(&paints);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        run.main->setGeometry(screen.adjusted(60, 80, -160, -60));
+        run.main->show();
+        QVERIFY(QTest::qWaitForWindowActive(run.main.get()));
+        // The main window too, in the window manager's frame.
+        const QString mainFault = misplaced(run.main.get(), paints);
+        QVERIFY2(mainFault.isEmpty(), qPrintable(mainFault));
+        TrackerWindow *tracker = WindowTestBase::openTracker(WinnerFamily::Pick3);
+        QVERIFY(tracker);
+        const QString entryName = trackerFamily(WinnerFamily::Pick3).entryName;
+        if (kind == QLatin1String("Load Failed")) { // the history file became a folder: Restore cannot read it
+            QFile::remove(run.historyPath(QStringLiteral("Pick3.vrn")));
+            QVERIFY(QDir().mkpath(run.historyPath(QStringLiteral("Pick3.vrn"))));
+        }
+
+        QStringList faults;
+        for (int opening = 1; opening <= Openings; ++opening) {
+            paints.seen.clear();
+            QString fault;
+            const auto check = [&](QWidget *w) { fault = misplaced(w, paints); };
+            bool ran = false;
+            if (kind == QLatin1String("Add/Remove")) {
+                ran = WindowTestBase::whileModal(entryName, [&] { WindowTestBase::click(tracker->addRemoveButton()); },
+                                                 check, Wait);
+            } else if (kind == QLatin1String("Entry Error")) {
+                // Add with a draw a digit short, in the Add/Remove dialog.
+                WindowTestBase::whileModal(entryName, [&] { WindowTestBase::click(tracker->addRemoveButton()); },
+                                           [&](QWidget *dialog) {
+                                               auto *add = dialog->findChild<QPushButton *>(
+                                                   QStringLiteral("cmdPick3StatEntryOK"));
+                                               if (auto *box = dialog->findChild<QLineEdit *>())
+                                                   box->setText(QStringLiteral("12"));
+                                               const auto pressAdd = [&] { WindowTestBase::click(add); };
+                                               ran = add
+                                                   && WindowTestBase::whileModal(activeMessageBox(kind), pressAdd,
+                                                                                 check, Wait);
+                                           });
+            } else if (const QString name = kind == QLatin1String("Custom Setup") ? WindowNames::CustomEnter
+                                          : kind == QLatin1String("disclaimer")   ? WindowNames::Splash
+                                          : kind == QLatin1String("About")        ? WindowNames::About
+                                                                                  : QString();
+                       !name.isEmpty()) {
+                // As their menu items open them.
+                ran = WindowTestBase::whileModal(name, [&] { registry().showModal(name); }, check, Wait);
+            } else {
+                const std::function<void()> open = kind == QLatin1String("Whoops")
+                    ? std::function<void()>([&] { WindowTestBase::click(tracker->compileButton()); })
+                    : kind == QLatin1String("Copy Made")
+                    ? std::function<void()>([&] {
+                          tracker->display()->setFocus();
+                          QTest::keyClick(tracker->display(), Qt::Key_F10, Qt::ShiftModifier);
+                      })
+                    : kind == QLatin1String("Load Failed")
+                    ? std::function<void()>([&] { WindowTestBase::click(tracker->restoreButton()); })
+                    : std::function<void()>([&] {
+                          showMessage(MessageIcon::Question, kind,
+                                      QStringLiteral("There have been changes made. Do you want to save them?"),
+                                      MessageButtons::YesNo, MessageAnswer::No);
+                      });
+                ran = WindowTestBase::whileModal(activeMessageBox(kind), open, check, Wait);
+            }
+            if (!ran)
+                fault = QStringLiteral("never came up");
+            if (!fault.isEmpty())
+                faults << QStringLiteral("opening %1: %2").arg(opening).arg(fault);
+        }
+        qApp->removeEventFilter(&paints);
+        qInfo("%s: %d of %d openings misplaced for Qt", qPrintable(kind), int(faults.size()), Openings);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 };

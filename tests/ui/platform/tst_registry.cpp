@@ -262,6 +262,27 @@ private slots:
         QVERIFY(!registry().find("tstDialog"));
     }
 
+    // A test's wait for a modal window that never comes ends at its bound:
+    // whatever modal window is up instead is ended, so that the action waiting
+    // in its loop returns, and the wait answers that it never ran.
+    void waitForAModalWindowThatNeverComesEnds()
+    {
+        bool returned = false, ran = false;
+        QVERIFY(!WindowTestBase::whileModal(
+            "tstNever", [&] { registry().showModal("tstDialog"); returned = true; }, [&](QWidget *) { ran = true; },
+            300));
+        QVERIFY(returned);
+        QVERIFY(!registry().find("tstDialog"));
+
+        QDialog plain; // outside the registry
+        returned = false;
+        QVERIFY(!WindowTestBase::whileModal([](QWidget *) { return false; }, [&] { plain.exec(); returned = true; },
+                                            [&](QWidget *) { ran = true; }, 300));
+        QVERIFY(returned);
+        QVERIFY(!plain.isVisible());
+        QVERIFY(!ran);
+    }
+
     void placementAtEveryLoad_data()
     {
         QTest::addColumn<int>("rule");
