@@ -82,7 +82,7 @@ FoundFile dangling(int linkFolder, const QByteArray &target)
     return refused(QStringLiteral("It is a link to \"%1\", which does not exist.").arg(QFile::decodeName(shown)));
 }
 
-// Reads the regular file `name` in `folder`, whose look found `st`.
+// Reads the regular file `name` in `folder`, checking again what it is once open.
 FoundFile readFile(Descriptor folder, const QByteArray &name)
 {
     Descriptor file(::openat(folder.get(), name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
