@@ -231,16 +231,13 @@ struct Unprivileged {
         int status = 0;
         return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
-    // Where to make a folder this user can reach: the temporary folder, else the
-    // test's build folder; empty where neither is open to it.
-    QString reachablePlace() const
-    {
-        for (const QString &place : {QDir::tempPath(), QFileInfo(QFile::symLinkTarget("/proc/self/exe")).absolutePath()})
-            if (canEnter(place))
-                return place;
-        return {};
-    }
 };
+
+// The test's build folder, where the test program lies.
+QString buildFolder()
+{
+    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+}
 
 struct PatienceGuard {
     explicit PatienceGuard(std::chrono::milliseconds patience) { setHistoryLockPatience(patience); }
@@ -278,15 +275,20 @@ private slots:
         // A folder the copies may enter and write but not list: they run as a user
         // of their own, since the system's permissions do not stop root.
         std::optional<Unprivileged> user;
-        QString place = QDir::tempPath();
+        std::optional<QTemporaryDir> made;
+        made.emplace();
         if (unlisted) {
+            // Where that user cannot enter the temporary folder (a private one, mode
+            // 0700), the folder is made in the build folder.
             user.emplace();
-            place = user->reachablePlace();
-            if (place.isEmpty())
-                QSKIP("Neither the temporary folder nor the build folder can be entered by the "
-                      "user the copies run as here, so there is no folder to share with them.");
+            if (!user->canEnter(QFileInfo(made->path()).absolutePath())) {
+                if (!user->canEnter(buildFolder()))
+                    QSKIP("Neither the temporary folder nor the build folder can be entered by the "
+                          "user the copies run as here, so there is no folder to share with them.");
+                made.emplace(buildFolder() + QStringLiteral("/tst_twocopies-XXXXXX"));
+            }
         }
-        QTemporaryDir top(place + QStringLiteral("/tst_twocopies-XXXXXX"));
+        const QTemporaryDir &top = *made;
         QVERIFY(top.isValid());
         const QDir dir(top.path());
         for (const char *name : {"shared", "one", "two", "three"})
