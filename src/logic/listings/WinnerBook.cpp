@@ -69,9 +69,12 @@ std::optional<HistoryFileError> WinnerBook::save(const HistoryFolder &folder, co
         m_seenFile = g->fileName;
         m_seen = HistoryFileSeen{};
     }
-    auto error = SaveWinners(*g, folder, *l, &m_seen, whenChanged);
+    // The list as it stands now is what the file gets, and what counts as saved: a
+    // change made while the save waits for another copy's lock stays unsaved.
+    const WinnerList written = *l;
+    auto error = SaveWinners(*g, folder, written, &m_seen, whenChanged);
     if (!error || error->written)
-        savedTextOf(m_state, m_family) = WinnersListing(*g, *l, stamp);
+        savedTextOf(m_state, m_family) = WinnersListing(*g, written, stamp);
     return error;
 }
 

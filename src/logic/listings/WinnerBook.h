@@ -40,7 +40,8 @@ public:
     // Writes the list to the history file. A file changed elsewhere since the
     // book last saw it is replaced only with WhenChanged::Replace; draws the book
     // never read are never replaced. A saved list (also one whose folder could
-    // not be synced afterwards: written) makes its listing at `stamp` the snapshot.
+    // not be synced afterwards: written) makes its listing at `stamp` the snapshot:
+    // the list as it was when the save began, which is what the file holds.
     std::optional<HistoryFileError> save(const HistoryFolder &folder, const QDate &stamp,
                                          WhenChanged whenChanged = WhenChanged::Refuse);
 
