@@ -133,6 +133,20 @@ QString systemText(int error)
     return qt_error_string(error);
 }
 
+QString folderProblem(const QByteArray &shownPath, int error)
+{
+    const QString shown = QFile::decodeName(shownPath);
+    if (error == EACCES || error == EPERM)
+        return QStringLiteral("Its folder \"%1\" cannot be entered: %2. The folder's owner can let you in "
+                              "(its x permission), or start Varnel 96 in a folder of your own.")
+            .arg(shown, systemText(error));
+    if (error == ENOENT || error == ENOTDIR)
+        return QStringLiteral("Its folder \"%1\" does not exist. Make it again, or start Varnel 96 in a "
+                              "folder that exists.")
+            .arg(shown);
+    return QStringLiteral("Its folder \"%1\" cannot be opened: %2.").arg(shown, systemText(error));
+}
+
 FoundFile findHistoryFile(int historyFolder, const QByteArray &fileName)
 {
     Descriptor folder(::openat(historyFolder, ".", FolderFlags));

@@ -30,3 +30,8 @@ FoundFile findHistoryFile(int folder, const QByteArray &name);
 
 // The system's own text for an error number.
 QString systemText(int error);
+
+// Why the history folder itself, at `shownPath` (the path it has now), cannot be used
+// for the error given: it cannot be entered, it no longer exists, or it cannot be
+// opened; with what to change where the user can.
+QString folderProblem(const QByteArray &shownPath, int error);

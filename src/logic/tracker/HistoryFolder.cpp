@@ -29,14 +29,6 @@ namespace {
 
 constexpr int FolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
-// Whether the folder behind the descriptor is still linked into the file system
-// (a removed folder has no links left).
-bool stillThere(int fd)
-{
-    struct stat st {};
-    return ::fstat(fd, &st) == 0 && st.st_nlink > 0;
-}
-
 // Opens a folder by its path. A path longer than the system takes in one call is
 // walked one name at a time.
 int openFolder(const QByteArray &path)
@@ -67,7 +59,17 @@ QByteArray pathOfDescriptor(int fd)
     if (n <= 0 || n >= path.size() || path[0] != '/')
         return {};
     path.truncate(n);
+    // The system marks the path of a removed file or folder so.
+    static const QByteArray RemovedMark = " (deleted)";
+    if (path.endsWith(RemovedMark) && folderRemoved(fd))
+        path.chop(RemovedMark.size());
     return path;
+}
+
+bool folderRemoved(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && st.st_nlink == 0;
 }
 
 HistoryFolder::HistoryFolder()
@@ -104,6 +106,8 @@ HistoryFolder HistoryFolder::current()
         path.resize(path.size() * 2);
     if (path[0] == '/')
         folder.m_path = QByteArray(path.constData());
+    else if (folder.m_held->fd >= 0)
+        folder.m_path = pathOfDescriptor(folder.m_held->fd); // removed before the start: where it was
     return folder;
 }
 
@@ -117,7 +121,7 @@ int HistoryFolder::descriptor() const
     Held &held = *m_held;
     if (held.fd >= 0) {
         // A removed folder is given up only where a path can find its successor.
-        if (stillThere(held.fd) || m_path.isEmpty())
+        if (!folderRemoved(held.fd) || m_path.isEmpty())
             return held.fd;
         ::close(held.fd);
         held.fd = -1;

@@ -64,5 +64,9 @@ private:
 };
 
 // The path at which the system shows an open descriptor's file or folder now
-// (through /proc); empty where it cannot tell (no /proc, a path too long).
+// (through /proc), or had it last, for one that was removed; empty where it cannot
+// tell (no /proc, a path too long).
 QByteArray pathOfDescriptor(int fd);
+
+// Whether the folder behind the descriptor has been removed (it has no links left).
+bool folderRemoved(int fd);

@@ -1,9 +1,5 @@
 #include "tracker/HistoryLock.h"
 
-#include "tracker/WinnerHistory.h"
-
-#include <QFile>
-
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
@@ -18,6 +14,13 @@ using Clock = std::chrono::steady_clock;
 
 std::chrono::milliseconds lockPatience = DefaultHistoryLockPatience;
 HistoryLockWait lockWait;
+
+// The pauses between two tries for a lock another holds: the first short, since a
+// save holds the lock for milliseconds, then each twice the last, up to a few dozen
+// tries a second. What the program does meanwhile (paint, answer the window manager)
+// does not wait for a try: the pause handles its events as they come.
+constexpr std::chrono::microseconds FirstPause{250};
+constexpr std::chrono::microseconds LongestPause{40000};
 
 QString lockedTooLongReason()
 {
@@ -51,44 +54,12 @@ FileMark markOf(int folder, const QByteArray &name)
     return {true, st.st_dev, st.st_ino, st.st_mtim, st.st_ctim};
 }
 
-// Tells the program that a wait for the lock began and that it ended, once each,
-// and passes the time between the tries.
-class WaitNotice
+bool sameFile(int a, int b)
 {
-public:
-    explicit WaitNotice(QString fileName)
-        : m_fileName(std::move(fileName))
-    {
-    }
-    WaitNotice(const WaitNotice &) = delete;
-    WaitNotice &operator=(const WaitNotice &) = delete;
-    ~WaitNotice()
-    {
-        if (m_waiting && lockWait.ended)
-            lockWait.ended();
-    }
-    void begin()
-    {
-        if (m_waiting)
-            return;
-        m_waiting = true;
-        if (lockWait.began)
-            lockWait.began(m_fileName);
-    }
-    void pause(std::chrono::microseconds time)
-    {
-        if (lockWait.pause) {
-            lockWait.pause(std::chrono::ceil<std::chrono::milliseconds>(time));
-            return;
-        }
-        timespec ts{time_t(time.count() / 1000000), long(time.count() % 1000000) * 1000};
-        ::nanosleep(&ts, nullptr);
-    }
-
-private:
-    QString m_fileName;
-    bool m_waiting = false;
-};
+    struct stat sa {};
+    struct stat sb {};
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
 
 } // namespace
 
@@ -107,20 +78,55 @@ void setHistoryLockWait(HistoryLockWait wait)
     lockWait = std::move(wait);
 }
 
-std::optional<QString> HistoryLock::find(int historyFolder, const QByteArray &name, int operation, FoundFile &found)
+HistoryLock::HistoryLock(QString fileName)
+    : m_fileName(std::move(fileName))
+    , m_ceiling(Clock::now() + historyLockCeiling())
+    , m_pause(FirstPause)
+    , m_wait(lockWait) // one load or save is told of by one program's hooks
 {
-    // A descriptor of its own: the one given may be replaced while the wait lets the
-    // program handle its events.
-    const Descriptor own(::openat(historyFolder, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    const int history = own.isOpen() ? own.get() : historyFolder;
-    found = findHistoryFile(history, name);
+}
+
+HistoryLock::~HistoryLock()
+{
+    release();
+    if (m_waiting && m_wait.ended)
+        m_wait.ended();
+}
+
+std::optional<QString> HistoryLock::find(const HistoryFolder &folder, const QByteArray &name, int operation,
+                                         FoundFile &found)
+{
     for (int attempt = 0; attempt < 20; ++attempt) {
+        // A descriptor of its own: the folder's may be opened again while the wait
+        // lets the program handle its events. Opening "." in it also tells whether
+        // the folder may be entered at all.
+        const int given = folder.descriptor();
+        const Descriptor history(given < 0 ? -1 : ::openat(given, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!history.isOpen()) {
+            const int error = errno;
+            release();
+            return folderProblem(folder.currentPath(), error);
+        }
+        found = findHistoryFile(history.get(), name);
         // A file that cannot be used is looked at again under its history folder's lock.
-        if (auto busy = take(found.folder.isOpen() ? found.folder.get() : history,
-                             found.folder.isOpen() ? found.name : name, operation, name))
+        if (auto busy = take(found.folder.isOpen() ? found.folder.get() : history.get(),
+                             found.folder.isOpen() ? found.name : name, operation))
             return busy;
-        found = findHistoryFile(history, name);
-        if (!held() || isOn(found.folder.isOpen() ? found.folder.get() : history, found.folder.isOpen() ? found.name : name))
+        found = findHistoryFile(history.get(), name);
+        // The history folder was removed while its lock was waited for: where one has
+        // been made again at its path, the load or save goes there, as it would have
+        // had it begun now.
+        if (folderRemoved(history.get())) {
+            const int now = folder.descriptor();
+            if (now < 0) {
+                const int error = errno;
+                release();
+                return folderProblem(folder.currentPath(), error);
+            }
+            if (!sameFile(now, history.get()))
+                continue;
+        }
+        if (!held() || isOn(found.folder.isOpen() ? found.folder.get() : history.get(), found.folder.isOpen() ? found.name : name))
             return std::nullopt;
     }
     release();
@@ -137,7 +143,7 @@ bool HistoryLock::isOn(int folder, const QByteArray &name) const
     return looked == 0 && mine.st_dev == there.st_dev && mine.st_ino == there.st_ino;
 }
 
-std::optional<QString> HistoryLock::take(int folder, const QByteArray &name, int operation, const QByteArray &shownName)
+std::optional<QString> HistoryLock::take(int folder, const QByteArray &name, int operation)
 {
     release();
     m_onFile = false;
@@ -157,10 +163,7 @@ std::optional<QString> HistoryLock::take(int folder, const QByteArray &name, int
     if (!held())
         return std::nullopt;
 
-    const Clock::time_point ceiling = Clock::now() + historyLockCeiling();
     Clock::time_point quietEnd = Clock::now() + lockPatience;
-    std::chrono::microseconds pause(100);
-    WaitNotice notice(QFile::decodeName(shownName));
     FileMark last = markOf(folder, name);
     for (;;) {
         if (::flock(m_fd.get(), operation | LOCK_NB) == 0)
@@ -174,21 +177,36 @@ std::optional<QString> HistoryLock::take(int folder, const QByteArray &name, int
             release();
             return std::nullopt;
         }
-        notice.begin();
+        if (!m_waiting) {
+            m_waiting = true;
+            if (m_wait.began)
+                m_wait.began(m_fileName);
+        }
         // Only the holder's progress on this very file (its save replaced it) gives
-        // it more time, and never past the ceiling.
+        // it more time, and never past the ceiling of the whole load or save.
         const FileMark now = markOf(folder, name);
         if (!(now == last))
             quietEnd = Clock::now() + lockPatience;
         last = now;
-        const Clock::time_point t = Clock::now();
-        const Clock::time_point deadline = std::min(quietEnd, ceiling);
-        if (t >= deadline) {
+        const Clock::time_point deadline = std::min(quietEnd, m_ceiling);
+        if (Clock::now() >= deadline) {
             release();
             return lockedTooLongReason();
         }
-        notice.pause(std::min<std::chrono::microseconds>(
-            pause, std::chrono::duration_cast<std::chrono::microseconds>(deadline - t) + std::chrono::microseconds(1)));
-        pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(2));
+        pause(deadline);
     }
+}
+
+void HistoryLock::pause(Clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now())
+        + std::chrono::microseconds(1);
+    const std::chrono::microseconds time = std::min(m_pause, left);
+    m_pause = std::min(m_pause * 2, LongestPause);
+    if (m_wait.pause) {
+        m_wait.pause(std::chrono::ceil<std::chrono::milliseconds>(time));
+        return;
+    }
+    timespec ts{time_t(time.count() / 1000000), long(time.count() % 1000000) * 1000};
+    ::nanosleep(&ts, nullptr);
 }

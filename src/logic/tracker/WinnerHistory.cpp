@@ -28,12 +28,6 @@ QByteArray nameOf(const WinnerGame &game)
     return QFile::encodeName(game.fileName);
 }
 
-HistoryFileError folderUnreachable(const WinnerGame &game, const HistoryFolder &folder, int error)
-{
-    return HistoryFileError{game.fileName, QStringLiteral("Its folder \"%1\" cannot be opened: %2.")
-                                               .arg(QFile::decodeName(folder.currentPath()), systemText(error))};
-}
-
 bool holdsDraws(const QByteArray &bytes)
 {
     WinnerList inFile;
@@ -64,14 +58,11 @@ std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const Histor
     if (!seen)
         seen = &unused;
     *seen = HistoryFileSeen{};
-    const int history = folder.descriptor();
-    if (history < 0)
-        return folderUnreachable(game, folder, errno);
+    HistoryLock lock(game.fileName); // shared: a load never sees another copy's save half done
     // Twice at most: a file that appears between the look and the creation is read.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        HistoryLock lock; // shared: a load never sees another copy's save half done
         FoundFile found;
-        if (auto busy = lock.find(history, nameOf(game), LOCK_SH, found))
+        if (auto busy = lock.find(folder, nameOf(game), LOCK_SH, found))
             return HistoryFileError{game.fileName, *busy};
         if (found.kind == FoundFile::Refused)
             return HistoryFileError{game.fileName, found.reason};
@@ -86,6 +77,10 @@ std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const Histor
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST)
             continue; // made meanwhile: it is read
+        // The start folder removed before the program started, where the system
+        // could not tell its path, is named as the folder.
+        if (fd < 0 && errno == ENOENT && folderRemoved(found.folder.get()))
+            return HistoryFileError{game.fileName, folderProblem(folder.currentPath(), ENOENT)};
         Descriptor created(fd);
         if (!created.isOpen() || !created.close())
             return HistoryFileError{
@@ -103,14 +98,11 @@ std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const Histor
     QByteArray bytes;
     if (auto refusal = WinnerFileBytes(list, bytes))
         return HistoryFileError{game.fileName, *refusal};
-    const int history = folder.descriptor();
-    if (history < 0)
-        return folderUnreachable(game, folder, errno);
 
     // From the look at the file to the rename, no other copy saves or loads here.
-    HistoryLock lock;
+    HistoryLock lock(game.fileName);
     FoundFile found;
-    if (auto busy = lock.find(history, nameOf(game), LOCK_EX, found))
+    if (auto busy = lock.find(folder, nameOf(game), LOCK_EX, found))
         return HistoryFileError{game.fileName, *busy};
     if (found.kind == FoundFile::Refused)
         return HistoryFileError{game.fileName,

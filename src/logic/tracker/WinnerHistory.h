@@ -9,8 +9,6 @@
 #include <QString>
 
 
-#include <chrono>
-#include <functional>
 #include <optional>
 
 struct WinnerGame;
@@ -62,7 +60,8 @@ std::optional<QDateTime> historyFileModified(const HistoryFolder &folder, const 
 // `seen`, when given, is set to the bytes read (known) or to nothing known (failure).
 // The folder is locked shared while the file is read (see SaveWinners): a load never
 // sees another copy's save half done. It fails when another holds the lock for longer
-// than the wait allows (setHistoryLockPatience).
+// than the wait allows (HistoryLock.h), and when the history folder cannot be
+// entered or no longer exists (the reason names the folder).
 std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const HistoryFolder &folder,
                                             WinnerList &list, HistoryFileSeen *seen = nullptr);
 
@@ -90,34 +89,12 @@ std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const Histor
 // saving at once, the second finds the first's draws in the file and gets
 // changedOnDisk. A folder that may be written but not read is locked through the file
 // itself. Where another holds the lock for longer than the wait allows, the save
-// fails and nothing is written. A file system without flock saves unlocked.
+// fails and nothing is written. A file system without flock saves unlocked. The
+// history folder removed and made again at its path while the save waits for the
+// lock: the save goes to the new one.
 std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const HistoryFolder &folder,
                                             const WinnerList &list, HistoryFileSeen *seen = nullptr,
                                             WhenChanged whenChanged = WhenChanged::Refuse);
-
-// How long a load or a save waits for the lock that another copy of the program
-// holds on the folder: while that copy replaces the file waited for (each save it
-// finishes), the wait goes on, but it ends once the file has not changed for the
-// patience, and in any case at the ceiling, HistoryLockCeilingTimes the patience
-// from its start. Nothing else another program does to the folder makes it longer.
-// Tests shorten it.
-constexpr std::chrono::milliseconds DefaultHistoryLockPatience{5000};
-constexpr int HistoryLockCeilingTimes = 4;
-void setHistoryLockPatience(std::chrono::milliseconds patience);
-std::chrono::milliseconds historyLockCeiling();
-
-// What the program does while a load or a save waits for the lock another holds;
-// nothing is called for a lock taken at once. Each part may be empty.
-struct HistoryLockWait {
-    // The wait began, for the history file named (its bare name).
-    std::function<void(const QString &fileName)> began;
-    // Lets up to `time` pass before the next try (at most a few milliseconds); a
-    // program with windows handles its events meanwhile. Empty: the thread sleeps.
-    std::function<void(std::chrono::milliseconds time)> pause;
-    // The wait is over: the lock was taken, or given up.
-    std::function<void()> ended;
-};
-void setHistoryLockWait(HistoryLockWait wait);
 
 // Makes a write past the process's file-size limit (ulimit -f) fail with EFBIG, so
 // that the save reports it, instead of ending the program by SIGXFSZ. main() calls

@@ -2,7 +2,7 @@
 
 #include "platform/ProgramEvents.h"
 #include "platform/StatusHints.h"
-#include "tracker/WinnerHistory.h"
+#include "tracker/HistoryLock.h"
 
 #include <QCoreApplication>
 #include <QCursor>

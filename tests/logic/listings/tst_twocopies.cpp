@@ -5,6 +5,7 @@
 #include "listings/WinnerBook.h"
 #include "state/ProgramState.h"
 #include "tracker/WinnerGames.h"
+#include "tracker/HistoryLock.h"
 #include "tracker/WinnerHistory.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 #include "common/FileBytes.h"
+#include "common/OtherUser.h"
 
 #include <atomic>
 #include <chrono>
@@ -24,7 +26,6 @@
 #include <thread>
 
 #include <csignal>
-#include <grp.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -202,47 +203,24 @@ struct FolderHolder {
     }
 };
 
-// The user the copies run as in a folder they may not list: this one where it is
-// not root, else nobody (root may list any folder).
-struct Unprivileged {
-    uid_t uid = ::geteuid();
-    gid_t gid = ::getegid();
-    Unprivileged()
-    {
-        if (uid == 0)
-            uid = gid = 65534;
-    }
-    bool own(const QString &path) const
-    {
-        return ::geteuid() != 0 || ::lchown(QFile::encodeName(path).constData(), uid, gid) == 0;
-    }
-    // In the copy's own process, before it touches the folder.
-    bool become() const
-    {
-        return ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0);
-    }
-    // Whether this user may enter the folder (a private temporary folder above it,
-    // mode 0700, keeps other users out).
-    bool canEnter(const QString &folder) const
-    {
-        const pid_t pid = ::fork();
-        if (pid == 0)
-            ::_exit(become() && ::chdir(QFile::encodeName(folder).constData()) == 0 ? 0 : 1);
-        int status = 0;
-        return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-};
-
-// The test's build folder, where the test program lies.
-QString buildFolder()
-{
-    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
-}
-
 struct PatienceGuard {
     explicit PatienceGuard(std::chrono::milliseconds patience) { setHistoryLockPatience(patience); }
     ~PatienceGuard() { setHistoryLockPatience(DefaultHistoryLockPatience); }
 };
+
+// What a wait for the lock does, for one test.
+struct WaitGuard {
+    explicit WaitGuard(HistoryLockWait wait) { setHistoryLockWait(std::move(wait)); }
+    ~WaitGuard() { setHistoryLockWait({}); }
+};
+
+// Points the link `link` at `target`, in one step for anyone following it.
+bool repoint(const QString &link, const QString &target)
+{
+    const QByteArray next = QFile::encodeName(link + ".next");
+    return ::symlink(QFile::encodeName(target).constData(), next.constData()) == 0
+        && ::rename(next.constData(), QFile::encodeName(link).constData()) == 0;
+}
 
 } // namespace
 
@@ -276,17 +254,14 @@ private slots:
         // of their own, since the system's permissions do not stop root.
         std::optional<Unprivileged> user;
         std::optional<QTemporaryDir> made;
-        made.emplace();
         if (unlisted) {
-            // Where that user cannot enter the temporary folder (a private one, mode
-            // 0700), the folder is made in the build folder.
             user.emplace();
-            if (!user->canEnter(QFileInfo(made->path()).absolutePath())) {
-                if (!user->canEnter(buildFolder()))
-                    QSKIP("Neither the temporary folder nor the build folder can be entered by the "
-                          "user the copies run as here, so there is no folder to share with them.");
-                made.emplace(buildFolder() + QStringLiteral("/tst_twocopies-XXXXXX"));
-            }
+            makeFolderFor(*user, made);
+            if (!made)
+                QSKIP("Neither the temporary folder nor the build folder can be entered by the "
+                      "user the copies run as here, so there is no folder to share with them.");
+        } else {
+            made.emplace();
         }
         const QTemporaryDir &top = *made;
         QVERIFY(top.isValid());
@@ -439,7 +414,7 @@ private slots:
         FolderHolder other(folder.path(), LOCK_EX);
         QVERIFY(other.fd >= 0);
         QStringList told;
-        setHistoryLockWait({.began = [&](const QString &name) { told << name; }, .pause = {}, .ended = [&] { told << "over"; }});
+        const WaitGuard hook({.began = [&](const QString &name) { told << name; }, .pause = {}, .ended = [&] { told << "over"; }});
         std::thread otherCopy([&] {
             // 2.5 s of saves, each replacing the file 100 ms after the last.
             const QString copy = path + ".other";
@@ -453,7 +428,6 @@ private slots:
         WinnerList list;
         const auto error = LoadWinners(pick3Game(), folder.path(), list);
         otherCopy.join();
-        setHistoryLockWait({});
         QVERIFY2(!error, qPrintable(error ? error->reason : QString()));
         QCOMPARE(list[0], QString("124"));
         QCOMPARE(told, (QStringList{"Pick3.vrn", "over"}));
@@ -508,6 +482,133 @@ private slots:
         QVERIFY2(error->reason.contains("locked for too long"), qPrintable(error->reason));
         QVERIFY2(ms >= atLeastMs, qPrintable(QString::number(ms)));
         QVERIFY2(ms < 6000, qPrintable(QString::number(ms))); // ends at 0.5 s or 2 s, not at 20 s
+    }
+
+    // A wait has one ceiling for the whole load or save, however often the lock it
+    // waits for changes hands: here the history file is a link that another program
+    // points from one locked folder to another every half patience, letting the
+    // last one go once the next is held. Each lock the load takes finds the link
+    // pointed elsewhere; the load ends at the ceiling (20 locks in turn took 5 s).
+    void waitForALinkThatChangesHandsEndsAtTheCeiling()
+    {
+        PatienceGuard patience(std::chrono::milliseconds(500)); // a ceiling of 2 s
+        QTemporaryDir top;
+        const QDir dir(top.path());
+        for (const char *name : {"history", "a", "b"})
+            QVERIFY(dir.mkdir(name));
+        const QString target[2] = {dir.filePath("a/Pick3.vrn"), dir.filePath("b/Pick3.vrn")};
+        writeBytes(target[0], "111\r\n");
+        writeBytes(target[1], "222\r\n");
+        const QString link = dir.filePath("history/Pick3.vrn");
+        QVERIFY(QFile::link(target[0], link));
+        std::optional<FolderHolder> held[2];
+        held[0].emplace(dir.filePath("a"), LOCK_EX);
+        QVERIFY(held[0]->fd >= 0);
+        std::atomic<bool> stop = false;
+        std::atomic<bool> moved = true;
+        std::thread mover([&] {
+            for (int turn = 1; turn < 200 && !stop; ++turn) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                const int next = turn % 2;
+                held[next].emplace(dir.filePath(next ? "b" : "a"), LOCK_EX);
+                moved = moved && held[next]->fd >= 0 && repoint(link, target[next]);
+                held[1 - next].reset();
+            }
+        });
+        QElapsedTimer waited;
+        waited.start();
+        WinnerList list;
+        const auto error = LoadWinners(pick3Game(), dir.filePath("history"), list);
+        const qint64 ms = waited.elapsed();
+        stop = true;
+        mover.join();
+        QVERIFY(moved);
+        QVERIFY(error);
+        QVERIFY2(error->reason.contains("locked for too long"), qPrintable(error->reason));
+        QVERIFY2(ms < 3000, qPrintable(QString::number(ms)));
+    }
+
+    // The history folder removed and made again at its path while a save waits for
+    // the lock on it: the save goes to the new folder, as one begun then would.
+    void folderMadeAgainDuringTheWaitGetsTheSave()
+    {
+        PatienceGuard patience(std::chrono::seconds(20));
+        QTemporaryDir top;
+        const QString path = QDir(top.path()).filePath("draws");
+        QVERIFY(QDir().mkdir(path));
+        writeBytes(path + "/Pick3.vrn", "123\r\n");
+        const HistoryFolder history(path);
+        WinnerList list;
+        HistoryFileSeen seen;
+        QVERIFY(!LoadWinners(pick3Game(), history, list, &seen));
+        list[1] = "456";
+        std::optional<FolderHolder> other;
+        other.emplace(path, LOCK_EX);
+        QVERIFY(other->fd >= 0);
+        bool madeAgain = false;
+        const WaitGuard hook({.began = {}, .pause = [&](std::chrono::milliseconds) {
+                                  if (madeAgain)
+                                      return;
+                                  madeAgain = QDir(path).removeRecursively() && QDir().mkdir(path);
+                                  other.reset();
+                              },
+                              .ended = {}});
+        const auto error = SaveWinners(pick3Game(), history, list, &seen);
+        QVERIFY(madeAgain);
+        QVERIFY2(!error, qPrintable(error->reason));
+        QCOMPARE(readBytes(path + "/Pick3.vrn"), QByteArray("123\r\n456\r\n"));
+    }
+
+    // A list changed while its save waits for the lock another copy holds (by a
+    // screen reader's action, say) is saved as it stood when the save began: that is
+    // what the file gets, and the change stays unsaved, for the close to ask about;
+    // the next save writes it.
+    void changeDuringTheSaveWaitStaysUnsaved_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("a draw added") << "add" << QStringList{"111", "456", "222", "333"};
+        QTest::newRow("the last draw removed") << "remove last" << QStringList{"111", "456"};
+        QTest::newRow("all cleared") << "clear" << QStringList{};
+    }
+    void changeDuringTheSaveWaitStaysUnsaved()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, after);
+        PatienceGuard patience(std::chrono::seconds(20));
+        QTemporaryDir folder;
+        const QString path = QDir(folder.path()).filePath(pick3Game().fileName);
+        writeBytes(path, "111\r\n456\r\n");
+        ProgramState state;
+        WinnerBook book(state, WinnerFamily::Pick3);
+        QVERIFY(!book.load(folder.path(), Today));
+        QVERIFY(!book.add("222"));
+        FolderHolder other(folder.path(), LOCK_EX);
+        QVERIFY(other.fd >= 0);
+        int pauses = 0;
+        const WaitGuard hook({.began = {}, .pause = [&](std::chrono::milliseconds) {
+                                  if (++pauses == 1) {
+                                      if (change == "add")
+                                          book.add("333");
+                                      else if (change == "remove last")
+                                          book.removeLast();
+                                      else
+                                          book.clear();
+                                  } else if (pauses == 3) {
+                                      other.release();
+                                  }
+                              },
+                              .ended = {}});
+        auto error = book.save(folder.path(), Today);
+        QVERIFY2(!error, qPrintable(error->reason));
+        QVERIFY(pauses >= 3);
+        QCOMPARE(draws(readBytes(path)), (QStringList{"111", "456", "222"}));
+        QVERIFY(book.changed(Today));
+
+        error = book.save(folder.path(), Today);
+        QVERIFY2(!error, qPrintable(error->reason));
+        QCOMPARE(draws(readBytes(path)), after);
+        QVERIFY(!book.changed(Today));
     }
 
     // A copy that keeps the folder locked makes a save fail, saying so, with the file

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "common/FileBytes.h"
+#include "common/OtherUser.h"
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -257,14 +258,75 @@ private slots:
                  QStringList{"Pick4.vrn"});
     }
 
-    void saveIntoAMissingFolderIsReported()
+    // A history folder that cannot be used is named as the folder, with what to do
+    // about it, in a load's and a save's reason alike: the file is not blamed. Run in
+    // a process of its own, which may change its folder and its user.
+    void folderAtFaultIsNamed_data()
     {
-        WinnerList list;
-        list[0] = "123";
-        const auto error = SaveWinners(pick3Game(), path("missing"), list);
-        QVERIFY(error.has_value());
-        QCOMPARE(error->fileName, QString("Pick3.vrn"));
-        QVERIFY(!error->reason.isEmpty());
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("the start folder removed before the start") << "start folder removed";
+        QTest::newRow("a folder that cannot be entered") << "cannot be entered";
+    }
+    void folderAtFaultIsNamed()
+    {
+        QFETCH(QString, fault);
+        const Unprivileged user;
+        std::optional<QTemporaryDir> top;
+        if (fault == "cannot be entered") {
+            makeFolderFor(user, top);
+            if (!top)
+                QSKIP("Neither the temporary folder nor the build folder can be entered by the user "
+                      "the test runs as here.");
+            QVERIFY(user.own(top->path()));
+        } else {
+            top.emplace();
+        }
+        const QString folder = QDir(top->path()).filePath("draws");
+        const QByteArray path = QFile::encodeName(folder);
+        const QString expected = fault == "cannot be entered"
+            ? QStringLiteral("Its folder \"%1\" cannot be entered: Permission denied. The folder's owner can let "
+                             "you in (its x permission), or start Varnel 96 in a folder of your own.")
+                  .arg(folder)
+            : QStringLiteral("Its folder \"%1\" does not exist. Make it again, or start Varnel 96 in a folder that "
+                             "exists.")
+                  .arg(folder);
+
+        int out[2];
+        QCOMPARE(::pipe(out), 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            HistoryFolder history(folder);
+            if (fault == "start folder removed") {
+                if (::mkdir(path.constData(), 0700) != 0 || ::chdir(path.constData()) != 0 || ::rmdir(path.constData()) != 0)
+                    ::_exit(2);
+                history = HistoryFolder::current();
+            } else if (fault == "cannot be entered") {
+                // Held open while it may be entered, as at start-up; then closed to its user.
+                if (!user.become() || ::mkdir(path.constData(), 0700) != 0 || history.descriptor() < 0
+                    || ::chmod(path.constData(), 0600) != 0)
+                    ::_exit(2);
+            }
+            WinnerList list;
+            const auto load = LoadWinners(pick3Game(), history, list);
+            list[0] = "123";
+            const auto save = SaveWinners(pick3Game(), history, list);
+            ::chmod(path.constData(), 0700);
+            const QByteArray said = (load ? load->reason : QString("<loaded>")).toUtf8() + '\n'
+                + (save ? save->reason : QString("<saved>")).toUtf8();
+            ::_exit(::write(out[1], said.constData(), size_t(said.size())) == said.size() ? 0 : 3);
+        }
+        ::close(out[1]);
+        QByteArray said;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+            said.append(buffer, n);
+        ::close(out[0]);
+        int status = 0;
+        QCOMPARE(::waitpid(pid, &status, 0), pid);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(QString::fromUtf8(said).split('\n'), (QStringList{expected, expected}));
     }
 
     // Where there is no /proc (a container, a chroot), a folder renamed while the

@@ -9,6 +9,7 @@
 #include "platform/EndSignals.h"
 #include "platform/HistoryWait.h"
 #include "platform/StatusHints.h"
+#include "tracker/HistoryLock.h"
 #include "tracker_windows/WinnerEntryDialog.h"
 
 #include <QLineEdit>
