@@ -6,10 +6,13 @@
 // another copy of the program holds on the history folder. The program goes on
 // meanwhile: its windows paint and answer the window manager, the pointer shows that
 // it is busy, and the status bar says what is waited for (a screen reader hears it
-// there). Nothing the user does starts another load, save or close before the wait
-// is over: keys and clicks are held until then, and a close that the window manager
-// asks for is refused (asked again, it is done). The main window takes an end signal
-// that comes meanwhile once the wait is over (ProgramEvents::historyWaitEnded).
+// there). Nothing starts another load, save, opening or close, nor changes a list,
+// before the wait is over, by any route: the windows are disabled for its length
+// (clicks, keys and accessibility actions on them are dropped, not kept for later),
+// a close that the window manager asks for is refused, and the main window takes an
+// end signal that comes meanwhile once the wait is over
+// (ProgramEvents::historyWaitEnded). A wait is told of once, however many locks the
+// load or save waits for; the windows come back as they were, focus included.
 
 // Whether a load or save is waiting for the lock now.
 bool historyWaitUnderway();

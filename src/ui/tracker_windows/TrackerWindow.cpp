@@ -311,7 +311,7 @@ void TrackerWindow::clearAllClicked()
 void TrackerWindow::restoreClicked()
 {
     WinnerBook &book = m_session->book();
-    if (!book.list() || historyWaitUnderway())
+    if (!book.list())
         return;
     m_shownOn = services().clock->now().date();
     if (const auto error = whileHistoryWaits([&] { return book.restore(services().historyFolder, m_shownOn); }))
@@ -322,7 +322,7 @@ void TrackerWindow::restoreClicked()
 void TrackerWindow::saveClicked()
 {
     const WinnerGame *game = currentGame();
-    if (!game || historyWaitUnderway())
+    if (!game)
         return;
     // A failed save is reported and changes neither the panel nor the saved
     // copy: closing still asks.
@@ -399,9 +399,8 @@ void TrackerWindow::showFindPanel()
 
 void TrackerWindow::closeEvent(QCloseEvent *e)
 {
-    if (m_closing || historyWaitUnderway()) {
-        // Asked again while its question is up: the close under way decides. Asked
-        // while a load or save waits for another copy's lock: nothing starts then.
+    if (m_closing) {
+        // Asked again while its question is up: the close under way decides.
         e->ignore();
         return;
     }

@@ -12,7 +12,13 @@
 #include "tracker/HistoryLock.h"
 #include "tracker_windows/WinnerEntryDialog.h"
 
+#include <QAccessible>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
@@ -155,6 +161,54 @@ public:
 private:
     pid_t m_pid = -1;
     bool m_holds = false;
+};
+
+// A screen reader's or voice control's "press" on a button, or on a menu item (an
+// action of the menu `control`): its accessibility action, which comes as no input
+// event. Returns whether the press was taken: a button taken is down at once and
+// clicked 100 ms later, a menu item triggered at once. A taken press is made to
+// run nothing, so that a test of presses refused ends at once where they are not.
+bool pressAccessibly(QWidget *control, QAction *item = nullptr)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+    for (int i = 0; item && face && i < face->childCount(); ++i)
+        if (face->child(i)->object() == item)
+            face = face->child(i);
+    if (!face || !face->actionInterface() || (item && face->object() != item))
+        return true; // nothing to press: counted as taken, so that the test fails
+    QObject *pressed = item ? static_cast<QObject *>(item) : control;
+    const bool wasBlocked = pressed->blockSignals(true);
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    auto *button = qobject_cast<QAbstractButton *>(control);
+    const bool taken = item ? item->isEnabled() : button && button->isDown();
+    if (!taken)
+        pressed->blockSignals(wasBlocked);
+    return taken;
+}
+
+// Ends every modal window other than a message box that comes up, keeping its name:
+// a dialog opened inside a wait would hold the test in its loop.
+class ModalWatch : public QObject
+{
+public:
+    QStringList came;
+
+    ModalWatch()
+    {
+        m_poll.setInterval(5);
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || qobject_cast<QMessageBox *>(modal) || !modal->isVisible())
+                return;
+            came << modal->objectName();
+            unloadWindow(modal);
+            modal->hide();
+        });
+        m_poll.start();
+    }
+
+private:
+    QTimer m_poll;
 };
 
 } // namespace
@@ -416,10 +470,15 @@ private slots:
         bool ran = false;
         bool underway = false;
         bool busyPointer = false;
+        bool greyed = false;
         QString status;
+        t->saveButton()->setFocus();
         QTimer::singleShot(300, main.get(), [&] {
             ran = true;
             underway = historyWaitUnderway();
+            // Every control and menu item greyed, but for the status bar that tells why.
+            greyed = !t->saveButton()->isEnabled() && !t->display()->isEnabled() && !main->menuBar()->isEnabled()
+                && !menuItem(main, "mnuFileExit")->isEnabled() && main->statusBar()->isEnabled();
             busyPointer = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
             status = statusText();
             t->saveButton()->click();
@@ -436,11 +495,17 @@ private slots:
         click(t->saveButton());
         QVERIFY(ran);
         QVERIFY(underway);
+        QVERIFY(greyed);
         QVERIFY(busyPointer);
         QCOMPARE(status, QStringLiteral("Waiting for another program to finish with the history file "
                                         "\"Pick3.vrn\"..."));
         QVERIFY(!historyWaitUnderway());
         QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(t->saveButton()->isEnabled() && main->menuBar()->isEnabled());
+        QVERIFY(menuItem(main, "mnuFileExit")->isEnabled());
+        QCOMPARE(main->focusWidget(), t->saveButton()); // where it was
+        QMdiSubWindow *sub = WindowRegistry::subWindowOf(t);
+        QVERIFY(sub && sub->mdiArea()->activeSubWindow() == sub);
         QCOMPARE(readHistory("Pick3.vrn"), QByteArray("123\r\n456\r\n"));
         QCOMPARE(boxes.seen.size(), 0); // no failure, no second save waiting in vain
         if (endSignal) {
@@ -453,6 +518,110 @@ private slots:
             QVERIFY(TrackerWindow::find(WinnerFamily::Pick3) == t);
             QCOMPARE(services_->endedWith, QList<int>{});
         }
+    }
+
+    // Nothing starts inside a wait, by any route. While a Save waits for the lock
+    // another copy holds, or a tracker's opening does, a screen reader's press on
+    // every button that edits the list, loads, saves, closes or opens a window (the
+    // tracker's, another generator's Stat-Tracker) and on File > Exit does nothing,
+    // and neither does the window manager's close box. Once the other copy lets go,
+    // the one load or save goes through, one tracker is open, its controls work, the
+    // status bar no longer speaks of the wait, and the main window's close ends the
+    // program.
+    void nothingStartsInsideAWait_data()
+    {
+        QTest::addColumn<bool>("opening");
+        QTest::newRow("a save") << false;
+        QTest::newRow("a tracker's opening") << true;
+    }
+    void nothingStartsInsideAWait()
+    {
+        QFETCH(bool, opening);
+        const Patience patience(std::chrono::milliseconds(5000));
+        TrackerWindow *t = nullptr;
+        QPointer<QWidget> generator;
+        QPushButton *stat = nullptr;
+        if (opening) {
+            writeHistory("Pick3.vrn", QByteArray("111\r\n"));
+            generator = registry().show(WindowNames::Pick3);
+        } else {
+            t = trackerWithTypedDraw();
+            QVERIFY(t);
+            generator = registry().show(WindowNames::Pick4); // its Stat-Tracker would load a file
+            QVERIFY(registry().show(WindowNames::Pick3Tracker) == t);
+        }
+        QVERIFY(generator);
+        stat = generator->findChild<QPushButton *>(statButtonOf(opening ? WinnerFamily::Pick3 : WinnerFamily::Pick4));
+        QVERIFY(stat);
+        BoxAnswerer boxes;
+        ModalWatch dialogs;
+        OtherCopyHoldingTheLock other(folder->path());
+        QVERIFY(other.holds());
+
+        const QString waiting = QStringLiteral(
+            "Waiting for another program to finish with the history file \"Pick3.vrn\"...");
+        QString status;
+        bool tried = false;
+        QStringList taken;
+        QTimer::singleShot(300, main.get(), [&] {
+            status = statusText();
+            QList<QWidget *> controls{stat, stat, stat};
+            if (t)
+                controls << t->addRemoveButton() << t->clearAllButton() << t->restoreButton() << t->saveButton()
+                         << t->returnButton();
+            for (QWidget *control : controls)
+                if (pressAccessibly(control))
+                    taken << control->objectName();
+            auto *file = main->findChild<QMenu *>(QStringLiteral("mnuFile"));
+            if (pressAccessibly(file, menuItem(main, "mnuFileExit")))
+                taken << QStringLiteral("mnuFileExit");
+            QCloseEvent closeBox; // the window manager's, as its close box sends it
+            QSpontaneKeyEvent::setSpontaneous(&closeBox);
+            QCoreApplication::sendEvent(main->windowHandle(), &closeBox);
+            QTest::qWait(300); // a press's click comes 100 ms after it
+            tried = true;
+            other.letGo();
+        });
+        // Clicked from the event loop, as a user's click comes: the generator the
+        // opening leaves is deleted once the loop is back, not inside the wait.
+        bool clicked = false;
+        QTimer::singleShot(0, main.get(), [&] {
+            click(opening ? static_cast<QWidget *>(stat) : t->saveButton());
+            clicked = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(clicked, 20000);
+        QVERIFY(tried);
+        QCOMPARE(taken, QStringList());
+        QCOMPARE(status, waiting);
+        QVERIFY(!historyWaitUnderway());
+        QCOMPARE(dialogs.came, QStringList());
+        QCOMPARE(boxes.seen.size(), 0);
+
+        QTest::qWait(200); // nothing comes afterwards either
+        QCOMPARE(dialogs.came, QStringList());
+        QCOMPARE(boxes.seen.size(), 0);
+        QList<TrackerWindow *> trackers;
+        for (QWidget *w : QApplication::allWidgets())
+            if (auto *tracker = qobject_cast<TrackerWindow *>(w); tracker && tracker->isVisible())
+                trackers << tracker;
+        QCOMPARE(trackers.size(), 1);
+        t = TrackerWindow::find(WinnerFamily::Pick3);
+        QCOMPARE(trackers[0], t);
+        QVERIFY(!TrackerWindow::find(WinnerFamily::Pick4));
+        QCOMPARE(t->display()->toPlainText().contains(QStringLiteral("1-1-1")), opening);
+        QCOMPARE(readHistory("Pick3.vrn"), QByteArray(opening ? "111\r\n" : "123\r\n456\r\n"));
+        QVERIFY(t->saveButton()->isEnabled());
+        QVERIFY(menuItem(main, "mnuFileExit")->isEnabled());
+        QVERIFY(statusText() != waiting);
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        // The window manager's close box works again: nothing is unsaved, and the
+        // program ends.
+        QCloseEvent closeBox;
+        QSpontaneKeyEvent::setSpontaneous(&closeBox);
+        QCoreApplication::sendEvent(main->windowHandle(), &closeBox);
+        QTRY_COMPARE(services_->endedWith, QList<int>{0});
+        QCOMPARE(boxes.seen.size(), 0);
     }
 
     // A Restore Entries that finds the folder locked changes nothing: the tracker
