@@ -195,12 +195,9 @@ QWidget *WindowRegistry::loadWindow(const QString &name, Load load, const Window
         // A window manager's frame counts in the placement: such a window's
         // native window is made first. A frameless window is its own frame,
         // and its native window is made only as it is shown, at its place:
-        // an X11 window made at 0,0 and moved before it is mapped is reported
-        // to Qt by a configure event whose place Qt's X11 plugin looks up
-        // again when it handles it, and that can be after the window manager
-        // has taken the window into a frame of its own not yet in place (Qt
-        // then has the window at 0,0; the window manager, which has not moved
-        // it, tells it nothing more).
+        // under X11, one made at 0,0 and moved before it is mapped can stay
+        // at 0,0 for Qt while the X server shows it elsewhere (the place
+        // keeper's note in FramelessWindows.cpp tells how).
         if (!(w->windowFlags() & Qt::FramelessWindowHint))
             createNativeWindow(w);
         w->installEventFilter(&watcher());
