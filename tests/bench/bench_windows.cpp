@@ -17,7 +17,10 @@
 // program's models and never from its windows, so that its first opening is as
 // cold. An action on open windows is counted after a first run that warms up.
 // Where valgrind is installed the count is instructions (callgrind, the same on
-// a busy machine); elsewhere, or with BENCH_CPU_TIME=1, the median processor time.
+// a busy machine), collected inside the counted action only (an opening with
+// the events it posts, up to its paint); elsewhere, or with BENCH_CPU_TIME=1,
+// the median processor time. BENCH_CALLGRIND_DIR names a folder that keeps
+// each side's callgrind file (ACTION-SIDE-PHASE.out), for callgrind_annotate.
 
 #include "common/WindowTestBase.h"
 #include "generator_windows/GeneratorWindow.h"
@@ -887,7 +890,9 @@ double countOf(const QString &self, const QString &action, const QString &side, 
     }
     p.setProcessEnvironment(env);
     QTemporaryDir dir;
-    const QString out = dir.filePath(QStringLiteral("callgrind.out"));
+    const QString kept = qEnvironmentVariable("BENCH_CALLGRIND_DIR");
+    const QString out = kept.isEmpty() ? dir.filePath(QStringLiteral("callgrind.out"))
+                                       : QDir(kept).filePath(QStringLiteral("%1-%2-%3.out").arg(action, side, phase));
     p.start(QStringLiteral("valgrind"), QStringList{QStringLiteral("--tool=callgrind"),
                                                     QStringLiteral("--collect-atstart=no"),
                                                     QStringLiteral("--toggle-collect=varnel_bench_measured"),
@@ -919,6 +924,9 @@ int main(int argc, char **argv)
     std::printf("%s per action against the floor (the same windows, pixel for pixel, from plain Qt widgets)\n",
                 cpuTime ? "processor time (median, ms)" : "instructions (millions)");
     std::printf("%-34s %-7s %10s %10s %7s\n", "action", "", "program", "floor", "ratio");
+    const QString kept = qEnvironmentVariable("BENCH_CALLGRIND_DIR");
+    if (!cpuTime && !kept.isEmpty() && !QDir().mkpath(kept))
+        qFatal("cannot make %s", qPrintable(kept));
     bool failed = false;
     for (const Action &a : actions()) {
         if (!chosen.isEmpty() && !chosen.contains(QLatin1String(a.name)))
@@ -942,7 +950,7 @@ int main(int argc, char **argv)
                 continue;
             }
             const double scale = 1e6; // millions of instructions, or ms
-            std::printf("%-34s %-7s %10.2f %10.2f %7.2f\n", a.label, label, program / scale, floorCount / scale,
+            std::printf("%-34s %-7s %10.2f %10.2f %7.3f\n", a.label, label, program / scale, floorCount / scale,
                         program / floorCount);
             std::fflush(stdout);
         }

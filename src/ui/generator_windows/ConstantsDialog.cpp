@@ -2,11 +2,11 @@
 
 #include "generator_windows/ConstantsBox.h"
 #include "platform/DialogKit.h"
+#include "platform/FramelessWindows.h"
 #include "platform/MessageService.h"
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
-#include "platform/TitleBars.h"
 #include "state/ProgramState.h"
 #include "state/TableLookup.h"
 
@@ -92,6 +92,7 @@ void ConstantsDialogBase::buildFrame(QSize sizeTwips, const std::vector<Label> &
     setFont(regular);
     setClientSizeTwips(this, sizeTwips.width(), sizeTwips.height());
     Kit::border(this); // no title bar: neither the window system nor a window manager draws an edge
+    keepPlaceAsShown(this);
     setHintClears(this);
     for (const Label &l : labels)
         Kit::label(this, QString::fromLatin1(l.name), QString::fromLatin1(l.text), l.place,

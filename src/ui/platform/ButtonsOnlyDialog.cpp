@@ -1,6 +1,6 @@
 #include "platform/ButtonsOnlyDialog.h"
 
-#include "platform/TitleBars.h"
+#include "platform/FramelessWindows.h"
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>

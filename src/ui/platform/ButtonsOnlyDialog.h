@@ -23,9 +23,9 @@ class QPushButton;
 //   - unload() runs once, when the dialog really closes (leave(), the
 //     registry's unload, the program's shut-down).
 //   - It is modal, and never minimised: a window manager's minimise shows it
-//     again (refuseMinimise). A dialog with a caption but no control box
-//     draws its own title bar (drawOwnTitleBar in platform/TitleBars.h), so
-//     that a window manager draws no buttons on it.
+//     again (refuseMinimise in platform/FramelessWindows.h). A dialog with a
+//     caption but no control box draws its own title bar (drawOwnTitleBar in
+//     platform/TitleBars.h), so that a window manager draws no buttons on it.
 // ---------------------------------------------------------------------------
 class ButtonsOnlyDialog : public QDialog
 {

@@ -22,7 +22,7 @@ class QScrollBar;
 // the fonts (Fonts.h), captions that fit (CaptionFit.h) and the keyboard's
 // reach (Keyboard.h). Placement in twips, the status hints and the frame of a
 // window are floors of their own below it (Placement.h, StatusHints.h,
-// TitleBars.h).
+// FramelessWindows.h, TitleBars.h).
 
 // ---------------------------------------------------------------------------
 // Controls in twips. Each builder makes the control as a child of `parent`,

@@ -1,5 +1,6 @@
 #include "platform/MessageService.h"
 
+#include "platform/FramelessWindows.h"
 #include "platform/Services.h"
 #include "platform/TitleBars.h"
 

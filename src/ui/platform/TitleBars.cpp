@@ -1,7 +1,8 @@
 #include "platform/TitleBars.h"
 
+#include "platform/FramelessWindows.h"
+
 #include <QApplication>
-#include <QFrame>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,8 +10,6 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleOptionTitleBar>
-#include <QTimer>
-#include <QWindow>
 #include <QtMath>
 #include <qdrawutil.h>
 
@@ -195,128 +194,6 @@ QPoint reachablePlace(QPoint place, const QRect &bar, const QRect &area)
     return {std::max(left, std::min(place.x(), right)), std::max(top, std::min(place.y(), bottom))};
 }
 
-// A minimised modal window shows itself again.
-class MinimiseRefusal : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::WindowStateChange)
-            return false;
-        auto *window = qobject_cast<QWidget *>(watched);
-        if (!window || !(window->windowState() & Qt::WindowMinimized))
-            return false;
-        // After the change has been handled: the window manager's own
-        // minimise is over by then, and the window asks to be shown again.
-        QTimer::singleShot(0, window, [window] {
-            if (!(window->windowState() & Qt::WindowMinimized) || !window->isVisible())
-                return;
-            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-            window->show();
-            window->raise();
-            window->activateWindow();
-        });
-        return false;
-    }
-};
-
-// Keeps Qt's idea of a frameless top-level window's place true to the X
-// server's while the window opens. An X11 window moved after it was made (a
-// message box places itself as it is shown, once its size is known) is
-// reported to Qt by a configure event whose place Qt's X11 plugin looks up
-// again when it handles it; when that is after the window manager has taken
-// the window into a frame of its own that is not yet in place (a frameless
-// window sits at 0,0 in it), Qt has the window at the screen's corner, and
-// the window manager, which did not move it, tells it nothing more: the window
-// is where the program put it, but for Qt (mapToGlobal, the accessibility
-// tree, a window manager's move started from Qt's place) it stays at 0,0 for
-// the whole opening. The window's place as the program gave it is taken as
-// the window is shown; until the window has been painted once, a place
-// reported for it that is not that one is answered by placing the window
-// there again, which Qt takes at once and the window manager confirms.
-// (Windows the registry loads are made at their place, and get no such
-// event.)
-class PlaceKeeper : public QObject
-{
-public:
-    explicit PlaceKeeper(QWidget *window) : QObject(window), m_window(window)
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        QWindow *handle = m_window->windowHandle();
-        if (watched == m_window) {
-            if (event->type() == QEvent::Show && m_window->isWindow() && handle && handle != m_handle) {
-                m_handle = handle;
-                handle->installEventFilter(this);
-            }
-            return false;
-        }
-        if (watched != handle)
-            return false;
-        switch (event->type()) {
-        case QEvent::Show:
-            m_place = handle->position();
-            m_opening = true;
-            break;
-        case QEvent::Move:
-        case QEvent::Expose:
-            if (m_opening && handle->isExposed())
-                keepPlace(handle);
-            if (event->type() == QEvent::Expose && handle->isExposed())
-                m_opening = false; // painted once, in its place: what follows is the program's own moves
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    void keepPlace(QWindow *handle)
-    {
-        if (m_window->pos() != m_place)
-            m_window->move(m_place);
-        if (handle->position() != m_place)
-            handle->setPosition(m_place);
-    }
-
-    QWidget *m_window;
-    QPointer<QWindow> m_handle;
-    QPoint m_place;
-    bool m_opening = false;
-};
-
-// The raised frame round a window, as large as the window whatever its size.
-class WindowBorder : public QFrame
-{
-public:
-    explicit WindowBorder(QWidget *window) : QFrame(window)
-    {
-        setObjectName(QStringLiteral("border"));
-        setFrameStyle(QFrame::WinPanel | QFrame::Raised);
-        // Only drawn: the mouse over it is the mouse over the window's background.
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(window->rect());
-        lower();
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == parent() && event->type() == QEvent::Resize)
-            setGeometry(parentWidget()->rect());
-        return QFrame::eventFilter(watched, event);
-    }
-};
-
 } // namespace
 
 QStyle *smallTitleBarStyle()
@@ -462,7 +339,7 @@ void DrawnTitleBar::mousePressEvent(QMouseEvent *event)
     // Where the window is, from the press itself (where it is on the screen,
     // and in the window), not from Qt's own idea of a top-level window's
     // place, which a window manager's events can put out of date (see
-    // PlaceKeeper).
+    // keepPlaceAsShown).
     m_windowAt = m_pressedAt - mapTo(window(), event->position().toPoint());
 }
 
@@ -534,6 +411,7 @@ void drawOwnTitleBar(QWidget *window, TitleBarKind kind)
         const QMargins room = window->contentsMargins();
         window->setContentsMargins(room + QMargins(Edge, Edge + height, Edge, Edge));
         Kit::border(window);
+        keepPlaceAsShown(window);
         bar->setGeometry(Edge, Edge, window->width() - 2 * Edge, height);
         bar->raise();
         return;
@@ -546,6 +424,7 @@ void drawOwnTitleBar(QWidget *window, TitleBarKind kind)
     }
     window->setFixedSize(client.width() + 2 * Edge, client.height() + 2 * Edge + height);
     Kit::border(window);
+    keepPlaceAsShown(window);
     bar->setGeometry(Edge, Edge, client.width(), height);
     bar->raise();
 }
@@ -573,13 +452,3 @@ QRect clientRect(const QWidget *window)
     return window->rect().adjusted(Edge, Edge + bar->height(), -Edge, -Edge);
 }
 
-void refuseMinimise(QWidget *window)
-{
-    window->installEventFilter(new MinimiseRefusal(window));
-}
-
-void Kit::border(QWidget *window)
-{
-    new WindowBorder(window);
-    new PlaceKeeper(window);
-}

@@ -5,11 +5,11 @@
 class QStyle;
 class QStyleOptionTitleBar;
 
-// How a window is framed: the title bars the program draws itself, the
-// border of a window without a window manager's title bar, the small
-// title-bar style of the tool windows, and what a window manager may not do to
-// a modal window. The bottom floor of platform/: it uses nothing else of it,
-// and the dialogs, message boxes and the window registry build on it.
+// The title bars the program draws itself, and the small title-bar style of
+// the tool windows. It builds on the border, the place keeper and the
+// minimise refusal of a window without the window manager's title bar
+// (FramelessWindows.h) and uses nothing else of platform/; the dialogs,
+// message boxes and the window registry build on it.
 //
 // A window manager decorates every top-level window as it sees fit: openbox,
 // for one, draws close, minimise and maximise buttons on every dialog with a
@@ -81,7 +81,8 @@ private:
 };
 
 // Gives the frameless-to-be top-level `window` its own title bar and edge: the
-// window manager is asked for no title bar at all (nor any of its buttons).
+// window manager is asked for no title bar at all (nor any of its buttons),
+// and the window's place is kept as the X server shows it (keepPlaceAsShown).
 // A window whose controls are placed by hand (in its client area, whose size
 // is fixed already) has them moved down under the title bar and grows by the
 // title bar and the edge; a window with a layout keeps the title bar and the
@@ -99,18 +100,3 @@ DrawnTitleBar *drawnTitleBar(const QWidget *window);
 // The window's client area: its rectangle inside its own drawn title bar and
 // edge, or the whole window when it has none.
 QRect clientRect(const QWidget *window);
-
-namespace Kit {
-
-// The border of a window without a title bar: a raised dialog frame around
-// the whole client area, behind the controls; it follows the window's size.
-// (drawOwnTitleBar gives a window its border itself.)
-void border(QWidget *window);
-
-} // namespace Kit
-
-// A modal window is never minimised: a window manager's minimise (a button,
-// a menu, a key) is answered by showing the window again, normal and active.
-// (openbox minimises a modal dialog together with the main window, which
-// would leave the program out of sight with nothing to bring it back.)
-void refuseMinimise(QWidget *window);

@@ -53,21 +53,28 @@ public:
 
 // A new window's controls polished while it is still hidden, each control
 // directly, parents first, so that its size and place are final before it is
-// placed and shown. Not by sending the posted polish requests from the queue
-// of posted events (sendPostedEvents with an event type): such a send leaves
-// the queue putting whatever is posted next behind all it still holds,
-// whatever its priority, until the event loop next sends every posted event:
-// the updates the new window's showing posts then come after an update of the
-// main window that was already waiting (the caption of the button that opens
-// it), which paints the new window, and they paint it a second time. The
-// requests Qt posted for the controls stay in the queue and are answered in
-// its turn; a control polished here is not polished again by them.
+// placed and shown, and the polish request Qt posted for each taken back.
+// Left in the queue, the requests are answered once the window shows: each
+// push button's asks its window to lay out again, and an MDI frame works out
+// its size limits a second time. That paints nothing more, but counted in
+// instructions (tests/bench/bench_windows) it is about half a million an
+// opening: with them left, the Pick 3 generator window's first opening took
+// 1.113 times its floor's and its later ones 1.067; taken back, 1.087 and
+// 1.000. Not by sending the requests from the queue of posted events
+// (sendPostedEvents with an event type): such a send leaves the queue putting
+// whatever is posted next behind all it still holds, whatever its priority,
+// until the event loop next sends every posted event: the updates the new
+// window's showing posts then come after an update of the main window that
+// was already waiting (the caption of the button that opens it), which
+// paints the new window, and they paint it a second time.
 void polishControls(QWidget *frame)
 {
     QList<QWidget *> controls = frame->findChildren<QWidget *>(); // parents before their children
     controls.prepend(frame);
-    for (QWidget *control : std::as_const(controls))
+    for (QWidget *control : std::as_const(controls)) {
         control->ensurePolished();
+        QCoreApplication::removePostedEvents(control, QEvent::PolishRequest);
+    }
 }
 
 } // namespace
@@ -188,12 +195,9 @@ QWidget *WindowRegistry::loadWindow(const QString &name, Load load, const Window
         // A window manager's frame counts in the placement: such a window's
         // native window is made first. A frameless window is its own frame,
         // and its native window is made only as it is shown, at its place:
-        // an X11 window made at 0,0 and moved before it is mapped is reported
-        // to Qt by a configure event whose place Qt's X11 plugin looks up
-        // again when it handles it, and that can be after the window manager
-        // has taken the window into a frame of its own not yet in place (Qt
-        // then has the window at 0,0; the window manager, which has not moved
-        // it, tells it nothing more).
+        // under X11, one made at 0,0 and moved before it is mapped can stay
+        // at 0,0 for Qt while the X server shows it elsewhere (the place
+        // keeper's note in FramelessWindows.cpp tells how).
         if (!(w->windowFlags() & Qt::FramelessWindowHint))
             createNativeWindow(w);
         w->installEventFilter(&watcher());

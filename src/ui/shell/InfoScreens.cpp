@@ -1,6 +1,7 @@
 #include "shell/InfoScreens.h"
 
 #include "platform/DialogKit.h"
+#include "platform/FramelessWindows.h"
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/StatusHints.h"
@@ -74,6 +75,7 @@ frmWelcome::frmWelcome(QWidget *parent)
     setObjectName(WindowNames::Welcome);
     setClientSizeTwips(this, 3315, 1995);
     Kit::border(this);
+    keepPlaceAsShown(this);
 
     m_Panel3D3 = panel(this, QStringLiteral("Panel3D3"), QStringLiteral("Varnel 96"), 660, 60, 1995,
                      495, boldFont(14));
@@ -161,6 +163,7 @@ frmAbout::frmAbout(QWidget *parent) : FixedScreen(Qt::Dialog | Qt::FramelessWind
     setObjectName(WindowNames::About);
     setClientSizeTwips(this, 3630, 3810);
     Kit::border(this);
+    keepPlaceAsShown(this);
 
     m_Picture1 = iconBox(this, QStringLiteral("Picture1"), 1560, 60, 540, false);
     m_Panel3D1 = panel(this, QStringLiteral("Panel3D1"), QStringLiteral("Varnel 96"), 1200, 660, 1230,
@@ -188,6 +191,7 @@ frmThanks::frmThanks(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Framele
     setFont(dialogFont(8.25));
     setClientSizeTwips(this, 4815, 2475);
     Kit::border(this);
+    keepPlaceAsShown(this);
     refuseMinimise(this); // no control box: a window manager's menu cannot hide it either
 
     m_pnlThanks1 = panel(this, QStringLiteral("pnlThanks1"), QStringLiteral("Varnel 96"), 60, 60,
