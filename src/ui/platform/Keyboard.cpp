@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -141,6 +143,23 @@ void nameAfterCaption(QWidget *control, QWidget *window, const QString &untitled
     };
     name();
     QObject::connect(window, &QWidget::windowTitleChanged, control, name);
+}
+
+void keysBetweenWindows(QMdiArea *area)
+{
+    const struct {
+        QKeyCombination key;
+        void (QMdiArea::*go)();
+        const char *name;
+    } keys[] = {
+        {Qt::CTRL | Qt::Key_F6, &QMdiArea::activateNextSubWindow, "nextWindowKey"},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_F6, &QMdiArea::activatePreviousSubWindow, "previousWindowKey"},
+    };
+    for (const auto &k : keys) {
+        // Its windows are the area's children: the key acts wherever the focus is in one of them.
+        auto *shortcut = new QShortcut(QKeySequence(k.key), area, area, k.go, Qt::WidgetWithChildrenShortcut);
+        shortcut->setObjectName(QLatin1String(k.name));
+    }
 }
 
 void showFocusFromTheStart()

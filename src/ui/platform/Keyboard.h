@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QMdiArea;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -36,6 +37,13 @@ void tabEntersAtTheChoice(QRadioButton *option);
 // A control without a label of its own is named for a screen reader after
 // `window`'s caption, and follows it; `untitled` while the caption is empty.
 void nameAfterCaption(QWidget *control, QWidget *window, const QString &untitled);
+
+// Ctrl+F6 and Ctrl+Shift+F6, the keys for the next and the previous window of
+// a workspace on the desktop the program was made for, activate the next and
+// the previous of `area`'s windows (the focus goes where it was in that
+// window), as Ctrl+Tab and Ctrl+Shift+Tab held down do: from any control in
+// any of them, text boxes too. Call it once, for the program's workspace.
+void keysBetweenWindows(QMdiArea *area);
 
 // The keyboard focus shows from the moment a window opens: the focused
 // control carries its focus mark before the first key (Qt otherwise shows

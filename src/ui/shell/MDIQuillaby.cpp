@@ -96,6 +96,7 @@ MDIQuillaby::MDIQuillaby(QWidget *parent) : QMainWindow(parent), m_caption(MenuC
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(m_mdi);
+    Kit::keysBetweenWindows(m_mdi);
 
     createMenus();
     createStatusBar();
