@@ -45,6 +45,14 @@ void nameAfterCaption(QWidget *control, QWidget *window, const QString &untitled
 // any of them, text boxes too. Call it once, for the program's workspace.
 void keysBetweenWindows(QMdiArea *area);
 
+// A workspace window that may have no caption (the lucky-number window; a
+// selections window before its first batch) is read by a screen reader with
+// the accessible name of the window it frames while its caption is empty: Qt
+// reads such a frame with its caption alone, and a reader finds a window with
+// no name. For every workspace window whose window has an accessible name;
+// call it once, at start-up.
+void nameWindowsWithoutCaption();
+
 // The keyboard focus shows from the moment a window opens: the focused
 // control carries its focus mark before the first key (Qt otherwise shows
 // focus marks only after a key has moved the focus). For every window the
