@@ -94,7 +94,11 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const QString command = QString::fromLocal8Bit(argv[0]);
+    // The command to start it again with, as the user gave it: scripts/run.sh
+    // names itself here (VARNEL_STARTED_AS), else the program's own.
+    const QString command = qEnvironmentVariableIsEmpty("VARNEL_STARTED_AS")
+                                ? QString::fromLocal8Bit(argv[0])
+                                : qEnvironmentVariable("VARNEL_STARTED_AS");
     const QString cannotShow =
         hasGraphicalSession(arguments) ? unopenedDisplayText(arguments, command) : noGraphicalSessionText(command);
     if (!cannotShow.isEmpty()) {

@@ -36,6 +36,7 @@ class SessionEnvironment
 public:
     SessionEnvironment(const QStringList &values)
     {
+        m_process.remove(QStringLiteral("VARNEL_STARTED_AS")); // the program's own name in its advice
         for (int i = 0; i < sessionVariableCount; ++i) {
             const char *name = sessionVariables[i];
             m_saved[i] = qgetenv(name);
@@ -163,6 +164,7 @@ private slots:
     void programWithoutDisplaySaysWhatItNeeds();
     void displayThatCannotBeOpened_data();
     void displayThatCannotBeOpened();
+    void adviceNamesTheScriptThatStartedIt();
 
 private:
     std::unique_ptr<XServer> m_open, m_refusing;
@@ -360,6 +362,22 @@ void TestGraphicalSession::displayThatCannotBeOpened()
     QVERIFY2(programSaid.startsWith(said), qPrintable(programSaid));
     QVERIFY2(programSaid.endsWith(QLatin1String("DISPLAY=:0 " VARNEL_PROGRAM "\n")), qPrintable(programSaid));
     QVERIFY2(!programSaid.contains(QLatin1String("Reinstalling")), qPrintable(programSaid));
+}
+
+// Started by run.sh (which names itself), the program's advice is to run the
+// script again, not the program outside its data folder.
+void TestGraphicalSession::adviceNamesTheScriptThatStartedIt()
+{
+    const SessionEnvironment environment({m_noServer});
+    QProcessEnvironment started = environment.process();
+    started.insert(QStringLiteral("VARNEL_STARTED_AS"), QStringLiteral("./scripts/run.sh"));
+    QProcess program;
+    program.setProcessEnvironment(started);
+    program.start(QStringLiteral(VARNEL_PROGRAM), QStringList());
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 1);
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(said.endsWith(QLatin1String("\n  DISPLAY=:0 ./scripts/run.sh\n")), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestGraphicalSession)
