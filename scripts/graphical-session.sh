@@ -4,7 +4,8 @@
 # platform that needs none, named by QT_QPA_PLATFORM or a -platform argument
 # (offscreen, vnc, linuxfb, eglfs ...). Takes the program's arguments. Where there
 # is none (over ssh, on a text console), says how to start it and exits with
-# status 1. The program checks the same before it starts (platform/GraphicalSession.h).
+# status 1. The program checks the same before it starts (platform/GraphicalSession.h),
+# and then that the X display named can be opened, which this check leaves to it.
 set -euo pipefail
 [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]] && exit 0
 

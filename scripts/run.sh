@@ -4,7 +4,8 @@
 # runs in the user's data folder, $XDG_DATA_HOME/varnel96 or ~/.local/share/varnel96
 # (made when missing; see scripts/data-folder.sh), where it keeps its history files,
 # never in this checkout. Without a display to show it on, it says so and stops
-# before it installs or builds anything.
+# before it installs or builds anything; a display that is named but cannot be
+# opened the program itself reports, with this script as the command to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -16,4 +17,5 @@ scripts/build.sh build-run -DCMAKE_BUILD_TYPE=Release -DVARNEL_BUILD_TESTS=OFF
 mkdir -p "$data"
 echo "Varnel 96 keeps its history files (Pick3.vrn ...) in $data"
 cd "$data"
-exec "$root/build-run/varnel96" "$@"
+# Named as the command to run again where the program cannot show its windows.
+VARNEL_STARTED_AS=$0 exec "$root/build-run/varnel96" "$@"

@@ -88,13 +88,21 @@ int main(int argc, char *argv[])
 {
     // A file-size limit fails a save, which says so, instead of ending the program.
     ignoreFileSizeSignal();
-    // Without a display the application object would end the program with Qt's
-    // advice to reinstall it: say what it needs instead.
+    // Without a display, or with an X display that cannot be opened, the
+    // application object would end the program with Qt's advice to reinstall
+    // it: say what it needs instead.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (!hasGraphicalSession(arguments)) {
-        std::fputs(qPrintable(noGraphicalSessionText(QString::fromLocal8Bit(argv[0]))), stderr);
+    // The command to start it again with, as the user gave it: scripts/run.sh
+    // names itself here (VARNEL_STARTED_AS), else the program's own.
+    const QString command = qEnvironmentVariableIsEmpty("VARNEL_STARTED_AS")
+                                ? QString::fromLocal8Bit(argv[0])
+                                : qEnvironmentVariable("VARNEL_STARTED_AS");
+    const QString cannotShow =
+        hasGraphicalSession(arguments) ? unopenedDisplayText(arguments, command) : noGraphicalSessionText(command);
+    if (!cannotShow.isEmpty()) {
+        std::fputs(qPrintable(cannotShow), stderr);
         return 1;
     }
     QApplication app(argc, argv);

@@ -29,8 +29,12 @@ SelectionsWindow::SelectionsWindow(const QString &name, const QString &boxName, 
     setClientSizeTwips(this, sizeTwips.width(), sizeTwips.height());
     setHintClears(this);
 
+    // Without a caption until its first batch: named for a screen reader
+    // (platform/Keyboard.h names its frame after it meanwhile).
+    const QString untitled = QStringLiteral("Multiple Selections");
+    setAccessibleName(untitled);
     m_box = Kit::textDisplay(this, {.name = boxName,
-                                    .untitled = QStringLiteral("Multiple Selections"),
+                                    .untitled = untitled,
                                     .twips = QRect(60, 60, sizeTwips.width() - 120, sizeTwips.height() - 120),
                                     .font = sansFont(8.5),
                                     .hint = QString::fromLatin1(CopyHint),

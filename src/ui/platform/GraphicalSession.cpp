@@ -1,32 +1,173 @@
 #include "platform/GraphicalSession.h"
 
+#include <QDir>
+#include <QLibraryInfo>
 #include <QtGlobal>
+
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+// The value of the last of `options` in the arguments ("-platform offscreen";
+// Qt takes "--platform" too), or a null string.
+QString argumentValue(const QStringList &arguments, const QString &option)
+{
+    QString value;
+    const QString doubled = QLatin1Char('-') + option;
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i)
+        if (arguments[i] == option || arguments[i] == doubled)
+            value = arguments[++i];
+    return value;
+}
+
+// The platforms Qt is told to try, in turn: QT_QPA_PLATFORM, or a -platform
+// argument, as a list ("wayland;xcb"), each without its options
+// ("vnc:size=800x600"). Empty: Qt chooses.
+QStringList namedPlatforms(const QStringList &arguments)
+{
+    QString platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QString argument = argumentValue(arguments, QStringLiteral("-platform"));
+    if (!argument.isNull())
+        platforms = argument;
+    QStringList names;
+    for (const QString &entry : platforms.split(QLatin1Char(';'))) {
+        const QString name = entry.section(QLatin1Char(':'), 0, 0);
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names;
+}
+
+// Why an X display could not be opened, by xcb_connection_has_error()'s code.
+struct ConnectionError {
+    int code;
+    const char *reason;
+};
+constexpr ConnectionError ConnectionErrors[] = {
+    {XCB_CONN_ERROR, "no X server answers there, or it cannot be reached"},
+    {XCB_CONN_CLOSED_MEM_INSUFFICIENT, "there was not enough memory to connect to it"},
+    {XCB_CONN_CLOSED_PARSE_ERR, "that is not the name of a display (one is named like :0, or host:0)"},
+    {XCB_CONN_CLOSED_INVALID_SCREEN, "its X server has no such screen"},
+};
+
+// Opens the X display `name` (null: DISPLAY's) as Qt's X11 plugin does, and
+// closes it again. Nothing when it opens; else the reason in words. An X
+// server that refuses the connection sends its reason, which the X library
+// writes to the standard error: it is caught here, to be told with the rest.
+std::optional<QString> openFails(const QByteArray &name)
+{
+    int ends[2] = {-1, -1};
+    int standardError = -1;
+    if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) == 0) { // never blocks: what does not fit is dropped
+        std::fflush(stderr);
+        standardError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (standardError >= 0)
+            dup2(ends[1], STDERR_FILENO);
+    }
+    int screen = 0; // asked for, so that a screen the server does not have fails as it fails Qt
+    xcb_connection_t *connection = xcb_connect(name.isNull() ? nullptr : name.constData(), &screen);
+    const int code = xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    QByteArray said;
+    if (standardError >= 0) {
+        dup2(standardError, STDERR_FILENO);
+        close(standardError);
+        char buffer[1024];
+        close(ends[1]);
+        ends[1] = -1;
+        for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
+            said.append(buffer, n);
+    }
+    for (int end : ends)
+        if (end >= 0)
+            close(end);
+
+    if (code == 0)
+        return std::nullopt;
+    const QString serverSaid = QString::fromLocal8Bit(said).simplified();
+    if (code == XCB_CONN_ERROR && !serverSaid.isEmpty())
+        return QStringLiteral("its X server refused the connection: ") + serverSaid;
+    for (const ConnectionError &e : ConnectionErrors)
+        if (e.code == code)
+            return QString::fromLatin1(e.reason);
+    return QStringLiteral("the connection failed (X library error %1)").arg(code);
+}
+
+// Whether Qt has a Wayland platform plugin to try (Debian's qt6-wayland,
+// which this program does not install): in Qt's plugin folder, one that
+// QT_PLUGIN_PATH adds, or the one QT_QPA_PLATFORM_PLUGIN_PATH names.
+bool hasWaylandPlugin()
+{
+    QStringList folders{qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH")};
+    const QStringList plugins = QStringList{QLibraryInfo::path(QLibraryInfo::PluginsPath)}
+                                + qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator());
+    for (const QString &folder : plugins)
+        folders << folder + QStringLiteral("/platforms");
+    for (const QString &folder : std::as_const(folders))
+        if (!folder.isEmpty() && !QDir(folder).entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty())
+            return true;
+    return false;
+}
+
+QString howToNameADisplay(const QString &command)
+{
+    return QStringLiteral("Start it from a terminal in your desktop, or, as the user signed in at that\n"
+                          "desktop, name its display:\n"
+                          "\n"
+                          "  DISPLAY=:0 %1\n")
+        .arg(command);
+}
+
+} // namespace
 
 bool hasGraphicalSession(const QStringList &arguments)
 {
     if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return true;
-    QString platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
-    for (qsizetype i = 0; i + 1 < arguments.size(); ++i)
-        if (arguments[i] == QLatin1String("-platform") || arguments[i] == QLatin1String("--platform"))
-            platforms = arguments[++i];
-    // A list ("wayland;xcb") is tried in turn; options follow a colon ("vnc:size=800x600").
-    for (const QString &entry : platforms.split(QLatin1Char(';'))) {
-        const QString name = entry.section(QLatin1Char(':'), 0, 0);
-        if (!name.isEmpty() && name != QLatin1String("xcb") && !name.startsWith(QLatin1String("wayland")))
+    for (const QString &name : namedPlatforms(arguments))
+        if (name != QLatin1String("xcb") && !name.startsWith(QLatin1String("wayland")))
             return true;
-    }
     return false;
 }
 
 QString noGraphicalSessionText(const QString &command)
 {
-    return QStringLiteral(
-               "Varnel 96 needs a graphical session to show its windows, and there is none here:\n"
-               "neither DISPLAY nor WAYLAND_DISPLAY is set (as over ssh, or on a text console).\n"
-               "Start it from a terminal in your desktop, or, as the user signed in at that\n"
-               "desktop, name its display:\n"
-               "\n"
-               "  DISPLAY=:0 %1\n")
-        .arg(command);
+    return QStringLiteral("Varnel 96 needs a graphical session to show its windows, and there is none here:\n"
+                          "neither DISPLAY nor WAYLAND_DISPLAY is set (as over ssh, or on a text console).\n")
+        + howToNameADisplay(command);
+}
+
+QString unopenedDisplayText(const QStringList &arguments, const QString &command)
+{
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && hasWaylandPlugin();
+    QStringList platforms = namedPlatforms(arguments);
+    if (platforms.isEmpty()) // Qt's own choice: Wayland first where a Wayland display is set, then X
+        platforms = wayland ? QStringList{QStringLiteral("wayland"), QStringLiteral("xcb")}
+                            : QStringList{QStringLiteral("xcb")};
+    // The display the X11 plugin opens.
+    QString display = argumentValue(arguments, QStringLiteral("-display"));
+    const bool argument = !display.isNull();
+    if (!argument)
+        display = qEnvironmentVariable("DISPLAY");
+
+    // Qt tries the platforms in turn and takes the first that starts.
+    std::optional<QString> failure;
+    for (const QString &name : std::as_const(platforms)) {
+        if (name == QLatin1String("xcb")) {
+            if (!failure && !(failure = openFails(display.toLocal8Bit())))
+                return {};
+        } else if (!name.startsWith(QLatin1String("wayland")) || wayland) {
+            return {}; // a platform that needs no X display (Wayland's, where it can start)
+        }
+    }
+    if (!failure)
+        return {};
+    return QStringLiteral("Varnel 96 cannot open the X display \"%1\" (named by %2) to show its windows:\n%3.\n")
+               .arg(display, argument ? QStringLiteral("-display") : QStringLiteral("DISPLAY"), *failure)
+        + howToNameADisplay(command);
 }

@@ -1,11 +1,16 @@
 #include "platform/Keyboard.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -113,6 +118,33 @@ protected:
     }
 };
 
+// A workspace window's frame as a screen reader reads it: as Qt's own, but
+// named by the window's accessible name while the frame's caption is empty.
+class FrameNamedWithoutCaption : public QAccessibleWidget
+{
+public:
+    explicit FrameNamedWithoutCaption(QMdiSubWindow *frame) : QAccessibleWidget(frame, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const auto *frame = static_cast<QMdiSubWindow *>(widget());
+        const QString caption = frame->windowTitle();
+        return caption.isEmpty() && frame->widget() ? frame->widget()->accessibleName() : caption;
+    }
+};
+
+QAccessibleInterface *frameNamedWithoutCaption(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("QMdiSubWindow"))
+        return nullptr;
+    auto *frame = qobject_cast<QMdiSubWindow *>(object);
+    if (!frame || !frame->widget() || frame->widget()->accessibleName().isEmpty())
+        return nullptr; // Qt's own
+    return new FrameNamedWithoutCaption(frame);
+}
+
 } // namespace
 
 namespace Kit {
@@ -141,6 +173,32 @@ void nameAfterCaption(QWidget *control, QWidget *window, const QString &untitled
     };
     name();
     QObject::connect(window, &QWidget::windowTitleChanged, control, name);
+}
+
+void keysBetweenWindows(QMdiArea *area)
+{
+    const struct {
+        QKeyCombination key;
+        void (QMdiArea::*go)();
+        const char *name;
+    } keys[] = {
+        {Qt::CTRL | Qt::Key_F6, &QMdiArea::activateNextSubWindow, "nextWindowKey"},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_F6, &QMdiArea::activatePreviousSubWindow, "previousWindowKey"},
+    };
+    for (const auto &k : keys) {
+        // Its windows are the area's children: the key acts wherever the focus is in one of them.
+        auto *shortcut = new QShortcut(QKeySequence(k.key), area, area, k.go, Qt::WidgetWithChildrenShortcut);
+        shortcut->setObjectName(QLatin1String(k.name));
+    }
+}
+
+void nameWindowsWithoutCaption()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(frameNamedWithoutCaption);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 void showFocusFromTheStart()

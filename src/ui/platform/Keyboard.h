@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QMdiArea;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -36,6 +37,21 @@ void tabEntersAtTheChoice(QRadioButton *option);
 // A control without a label of its own is named for a screen reader after
 // `window`'s caption, and follows it; `untitled` while the caption is empty.
 void nameAfterCaption(QWidget *control, QWidget *window, const QString &untitled);
+
+// Ctrl+F6 and Ctrl+Shift+F6, the keys for the next and the previous window of
+// a workspace on the desktop the program was made for, activate the next and
+// the previous of `area`'s windows (the focus goes where it was in that
+// window), as Ctrl+Tab and Ctrl+Shift+Tab held down do: from any control in
+// any of them, text boxes too. Call it once, for the program's workspace.
+void keysBetweenWindows(QMdiArea *area);
+
+// A workspace window that may have no caption (the lucky-number window; a
+// selections window before its first batch) is read by a screen reader with
+// the accessible name of the window it frames while its caption is empty: Qt
+// reads such a frame with its caption alone, and a reader finds a window with
+// no name. For every workspace window whose window has an accessible name;
+// call it once, at start-up.
+void nameWindowsWithoutCaption();
 
 // The keyboard focus shows from the moment a window opens: the focused
 // control carries its focus mark before the first key (Qt otherwise shows

@@ -96,6 +96,8 @@ MDIQuillaby::MDIQuillaby(QWidget *parent) : QMainWindow(parent), m_caption(MenuC
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(m_mdi);
+    Kit::keysBetweenWindows(m_mdi);
+    Kit::nameWindowsWithoutCaption();
 
     createMenus();
     createStatusBar();

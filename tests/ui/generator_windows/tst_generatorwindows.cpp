@@ -436,6 +436,66 @@ private slots:
         QCOMPARE(w->numbersButton()->text(), QStringLiteral("Single Selection"));
     }
 
+    // A keyboard user: Space on Multiple Selections puts the focus in the new
+    // selections window, where Tab, Shift+Tab and Esc keep it. Ctrl+F6 (or
+    // Ctrl+Shift+F6) takes it back to the check box in the generator; from
+    // there Tab reaches the numbers button, and Enter draws the batch into
+    // the selections window, which has the focus again; the key goes back.
+    void keysLeaveTheSelectionsWindow_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("caption"); // of the selections window after the batch
+        const int ctrl = Qt::ControlModifier;
+        const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("Pick 3, Ctrl+F6") << int(Game::Pick3) << ctrl << "2 selections";
+        QTest::newRow("Pick 3, Ctrl+Shift+F6") << int(Game::Pick3) << ctrlShift << "2 selections";
+        QTest::newRow("Keno, Ctrl+F6") << int(Game::Keno) << ctrl << "2 Selections  ( 1 Spot )";
+        QTest::newRow("Pick 6, Ctrl+Shift+F6") << int(Game::Pick6) << ctrlShift << "2 Selections";
+    }
+
+    void keysLeaveTheSelectionsWindow()
+    {
+        QFETCH(int, game);
+        QFETCH(int, modifiers);
+        QFETCH(QString, caption);
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        GeneratorWindow *w = openGame(Game(game));
+        QVERIFY(waitActive(main.get()));
+        w->multipleCheck()->setFocus();
+        QTest::keyClick(w->multipleCheck(), Qt::Key_Space);
+        QVERIFY(w->multipleCheck()->isChecked());
+        auto *sel = open<SelectionsWindow>(w->spec().selectionsName);
+        QVERIFY(sel);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(sel->box()));
+        for (const QKeyCombination key : {QKeyCombination(Qt::Key_Tab), QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab),
+                                          QKeyCombination(Qt::Key_Escape)}) {
+            QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(sel->box()));
+        }
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, mods);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->multipleCheck()));
+        QCOMPARE(registry().mdiArea()->activeSubWindow(), WindowRegistry::subWindowOf(w));
+        QVERIFY(w->multipleCheck()->isChecked()); // still in multiple mode
+        for (int tabs = 0; tabs < 20 && QApplication::focusWidget() != w->numbersButton(); ++tabs)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->numbersButton()));
+        QCOMPARE(sel->box()->toPlainText(), QString());
+        QList<int> draws;
+        for (int i = 1; i <= 50; ++i)
+            draws << i;
+        script(draws);
+        QTest::keyClick(w->numbersButton(), Qt::Key_Return);
+        QCOMPARE(sel->windowTitle(), caption);
+        QVERIFY(sel->box()->toPlainText().startsWith(QStringLiteral("Varnel 96\n")));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(sel->box()));
+
+        QTest::keyClick(sel->box(), Qt::Key_F6, mods);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->numbersButton()));
+        QCOMPARE(registry().mdiArea()->activeSubWindow(), WindowRegistry::subWindowOf(w));
+    }
+
     void navigationButtonsLeaveTheWindow_data()
     {
         QTest::addColumn<int>("game");

@@ -2,11 +2,13 @@
 // window the program can open has a name, taken from its label or caption.
 
 #include "common/WindowTestBase.h"
+#include "generator_windows/SelectionsWindow.h"
 #include "platform/WindowNames.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -79,6 +81,44 @@ private slots:
         QVERIFY(lucky);
         const QString prompt = QStringLiteral("Enter your \"lucky number\"");
         QCOMPARE(accessibleName(lucky), prompt);
+    }
+
+    // A screen reader finds a workspace window by its frame, which Qt names
+    // after the caption alone: a window without one is read with its own name
+    // meanwhile (a selections window until its first batch, the lucky-number
+    // window), never as a window with no name. A caption, once there, names it.
+    void framesWithoutCaptionAreNamed_data()
+    {
+        using namespace WindowNames;
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("untitled"); // null: it has a caption from the start
+        for (const QString *name :
+             {&Pick3Multiple, &Pick4Multiple, &PowerMultiple, &Pick5Multiple, &Pick6Multiple, &KenoMultiple,
+              &CustomMultiple})
+            QTest::newRow(qPrintable(*name)) << *name << QStringLiteral("Multiple Selections");
+        QTest::newRow("frmLucky") << Lucky << QStringLiteral("Enter your \"lucky number\"");
+        QTest::newRow("frmPick4") << Pick4 << QString();
+    }
+
+    void framesWithoutCaptionAreNamed()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, untitled);
+        QWidget *window = registry().show(name);
+        QVERIFY(window);
+        QMdiSubWindow *frame = WindowRegistry::subWindowOf(window);
+        QVERIFY(frame);
+        if (untitled.isNull()) {
+            QVERIFY(!frame->windowTitle().isEmpty());
+            QCOMPARE(accessibleName(frame), frame->windowTitle());
+            return;
+        }
+        QCOMPARE(frame->windowTitle(), QString()); // what its title bar shows
+        QCOMPARE(accessibleName(frame), untitled);
+        if (auto *selections = qobject_cast<SelectionsWindow *>(window)) {
+            selections->setCaption(QStringLiteral("7 Selections"));
+            QCOMPARE(accessibleName(frame), QStringLiteral("7 Selections"));
+        }
     }
 };
 

@@ -2,40 +2,58 @@
 // console), the program and run.sh's check (scripts/graphical-session.sh) say
 // so and stop, where Qt's platform plugin would end the program with status 134;
 // a display, or a Qt platform that needs none, lets them go on. Both follow
-// one rule, tried here on the same table.
+// one rule, tried here on the same table. An X display that is named but
+// cannot be opened (no server there, or one that refuses the user) the
+// program tries itself, on X servers of the test's own (Xvfb), and says so.
 
 #include "platform/GraphicalSession.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QLibraryInfo>
 #include <QtTest>
+
+#include <csignal>
+#include <iterator>
+#include <memory>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
-const char *const sessionVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+const char *const sessionVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                                        "QT_QPA_PLATFORM_PLUGIN_PATH"};
+constexpr int sessionVariableCount = int(std::size(sessionVariables));
 
-// The session's variables as given (a null string: unset), in this process
-// while it lives, and for the processes it starts.
+// The session's variables as given (a null string, or none given: unset), in
+// this process while it lives, and for the processes it starts.
 class SessionEnvironment
 {
 public:
     SessionEnvironment(const QStringList &values)
     {
-        for (int i = 0; i < 3; ++i) {
+        m_process.remove(QStringLiteral("VARNEL_STARTED_AS")); // the program's own name in its advice
+        for (int i = 0; i < sessionVariableCount; ++i) {
             const char *name = sessionVariables[i];
             m_saved[i] = qgetenv(name);
             m_wasSet[i] = qEnvironmentVariableIsSet(name);
             m_process.remove(QLatin1String(name));
-            if (values[i].isNull()) {
+            const QString value = values.value(i);
+            if (value.isNull()) {
                 qunsetenv(name);
             } else {
-                qputenv(name, values[i].toLocal8Bit());
-                m_process.insert(QLatin1String(name), values[i]);
+                qputenv(name, value.toLocal8Bit());
+                m_process.insert(QLatin1String(name), value);
             }
         }
     }
     ~SessionEnvironment()
     {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < sessionVariableCount; ++i) {
             if (m_wasSet[i])
                 qputenv(sessionVariables[i], m_saved[i]);
             else
@@ -45,9 +63,93 @@ public:
     QProcessEnvironment process() const { return m_process; }
 
 private:
-    QByteArray m_saved[3];
-    bool m_wasSet[3] = {};
+    QByteArray m_saved[sessionVariableCount];
+    bool m_wasSet[sessionVariableCount] = {};
     QProcessEnvironment m_process = QProcessEnvironment::systemEnvironment();
+};
+
+// An X display number no server answers on: neither its socket file nor its
+// abstract socket (Linux) exists.
+QString displayWithoutServer()
+{
+    QFile sockets(QStringLiteral("/proc/net/unix"));
+    const QByteArray open = sockets.open(QIODevice::ReadOnly) ? sockets.readAll() : QByteArray();
+    for (int n = 488;; ++n) {
+        const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(n);
+        if (!QFile::exists(QString::fromLatin1(socket)) && !open.contains("@" + socket + "\n"))
+            return QStringLiteral(":%1").arg(n);
+    }
+}
+
+// An X server of the test's own (Xvfb), on a display number it picks; with
+// `refusing`, it lets in only clients that hold a cookie, which none here
+// does. It ends with the test, however the test ends.
+class XServer
+{
+public:
+    QString name;    // ":N" once up
+    QString missing; // why there is none
+
+    explicit XServer(bool refusing)
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
+            missing = QStringLiteral("Xvfb is not installed");
+            return;
+        }
+        QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                              QStringLiteral("tcp")};
+        if (refusing) {
+            // An authority file with one cookie for every display (family 0xffff).
+            QFile cookies(m_folder.filePath(QStringLiteral("cookies")));
+            QByteArray entry;
+            const auto field = [&entry](const QByteArray &bytes) {
+                entry += char(bytes.size() >> 8);
+                entry += char(bytes.size() & 0xff);
+                entry += bytes;
+            };
+            entry += "\xff\xff";
+            field({});
+            field({});
+            field("MIT-MAGIC-COOKIE-1");
+            field(QByteArray(16, '\x5a'));
+            if (!cookies.open(QIODevice::WriteOnly) || cookies.write(entry) != entry.size()) {
+                missing = QStringLiteral("cannot write %1").arg(cookies.fileName());
+                return;
+            }
+            cookies.close();
+            arguments << QStringLiteral("-auth") << cookies.fileName();
+        }
+        const pid_t test = ::getpid();
+        m_server.setChildProcessModifier([test] {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != test) // the test ended before the line above
+                ::_exit(127);
+        });
+        m_server.start(QStringLiteral("Xvfb"), arguments);
+        QByteArray number;
+        const QDeadlineTimer up(20000);
+        while (!number.contains('\n') && !up.hasExpired() && m_server.state() != QProcess::NotRunning) {
+            m_server.waitForReadyRead(200);
+            number += m_server.readAllStandardOutput();
+        }
+        if (number.contains('\n'))
+            name = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+        else
+            missing = QStringLiteral("Xvfb did not start");
+    }
+    ~XServer()
+    {
+        if (m_server.state() == QProcess::NotRunning)
+            return;
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000))
+            m_server.kill();
+        m_server.waitForFinished(5000);
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_server;
 };
 
 } // namespace
@@ -56,10 +158,29 @@ class TestGraphicalSession : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void programAndScriptAgree_data();
     void programAndScriptAgree();
     void programWithoutDisplaySaysWhatItNeeds();
+    void displayThatCannotBeOpened_data();
+    void displayThatCannotBeOpened();
+    void adviceNamesTheScriptThatStartedIt();
+
+private:
+    std::unique_ptr<XServer> m_open, m_refusing;
+    QString m_noServer;
+    QTemporaryDir m_waylandPlugin; // a folder where Qt would find a Wayland plugin
 };
+
+void TestGraphicalSession::initTestCase()
+{
+    m_open = std::make_unique<XServer>(false);
+    m_refusing = std::make_unique<XServer>(true);
+    m_noServer = displayWithoutServer();
+    QDir(m_waylandPlugin.path()).mkpath(QStringLiteral("platforms"));
+    QFile plugin(m_waylandPlugin.filePath(QStringLiteral("platforms/libqwayland-generic.so")));
+    QVERIFY(plugin.open(QIODevice::WriteOnly));
+}
 
 void TestGraphicalSession::programAndScriptAgree_data()
 {
@@ -135,6 +256,128 @@ void TestGraphicalSession::programWithoutDisplaySaysWhatItNeeds()
     QVERIFY2(said.startsWith(QLatin1String("Varnel 96 needs a graphical session")), qPrintable(said));
     QVERIFY2(said.contains(QLatin1String("DISPLAY=:0 " VARNEL_PROGRAM)), qPrintable(said));
     QVERIFY2(!said.contains(QLatin1String("Reinstalling")), qPrintable(said));
+}
+
+// A display that is named but cannot be opened: the program says which it
+// tried, the reason, and how to name another, and ends with status 1, not with
+// Qt's status 134 and advice to reinstall it. Where Qt would not use that
+// display, or has another platform to turn to, the program leaves it to Qt.
+void TestGraphicalSession::displayThatCannotBeOpened_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("wayland");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("pluginPath");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said"); // the first line and the reason; empty: Qt goes on
+    QTest::addColumn<bool>("ownServer"); // the row needs the test's X servers
+
+    const QString unset;
+    const QString noServer = m_noServer;
+    const QString open = m_open->name;
+    const QString refusing = m_refusing->name;
+    const QString plugins = m_waylandPlugin.filePath(QStringLiteral("platforms"));
+    const auto cannotOpen = [](const QString &display, const char *namedBy, const char *reason) {
+        return QStringLiteral("Varnel 96 cannot open the X display \"%1\" (named by %2) to show its windows:\n%3.\n")
+            .arg(display, QLatin1String(namedBy), QLatin1String(reason));
+    };
+    const char *noAnswer = "no X server answers there, or it cannot be reached";
+
+    QTest::newRow("no server") << noServer << unset << unset << unset << QStringList()
+                               << cannotOpen(noServer, "DISPLAY", noAnswer) << false;
+    QTest::newRow("no server, xcb named") << noServer << unset << QStringLiteral("xcb") << unset << QStringList()
+                                          << cannotOpen(noServer, "DISPLAY", noAnswer) << false;
+    QTest::newRow("no server, -platform xcb over offscreen")
+        << noServer << unset << QStringLiteral("offscreen") << unset
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")} << cannotOpen(noServer, "DISPLAY", noAnswer) << false;
+    QTest::newRow("not a display's name")
+        << QStringLiteral("nonsense") << unset << unset << unset << QStringList()
+        << cannotOpen(QStringLiteral("nonsense"), "DISPLAY",
+                      "that is not the name of a display (one is named like :0, or host:0)") << false;
+    QTest::newRow("a Wayland display, but no Wayland plugin")
+        << noServer << QStringLiteral("wayland-0") << unset << unset << QStringList()
+        << cannotOpen(noServer, "DISPLAY", noAnswer) << false;
+    QTest::newRow("xcb, offscreen after it") << noServer << unset << QStringLiteral("xcb;offscreen") << unset
+                                             << QStringList() << QString() << false;
+    QTest::newRow("offscreen") << noServer << unset << QStringLiteral("offscreen") << unset << QStringList()
+                               << QString() << false;
+    QTest::newRow("a Wayland display Qt can use")
+        << noServer << QStringLiteral("wayland-0") << unset << plugins << QStringList() << QString() << false;
+    QTest::newRow("wayland named") << noServer << QStringLiteral("wayland-0") << QStringLiteral("wayland") << unset
+                                   << QStringList() << QString() << false;
+    QTest::newRow("open") << open << unset << unset << unset << QStringList() << QString() << true;
+    QTest::newRow("-display names one with no server")
+        << open << unset << unset << unset << QStringList{QStringLiteral("-display"), noServer}
+        << cannotOpen(noServer, "-display", noAnswer) << true;
+    QTest::newRow("--display names an open one")
+        << noServer << unset << unset << unset << QStringList{QStringLiteral("--display"), open} << QString() << true;
+    QTest::newRow("no such screen") << open + QStringLiteral(".3") << unset << unset << unset << QStringList()
+                                    << cannotOpen(open + QStringLiteral(".3"), "DISPLAY",
+                                                  "its X server has no such screen") << true;
+    QTest::newRow("refuses the user")
+        << refusing << unset << unset << unset << QStringList()
+        << cannotOpen(refusing, "DISPLAY",
+                      "its X server refused the connection: Authorization required, but no authorization "
+                      "protocol specified") << true;
+}
+
+void TestGraphicalSession::displayThatCannotBeOpened()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, wayland);
+    QFETCH(QString, platform);
+    QFETCH(QString, pluginPath);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    QFETCH(bool, ownServer);
+    if (ownServer)
+        for (const XServer *server : {m_open.get(), m_refusing.get()})
+            if (!server->missing.isEmpty())
+                QSKIP(qPrintable(server->missing));
+    if (!wayland.isEmpty() && pluginPath.isEmpty()
+        && !QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"))
+                .entryList({QStringLiteral("libqwayland*")}, QDir::Files)
+                .isEmpty())
+        QSKIP("Qt has a Wayland plugin here");
+
+    const SessionEnvironment environment({display, wayland, platform, pluginPath});
+    QVERIFY(hasGraphicalSession(arguments));
+    const QString command = QStringLiteral("varnel96");
+    const QString text = unopenedDisplayText(arguments, command);
+    if (said.isEmpty()) {
+        QCOMPARE(text, QString());
+        return;
+    }
+    QCOMPARE(text, said + QStringLiteral("Start it from a terminal in your desktop, or, as the user signed in at that\n"
+                                         "desktop, name its display:\n\n  DISPLAY=:0 varnel96\n"));
+
+    // The program says the same, and ends before Qt would.
+    QProcess program;
+    program.setProcessEnvironment(environment.process());
+    program.start(QStringLiteral(VARNEL_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QString programSaid = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(programSaid.startsWith(said), qPrintable(programSaid));
+    QVERIFY2(programSaid.endsWith(QLatin1String("DISPLAY=:0 " VARNEL_PROGRAM "\n")), qPrintable(programSaid));
+    QVERIFY2(!programSaid.contains(QLatin1String("Reinstalling")), qPrintable(programSaid));
+}
+
+// Started by run.sh (which names itself), the program's advice is to run the
+// script again, not the program outside its data folder.
+void TestGraphicalSession::adviceNamesTheScriptThatStartedIt()
+{
+    const SessionEnvironment environment({m_noServer});
+    QProcessEnvironment started = environment.process();
+    started.insert(QStringLiteral("VARNEL_STARTED_AS"), QStringLiteral("./scripts/run.sh"));
+    QProcess program;
+    program.setProcessEnvironment(started);
+    program.start(QStringLiteral(VARNEL_PROGRAM), QStringList());
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 1);
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(said.endsWith(QLatin1String("\n  DISPLAY=:0 ./scripts/run.sh\n")), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestGraphicalSession)

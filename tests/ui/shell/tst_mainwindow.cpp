@@ -8,15 +8,18 @@
 #include "shell/GameMenus.h"
 #include "platform/EndSignals.h"
 #include "platform/ProgramDraw.h"
+#include "platform/WindowNames.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -332,6 +335,72 @@ private slots:
         QTest::keyClick(box, Qt::Key_End);
         QTest::keyClicks(box, "7");
         QVERIFY((inLineEdit ? w->line->text() : w->text->toPlainText()).endsWith("7"));
+    }
+
+    // Ctrl+F6 and Ctrl+Shift+F6 go from window to window of the workspace as
+    // Ctrl+Tab and Ctrl+Shift+Tab held down do (the next and the previous in
+    // the order they opened), from a text box as from any other control,
+    // which keeps its text; repeated, they reach every window and come round.
+    void keysBetweenWindows_data()
+    {
+        QTest::addColumn<bool>("inLineEdit");
+        QTest::addColumn<bool>("back"); // with Shift
+        QTest::newRow("Ctrl+F6, line edit") << true << false;
+        QTest::newRow("Ctrl+F6, text box") << false << false;
+        QTest::newRow("Ctrl+Shift+F6, line edit") << true << true;
+        QTest::newRow("Ctrl+Shift+F6, text box") << false << true;
+    }
+    void keysBetweenWindows()
+    {
+        QFETCH(bool, inLineEdit);
+        QFETCH(bool, back);
+        ProgramRun run;
+        QVERIFY(waitActive(run.main.get()));
+        registry().unload(WindowNames::OpeningChoices);
+        deleteUnloaded();
+        registry().registerFactory("tstFirst", {}, [] { return new StubWindow("tstFirst"); });
+        registry().registerFactory("tstTextBoxes", {}, [] { return new TextBoxWindow; });
+        registry().registerFactory("tstLast", {}, [] { return new StubWindow("tstLast"); });
+        QList<QWidget *> windows;
+        for (const char *name : {"tstFirst", "tstTextBoxes", "tstLast"})
+            windows << registry().show(QString::fromLatin1(name));
+        QMdiArea *area = run.main->mdiArea();
+        QCOMPARE(area->subWindowList().size(), 3);
+        auto *boxes = static_cast<TextBoxWindow *>(windows[1]);
+        QWidget *box = inLineEdit ? static_cast<QWidget *>(boxes->line) : boxes->text;
+        const Qt::KeyboardModifiers mods = back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+        const auto active = [area] { return area->activeSubWindow() ? area->activeSubWindow()->widget() : nullptr; };
+
+        // Where Ctrl+Tab, held down, goes from the text boxes' window.
+        activateChild(boxes);
+        box->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QTest::keyPress(box, Qt::Key_Control);
+        QTest::qWait(QApplication::keyboardInputInterval() + 100); // held, not tapped
+        // Tab with Ctrl already down (a key click would press Ctrl anew).
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent tab(type, back ? Qt::Key_Backtab : Qt::Key_Tab, mods);
+            QApplication::sendEvent(box, &tab);
+        }
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+        QWidget *byTab = active();
+        QCOMPARE(byTab, windows[back ? 0 : 2]);
+
+        activateChild(boxes);
+        box->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QList<QWidget *> visited;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, mods);
+            visited << active();
+        }
+        const QList<QWidget *> expected = back ? QList<QWidget *>{windows[0], windows[2], windows[1]}
+                                               : QList<QWidget *>{windows[2], windows[0], windows[1]};
+        QCOMPARE(visited, expected);
+        QCOMPARE(visited.first(), byTab);
+        QCOMPARE(QApplication::focusWidget(), box); // back where it was in that window
+        QCOMPARE(boxes->line->text(), QString("12345"));
+        QCOMPARE(boxes->text->toPlainText(), QString("some text"));
     }
 
     void ctrlXInATextBoxEndsTheProgramAndCutsNothing()
