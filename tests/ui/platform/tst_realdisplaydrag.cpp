@@ -216,6 +216,23 @@ QStringList dragAbout(QWidget *window)
     return faults;
 }
 
+// Whether `window`, shown, becomes the active window. Where the program's own
+// request has not made it so within a few seconds, the window manager is asked as
+// a pager asks (xdotool), which it does not weigh against the time of the last
+// input: on a busy machine openbox let the program's request for the first window
+// of a run go by in 4 of 10 runs beside eight busy processes, and every one after.
+bool becomesActive(QWidget *window)
+{
+    window->activateWindow();
+    for (int ask = 0; ask < 3; ++ask) {
+        if (QTest::qWaitForWindowActive(window, 5000))
+            return true;
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("windowactivate"), QString::number(window->winId())});
+    }
+    return QTest::qWaitForWindowActive(window, 5000);
+}
+
 // The real message box titled `title`, once it is the active window.
 std::function<bool(QWidget *)> activeMessageBox(const QString &title)
 {
@@ -326,8 +343,7 @@ private slots:
         over.setWindowTitle(QStringLiteral("Main"));
         over.setGeometry(QRect(screen.center(), screen.bottomRight()).adjusted(0, 0, -20, -20));
         over.show();
-        over.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&over));
+        QVERIFY(becomesActive(&over));
         QStringList faults;
         const QString title = QStringLiteral("Pick 3 Find (Tracker)");
         QVERIFY(WindowTestBase::whileModal(
@@ -362,7 +378,7 @@ private slots:
         d.setModal(true);
         d.move(420, 380);
         d.show();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(becomesActive(&d));
         const QStringList faults = dragAbout(&d);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
@@ -393,7 +409,7 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         run.main->setGeometry(screen.adjusted(60, 80, -160, -60));
         run.main->show();
-        QVERIFY(QTest::qWaitForWindowActive(run.main.get()));
+        QVERIFY(becomesActive(run.main.get()));
         // The main window too, in the window manager's frame.
         const QString mainFault = misplaced(run.main.get(), paints);
         QVERIFY2(mainFault.isEmpty(), qPrintable(mainFault));
