@@ -15,6 +15,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <algorithm>
+
 // Nothing may start inside a wait: no other load or save, no window opened or
 // closed, no list changed. One switch does it: every window of the program is
 // disabled for the length of the wait, its controls and its actions (the menus'
@@ -145,8 +147,14 @@ void waitPause(std::chrono::milliseconds time)
 void waitEnded()
 {
     Wait &w = wait();
-    if (w.depth == 0 || --w.depth > 0)
+    if (w.depth != 1) {
+        w.depth = std::max(w.depth - 1, 0);
         return;
+    }
+    // Input the window system had sent by now, and not yet handled, is taken in
+    // while the windows are still greyed: dropped too, not done once they are back.
+    QGuiApplication::sync();
+    w.depth = 0;
     enableWindows(w);
     delete w.refusal; // no longer filters
     w.refusal = nullptr;

@@ -1,21 +1,24 @@
 // The program's top-level windows on a real X display under a real window
 // manager: quick drags of the drawn title bars land the window where the mouse
-// took it, however little time passes between the moves, and every window the
+// took it, however little time passes between the moves, every window the
 // program opens is, for Qt, where the X server shows it from its first paint
-// (what a screen reader is told of it). Offscreen there is no window manager,
-// no X server that places windows, and no queue of motion the program has not
-// yet seen.
+// (what a screen reader is told of it), and clicks made while a save waits for
+// another copy's lock are dropped, not done once it is over. Offscreen there is
+// no window manager, no X server that places windows, and no queue of input the
+// program has not yet seen.
 //
 // The test brings up its own display: Xvfb on a free display number and
 // openbox on it, and drives the mouse with xdotool. Where any of them is not
 // installed (or in a sanitizer build), every test is skipped.
 
 #include "platform/DialogKit.h"
+#include "platform/HistoryWait.h"
 #include "platform/MessageService.h"
 #include "platform/Placement.h"
 #include "platform/Services.h"
 #include "platform/TitleBars.h"
 #include "platform/WindowNames.h"
+#include "common/OtherCopy.h"
 #include "common/WindowTestBase.h"
 #include "tracker_windows/TrackerFamilies.h"
 #include "tracker_windows/TrackerWindow.h"
@@ -39,6 +42,7 @@
 
 #include <csignal>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -381,6 +385,56 @@ private slots:
         QVERIFY(becomesActive(&d));
         const QStringList faults = dragAbout(&d);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // Three clicks on Save made through the X server while a save waits for the
+    // lock another copy holds reach the greyed tracker and are dropped: once the
+    // wait is over, the one save is the one clicked before it, and no other
+    // follows (each would put a new file in the old one's place).
+    void clicksDuringAWaitAreDropped()
+    {
+        ProgramRun run(false);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        run.main->setGeometry(screen.adjusted(60, 80, -160, -60));
+        run.main->show();
+        QVERIFY(becomesActive(run.main.get()));
+        run.writeHistory(QStringLiteral("Pick3.vrn"), QByteArray("123\r\n"));
+        TrackerWindow *tracker = WindowTestBase::openTracker(WinnerFamily::Pick3);
+        QVERIFY(tracker);
+        QPushButton *save = tracker->saveButton();
+        const QPoint at = save->mapToGlobal(save->rect().center());
+        const QByteArray path = QFile::encodeName(run.historyPath(QStringLiteral("Pick3.vrn")));
+        // Which file is in place: a save puts a new one there (an inode number may
+        // come again, its time of change does not).
+        const auto fileNow = [&] {
+            struct stat st {};
+            return ::stat(path.constData(), &st) == 0 ? qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec : 0;
+        };
+        const Patience patience(std::chrono::milliseconds(5000));
+        OtherCopyHoldingTheLock other(run.folder->path());
+        QVERIFY(other.holds());
+
+        bool clickedWhileWaiting = false;
+        QTimer::singleShot(500, run.main.get(), [&] {
+            QProcess::execute(QStringLiteral("xdotool"),
+                              {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                               QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("3"),
+                               QStringLiteral("--delay"), QStringLiteral("100"), QStringLiteral("1")});
+            // Nothing is handled here: the clicks reach the program while the wait goes on.
+            QThread::msleep(300);
+            clickedWhileWaiting = historyWaitUnderway();
+            other.letGo();
+        });
+        qint64 once = 0; // the file the save put in place
+        QTimer::singleShot(0, run.main.get(), [&] { // clicked from the event loop, as a user's click comes
+            WindowTestBase::click(save);
+            once = fileNow();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(once != 0, 20000);
+        QVERIFY(clickedWhileWaiting);
+        QVERIFY(!WindowTestBase::happens([&] { return fileNow() != once; }, 1500));
+        QCOMPARE(run.readHistory(QStringLiteral("Pick3.vrn")), QByteArray("123\r\n"));
+        QVERIFY(save->isEnabled());
     }
 
     // Every kind of top-level window the program opens, each opened many

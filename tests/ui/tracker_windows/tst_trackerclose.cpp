@@ -6,10 +6,11 @@
 
 #include "TrackerFixture.h"
 
+#include "common/OtherCopy.h"
+
 #include "platform/EndSignals.h"
 #include "platform/HistoryWait.h"
 #include "platform/StatusHints.h"
-#include "tracker/HistoryLock.h"
 #include "tracker_windows/WinnerEntryDialog.h"
 
 #include <QAccessible>
@@ -18,15 +19,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
 
 #include <csignal>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -114,53 +112,6 @@ private:
 
     QTimer m_poll;
     QPointer<QMessageBox> m_current;
-};
-
-// Another process that holds the history folder's lock, as a second copy of
-// the program stuck in a save on a slow disk does, until it is let go.
-// How long a load or save waits for another copy's lock, for one test.
-struct Patience {
-    explicit Patience(std::chrono::milliseconds patience) { setHistoryLockPatience(patience); }
-    ~Patience() { setHistoryLockPatience(DefaultHistoryLockPatience); }
-    Patience(const Patience &) = delete;
-    Patience &operator=(const Patience &) = delete;
-};
-
-class OtherCopyHoldingTheLock
-{
-public:
-    explicit OtherCopyHoldingTheLock(const QString &folder)
-    {
-        int ready[2];
-        if (::pipe(ready) != 0)
-            return;
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-            const char c = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
-            (void)!::write(ready[1], &c, 1);
-            ::pause();
-            ::_exit(0);
-        }
-        char c = 0;
-        m_holds = m_pid > 0 && ::read(ready[0], &c, 1) == 1 && c == 'y';
-        ::close(ready[0]);
-        ::close(ready[1]);
-    }
-    ~OtherCopyHoldingTheLock() { letGo(); }
-    bool holds() const { return m_holds; }
-    void letGo()
-    {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-        m_pid = -1;
-    }
-
-private:
-    pid_t m_pid = -1;
-    bool m_holds = false;
 };
 
 // A screen reader's or voice control's "press" on a button, or on a menu item (an
