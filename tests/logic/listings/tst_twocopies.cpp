@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "common/FileBytes.h"
+#include "common/OtherCopy.h"
 #include "common/OtherUser.h"
 
 #include <atomic>
@@ -203,11 +204,6 @@ struct FolderHolder {
     }
 };
 
-struct PatienceGuard {
-    explicit PatienceGuard(std::chrono::milliseconds patience) { setHistoryLockPatience(patience); }
-    ~PatienceGuard() { setHistoryLockPatience(DefaultHistoryLockPatience); }
-};
-
 // What a wait for the lock does, for one test.
 struct WaitGuard {
     explicit WaitGuard(HistoryLockWait wait) { setHistoryLockWait(std::move(wait)); }
@@ -357,7 +353,7 @@ private slots:
         QFETCH(int, held);
         QFETCH(bool, saving);
         QFETCH(bool, waits);
-        PatienceGuard patience(std::chrono::seconds(20));
+        const Patience patience(std::chrono::seconds(20));
         QTemporaryDir folder;
         const QString path = QDir(folder.path()).filePath(pick3Game().fileName);
         writeBytes(path, "123\r\n");
@@ -407,7 +403,7 @@ private slots:
     // once over.
     void waitGoesOnWhileTheOtherCopySaves()
     {
-        PatienceGuard patience(std::chrono::milliseconds(1000));
+        const Patience patience(std::chrono::milliseconds(1000));
         QTemporaryDir folder;
         const QString path = QDir(folder.path()).filePath(pick3Game().fileName);
         writeBytes(path, "123\r\n");
@@ -448,7 +444,7 @@ private slots:
     {
         QFETCH(QString, meanwhile);
         QFETCH(int, atLeastMs);
-        PatienceGuard patience(std::chrono::milliseconds(500)); // a ceiling of 2 s
+        const Patience patience(std::chrono::milliseconds(500)); // a ceiling of 2 s
         QTemporaryDir folder;
         const QString path = QDir(folder.path()).filePath(pick3Game().fileName);
         writeBytes(path, "123\r\n");
@@ -491,7 +487,7 @@ private slots:
     // pointed elsewhere; the load ends at the ceiling (20 locks in turn took 5 s).
     void waitForALinkThatChangesHandsEndsAtTheCeiling()
     {
-        PatienceGuard patience(std::chrono::milliseconds(500)); // a ceiling of 2 s
+        const Patience patience(std::chrono::milliseconds(500)); // a ceiling of 2 s
         QTemporaryDir top;
         const QDir dir(top.path());
         for (const char *name : {"history", "a", "b"})
@@ -532,7 +528,7 @@ private slots:
     // the lock on it: the save goes to the new folder, as one begun then would.
     void folderMadeAgainDuringTheWaitGetsTheSave()
     {
-        PatienceGuard patience(std::chrono::seconds(20));
+        const Patience patience(std::chrono::seconds(20));
         QTemporaryDir top;
         const QString path = QDir(top.path()).filePath("draws");
         QVERIFY(QDir().mkdir(path));
@@ -575,7 +571,7 @@ private slots:
     {
         QFETCH(QString, change);
         QFETCH(QStringList, after);
-        PatienceGuard patience(std::chrono::seconds(20));
+        const Patience patience(std::chrono::seconds(20));
         QTemporaryDir folder;
         const QString path = QDir(folder.path()).filePath(pick3Game().fileName);
         writeBytes(path, "111\r\n456\r\n");
@@ -615,7 +611,7 @@ private slots:
     // untouched, and a load fail with the list untouched; free again, both work.
     void folderKeptLockedFails()
     {
-        PatienceGuard patience(std::chrono::milliseconds(100));
+        const Patience patience(std::chrono::milliseconds(100));
         QTemporaryDir folder;
         const QString path = QDir(folder.path()).filePath(pick3Game().fileName);
         writeBytes(path, "123\r\n");
