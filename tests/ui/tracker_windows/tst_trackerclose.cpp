@@ -504,6 +504,10 @@ private slots:
         QVERIFY(generator);
         stat = generator->findChild<QPushButton *>(statButtonOf(opening ? WinnerFamily::Pick3 : WinnerFamily::Pick4));
         QVERIFY(stat);
+        // The hint of the button the user clicks is on the status bar as the wait begins.
+        moveOver(opening ? static_cast<QWidget *>(stat) : t->saveButton());
+        const QString hint = statusText();
+        QVERIFY(!hint.isEmpty());
         BoxAnswerer boxes;
         ModalWatch dialogs;
         OtherCopyHoldingTheLock other(folder->path());
@@ -563,7 +567,10 @@ private slots:
         QCOMPARE(readHistory("Pick3.vrn"), QByteArray(opening ? "111\r\n" : "123\r\n456\r\n"));
         QVERIFY(t->saveButton()->isEnabled());
         QVERIFY(menuItem(main, "mnuFileExit")->isEnabled());
-        QVERIFY(statusText() != waiting);
+        if (opening)
+            QVERIFY(statusText() != waiting); // the generator that showed the hint is gone
+        else
+            QCOMPARE(statusText(), hint);
         QVERIFY(!QGuiApplication::overrideCursor());
 
         // The window manager's close box works again: nothing is unsaved, and the
