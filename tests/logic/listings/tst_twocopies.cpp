@@ -551,7 +551,7 @@ private slots:
                               .ended = {}});
         const auto error = SaveWinners(pick3Game(), history, list, &seen);
         QVERIFY(madeAgain);
-        QVERIFY2(!error, qPrintable(error->reason));
+        QVERIFY2(!error, qPrintable(error ? error->reason : QString()));
         QCOMPARE(readBytes(path + "/Pick3.vrn"), QByteArray("123\r\n456\r\n"));
     }
 
@@ -596,13 +596,13 @@ private slots:
                               },
                               .ended = {}});
         auto error = book.save(folder.path(), Today);
-        QVERIFY2(!error, qPrintable(error->reason));
+        QVERIFY2(!error, qPrintable(error ? error->reason : QString()));
         QVERIFY(pauses >= 3);
         QCOMPARE(draws(readBytes(path)), (QStringList{"111", "456", "222"}));
         QVERIFY(book.changed(Today));
 
         error = book.save(folder.path(), Today);
-        QVERIFY2(!error, qPrintable(error->reason));
+        QVERIFY2(!error, qPrintable(error ? error->reason : QString()));
         QCOMPARE(draws(readBytes(path)), after);
         QVERIFY(!book.changed(Today));
     }
