@@ -22,11 +22,17 @@ HistoryLockWait lockWait;
 constexpr std::chrono::microseconds FirstPause{250};
 constexpr std::chrono::microseconds LongestPause{40000};
 
-QString lockedTooLongReason()
+// Why a load or save gave up waiting: how long the other program kept the lock,
+// either without replacing the file for the patience, or over the ceiling of the
+// whole load or save.
+QString lockedTooLongReason(std::chrono::milliseconds waited, bool inAll)
 {
-    return QStringLiteral("It is in use by another program (a second copy of Varnel 96, "
-                          "perhaps), which has kept the history folder locked for too "
-                          "long. Try again in a moment.");
+    const double seconds = waited.count() / 1000.0;
+    const QString time = seconds == 1 ? QStringLiteral("1 second")
+                                      : QStringLiteral("%1 seconds").arg(QString::number(seconds, 'g', 3));
+    return QStringLiteral("It is in use by another program (a second copy of Varnel 96, perhaps), which has "
+                          "kept the history folder locked for too long: %1 %2.")
+        .arg(time, inAll ? QStringLiteral("in all") : QStringLiteral("without finishing with the file"));
 }
 
 // Which file is at a name, and when it last changed: another copy's save that
@@ -191,7 +197,9 @@ std::optional<QString> HistoryLock::take(int folder, const QByteArray &name, int
         const Clock::time_point deadline = std::min(quietEnd, m_ceiling);
         if (Clock::now() >= deadline) {
             release();
-            return lockedTooLongReason();
+            m_timedOut = true;
+            const bool ceiling = m_ceiling <= quietEnd;
+            return lockedTooLongReason(ceiling ? historyLockCeiling() : lockPatience, ceiling);
         }
         pause(deadline);
     }

@@ -59,6 +59,9 @@ public:
     HistoryLock(const HistoryLock &) = delete;
     HistoryLock &operator=(const HistoryLock &) = delete;
 
+    // Whether find() gave up because another kept the lock past the wait.
+    bool timedOut() const { return m_timedOut; }
+
     // Whether a lock is held, and whether on the file rather than its folder.
     bool held() const { return m_fd.isOpen(); }
     bool onFile() const { return m_onFile; }
@@ -88,4 +91,5 @@ private:
     std::chrono::microseconds m_pause;
     HistoryLockWait m_wait;
     bool m_waiting = false;
+    bool m_timedOut = false;
 };

@@ -28,6 +28,14 @@ QByteArray nameOf(const WinnerGame &game)
     return QFile::encodeName(game.fileName);
 }
 
+// A load or save that could not take the lock, or find the file under it.
+HistoryFileError lockFailure(const WinnerGame &game, const QString &reason, const HistoryLock &lock)
+{
+    HistoryFileError error{game.fileName, reason};
+    error.locked = lock.timedOut();
+    return error;
+}
+
 bool holdsDraws(const QByteArray &bytes)
 {
     WinnerList inFile;
@@ -63,7 +71,7 @@ std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const Histor
     for (int attempt = 0; attempt < 2; ++attempt) {
         FoundFile found;
         if (auto busy = lock.find(folder, nameOf(game), LOCK_SH, found))
-            return HistoryFileError{game.fileName, *busy};
+            return lockFailure(game, *busy, lock);
         if (found.kind == FoundFile::Refused)
             return HistoryFileError{game.fileName, found.reason};
         if (found.kind == FoundFile::Read) {
@@ -103,7 +111,7 @@ std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const Histor
     HistoryLock lock(game.fileName);
     FoundFile found;
     if (auto busy = lock.find(folder, nameOf(game), LOCK_EX, found))
-        return HistoryFileError{game.fileName, *busy};
+        return lockFailure(game, *busy, lock);
     if (found.kind == FoundFile::Refused)
         return HistoryFileError{game.fileName,
                                 found.reason + QStringLiteral(" It is not replaced until it is removed or repaired by hand.")};

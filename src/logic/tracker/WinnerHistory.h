@@ -26,6 +26,9 @@ struct HistoryFileError {
     // The new bytes are in the file all the same: only its folder's sync to the disk
     // failed afterwards (the reason says so).
     bool written = false;
+    // Another program kept the history folder locked past the wait (HistoryLock.h);
+    // nothing was read or written, and trying again later may succeed.
+    bool locked = false;
 };
 
 // A history file as a tracker last read or wrote it, to tell before a save whether
@@ -58,10 +61,9 @@ std::optional<QDateTime> historyFileModified(const HistoryFolder &folder, const 
 // next save); a missing file cannot be created. Nothing at the path is ever opened in
 // a way that can block, and nothing is created behind a link.
 // `seen`, when given, is set to the bytes read (known) or to nothing known (failure).
-// The folder is locked shared while the file is read (see SaveWinners): a load never
-// sees another copy's save half done. It fails when another holds the lock for longer
-// than the wait allows (HistoryLock.h), and when the history folder cannot be
-// entered or no longer exists (the reason names the folder).
+// The file is read under the history folder's lock, held shared (HistoryLock.h),
+// which may fail (locked set); so may a history folder that cannot be entered or
+// no longer exists (the reason names the folder).
 std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const HistoryFolder &folder,
                                             WinnerList &list, HistoryFileSeen *seen = nullptr);
 
@@ -82,16 +84,11 @@ std::optional<HistoryFileError> LoadWinners(const WinnerGame &game, const Histor
 // Returns the failure, if any; the file on disk is then byte for byte the one it was
 // before, unless `written` is set: the new file is in place, and only the folder's
 // sync failed after it. A save cut short by a crash leaves the old file or the new one, never a mix.
-// How the file is replaced: see replaceFile (HistoryReplace.h).
-// Another copy of the program saving the same file is kept out by an advisory lock
-// (flock) on the folder the file is replaced in (for a link, the folder of the file it
-// names), held exclusive from the look at the file to the rename: of two copies
-// saving at once, the second finds the first's draws in the file and gets
-// changedOnDisk. A folder that may be written but not read is locked through the file
-// itself. Where another holds the lock for longer than the wait allows, the save
-// fails and nothing is written. A file system without flock saves unlocked. The
-// history folder removed and made again at its path while the save waits for the
-// lock: the save goes to the new one.
+// How the file is replaced: see replaceFile (HistoryReplace.h). From the look at
+// the file to the rename the history folder's lock is held exclusive
+// (HistoryLock.h): of two copies of the program saving at once, the second finds
+// the first's draws in the file and gets changedOnDisk; a lock kept past the wait
+// fails the save (locked set) before anything is written.
 std::optional<HistoryFileError> SaveWinners(const WinnerGame &game, const HistoryFolder &folder,
                                             const WinnerList &list, HistoryFileSeen *seen = nullptr,
                                             WhenChanged whenChanged = WhenChanged::Refuse);

@@ -80,6 +80,19 @@ inline constexpr const char *UnreadDrawsKept =
     "and a save never replaces draws that have not been shown. To keep both: copy the new "
     "draws with the right mouse button (or Shift+F10) on the list, click \"Restore Entries\" "
     "to read the file, then add the new draws again.";
+// Added to a save's failure when another program kept the history file locked
+// for too long: the draws are safe in the Tracker, and what to do about it (by
+// Save, or by closing the Tracker again, as the save was asked for).
+inline constexpr const char *LockedSaveRetry =
+    "The Tracker's draws are not saved: they are still in the Tracker. Click \"Save\" again in a moment. "
+    "If it fails again, close the other copy of Varnel 96, or the program that is using the file, or "
+    "copy the draws with the right mouse button (or Shift+F10) on the list.";
+inline constexpr const char *LockedCloseRetry =
+    "The Tracker's draws are not saved: they are still in the Tracker, which stays open. Try again in a "
+    "moment: closing it asks again. If it fails again, close the other copy of Varnel 96, or the program "
+    "that is using the file, or copy the draws with the right mouse button (or Shift+F10) on the list.";
+// Added to a load's or Restore Entries' failure for the same reason.
+inline constexpr const char *LockedReadRetry = "Try again in a moment: \"Restore Entries\" reads the file again.";
 // %1: the history file's name. Followed by the reason the folder could not be synced.
 inline constexpr const char *SavedUnsyncedMessage = "The history file \"%1\" was saved.";
 inline constexpr const char *NoKeepsTrackerOpen =

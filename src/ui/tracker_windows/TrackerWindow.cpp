@@ -261,9 +261,14 @@ bool TrackerWindow::saveWinners(const WinnerGame &game, SaveCall call)
         return true;
     }
     if (error) {
-        // Saving again does not help with draws the Tracker never read: what does is said.
+        // What to do depends on why: saving again does not help with draws the
+        // Tracker never read, and a lock kept too long may be gone in a moment.
+        const char *advice = error->unread  ? UnreadDrawsKept
+            : !error->locked                 ? nullptr
+            : call == SaveCall::Closing      ? LockedCloseRetry
+                                             : LockedSaveRetry;
         reportFailure(SaveFailedTitle, *error, Failed::Save,
-                      error->unread ? QStringLiteral("\n\n") + QString::fromLatin1(UnreadDrawsKept) : staysOpen);
+                      advice ? QStringLiteral("\n\n") + QString::fromLatin1(advice) : staysOpen);
         return false;
     }
     return true;
@@ -276,10 +281,14 @@ void TrackerWindow::reportFailure(const char *title, const HistoryFileError &err
         QStringLiteral("The history file \"%1\" could not be read; the Tracker shows no draws from it."),
         QStringLiteral("The history file \"%1\" could not be read again; the Tracker shows what it showed "
                        "before."),
-        QStringLiteral("The history file \"%1\" could not be saved; it keeps the draws it had."),
+        QStringLiteral("The history file \"%1\" could not be saved: the file still holds the draws it had."),
     };
+    // A load that another program's lock kept out may be tried again.
+    const QString retry = error.locked && what != Failed::Save
+        ? QStringLiteral("\n\n") + QString::fromLatin1(TrackerTexts::LockedReadRetry)
+        : QString();
     showMessage(MessageIcon::Exclamation, QString::fromLatin1(title),
-                text[int(what)].arg(error.fileName) + QStringLiteral("\n\n") + error.reason + more);
+                text[int(what)].arg(error.fileName) + QStringLiteral("\n\n") + error.reason + retry + more);
 }
 
 // ---- buttons -----------------------------------------------------------------------

@@ -437,13 +437,16 @@ private slots:
     {
         QTest::addColumn<QString>("meanwhile");
         QTest::addColumn<int>("atLeastMs");
-        QTest::newRow("another file comes and goes") << "other file" << 0;
-        QTest::newRow("the history file replaced") << "history file" << 1900;
+        QTest::addColumn<QString>("howLong"); // what the reason says of the wait
+        QTest::newRow("another file comes and goes") << "other file" << 0
+                                                     << "0.5 seconds without finishing with the file.";
+        QTest::newRow("the history file replaced") << "history file" << 1900 << "2 seconds in all.";
     }
     void waitEndsWithinItsBound()
     {
         QFETCH(QString, meanwhile);
         QFETCH(int, atLeastMs);
+        QFETCH(QString, howLong);
         const Patience patience(std::chrono::milliseconds(500)); // a ceiling of 2 s
         QTemporaryDir folder;
         const QString path = QDir(folder.path()).filePath(pick3Game().fileName);
@@ -475,7 +478,8 @@ private slots:
         stop = true;
         changer.join();
         QVERIFY(error);
-        QVERIFY2(error->reason.contains("locked for too long"), qPrintable(error->reason));
+        QVERIFY(error->locked);
+        QVERIFY2(error->reason.endsWith("locked for too long: " + howLong), qPrintable(error->reason));
         QVERIFY2(ms >= atLeastMs, qPrintable(QString::number(ms)));
         QVERIFY2(ms < 6000, qPrintable(QString::number(ms))); // ends at 0.5 s or 2 s, not at 20 s
     }
@@ -520,7 +524,8 @@ private slots:
         mover.join();
         QVERIFY(moved);
         QVERIFY(error);
-        QVERIFY2(error->reason.contains("locked for too long"), qPrintable(error->reason));
+        QVERIFY(error->locked);
+        QVERIFY2(error->reason.endsWith("locked for too long: 2 seconds in all."), qPrintable(error->reason));
         QVERIFY2(ms < 3000, qPrintable(QString::number(ms)));
     }
 
@@ -615,8 +620,9 @@ private slots:
         QTemporaryDir folder;
         const QString path = QDir(folder.path()).filePath(pick3Game().fileName);
         writeBytes(path, "123\r\n");
-        const QString reason = "It is in use by another program (a second copy of Varnel 96, perhaps), "
-                               "which has kept the history folder locked for too long. Try again in a moment.";
+        const QString reason = "It is in use by another program (a second copy of Varnel 96, perhaps), which has "
+                               "kept the history folder locked for too long: 0.1 seconds without finishing with "
+                               "the file.";
 
         FolderHolder other(folder.path(), LOCK_EX);
         QVERIFY(other.fd >= 0);
@@ -627,6 +633,7 @@ private slots:
         QVERIFY(error);
         QCOMPARE(error->fileName, QString("Pick3.vrn"));
         QCOMPARE(error->reason, reason);
+        QVERIFY(error->locked);
         QVERIFY(!error->changedOnDisk);
         QCOMPARE(readBytes(path), QByteArray("123\r\n"));
         QCOMPARE(seen.bytes, QByteArray("123\r\n"));
@@ -634,6 +641,7 @@ private slots:
         error = LoadWinners(pick3Game(), folder.path(), list, &seen);
         QVERIFY(error);
         QCOMPARE(error->reason, reason);
+        QVERIFY(error->locked);
         QCOMPARE(list[0], QString("456"));
         QVERIFY(!seen.known);
 

@@ -41,7 +41,7 @@ const QString ChangedQuestion = QStringLiteral(
     "Tracker's draws, and the changes made to it are lost. Do you want to save anyway?\n\n"
     "No keeps the file as it is, and the Tracker stays open with the new draws.");
 const QString SaveFailedStart =
-    QStringLiteral("The history file \"Pick3.vrn\" could not be saved; it keeps the draws it had.\n\n");
+    QStringLiteral("The history file \"Pick3.vrn\" could not be saved: the file still holds the draws it had.\n\n");
 const QString StillInTracker = QStringLiteral(
     "\n\nThe new draws are still in the Tracker, which stays open: save them again once the file can be "
     "written, or copy them with the right mouse button (or Shift+F10) on the list.");
@@ -582,6 +582,60 @@ private slots:
         QCOMPARE(boxes.seen.size(), 0);
     }
 
+    // A save that gave up waiting for another copy's lock says how long it waited,
+    // that the draws are still in the Tracker and not saved, and what to do; the
+    // Tracker keeps them (closing, it stays open), and once the other copy is done
+    // the same way saves them.
+    void saveThatWaitedTooLongKeepsTheDraws_data()
+    {
+        QTest::addColumn<bool>("closing");
+        QTest::newRow("Save") << false;
+        QTest::newRow("Return to Game") << true;
+    }
+    void saveThatWaitedTooLongKeepsTheDraws()
+    {
+        QFETCH(bool, closing);
+        const Patience patience(std::chrono::milliseconds(200));
+        TrackerWindow *t = trackerWithTypedDraw();
+        QVERIFY(t);
+        BoxAnswerer boxes;
+        boxes.answers = {QMessageBox::Ok};
+        if (closing)
+            boxes.answers.prepend(QMessageBox::Yes);
+        {
+            OtherCopyHoldingTheLock other(folder->path());
+            QVERIFY(other.holds());
+            click(closing ? t->returnButton() : t->saveButton());
+            QTRY_VERIFY(boxes.done());
+        }
+        const SeenBox &failed = boxes.seen.last();
+        QCOMPARE(failed.title, QStringLiteral("Save Failed"));
+        QCOMPARE(failed.icon, QMessageBox::Warning);
+        QCOMPARE(failed.text,
+                 SaveFailedStart
+                     + QStringLiteral("It is in use by another program (a second copy of Varnel 96, perhaps), which "
+                                      "has kept the history folder locked for too long: 0.2 seconds without "
+                                      "finishing with the file.\n\nThe Tracker's draws are not saved: they are "
+                                      "still in the Tracker")
+                     + (closing ? QStringLiteral(", which stays open. Try again in a moment: closing it asks again.")
+                                : QStringLiteral(". Click \"Save\" again in a moment."))
+                     + QStringLiteral(" If it fails again, close the other copy of Varnel 96, or the program that "
+                                      "is using the file, or copy the draws with the right mouse button (or "
+                                      "Shift+F10) on the list."));
+        stillRunningWithTheDraw(t);
+        QCOMPARE(readHistory("Pick3.vrn"), QByteArray("123\r\n"));
+
+        // The other copy is done: the same way saves the draws.
+        boxes.answers = closing ? QList<QMessageBox::StandardButton>{QMessageBox::Yes} : QList<QMessageBox::StandardButton>{};
+        QPointer<TrackerWindow> open = t;
+        click(closing ? t->returnButton() : t->saveButton());
+        QTRY_VERIFY(boxes.done());
+        QCOMPARE(readHistory("Pick3.vrn"), QByteArray("123\r\n456\r\n"));
+        QCOMPARE(boxes.seen.size(), closing ? 3 : 1);
+        if (closing)
+            QTRY_VERIFY(!open);
+    }
+
     // A Restore Entries that finds the folder locked changes nothing: the tracker
     // keeps its draws and what it knows of the file, says so, and a Save then
     // keeps the file's draws and adds the typed one.
@@ -603,6 +657,9 @@ private slots:
         QVERIFY2(boxes.seen[0].text.startsWith(QStringLiteral(
                      "The history file \"Pick3.vrn\" could not be read again; the Tracker shows what it "
                      "showed before.\n\nIt is in use by another program")),
+                 qPrintable(boxes.seen[0].text));
+        QVERIFY2(boxes.seen[0].text.endsWith(QStringLiteral(
+                     "\n\nTry again in a moment: \"Restore Entries\" reads the file again.")),
                  qPrintable(boxes.seen[0].text));
         QCOMPARE(t->display()->toPlainText(), shown);
 
