@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -52,7 +53,10 @@ TrackerWindow::TrackerWindow(WinnerFamily family, QWidget *parent)
     load();
 }
 
-TrackerWindow::~TrackerWindow() = default;
+TrackerWindow::~TrackerWindow()
+{
+    Q_ASSERT(m_fileWork == 0); // closeEvent refuses while the file is read or written
+}
 
 const TrackerFamily &TrackerWindow::spec() const
 {
@@ -144,6 +148,14 @@ void TrackerWindow::buildControls()
 
 // ---- load, listing, file -------------------------------------------------------
 
+template<typename Call>
+auto TrackerWindow::withFile(Call &&call)
+{
+    ++m_fileWork;
+    const auto done = qScopeGuard([this] { --m_fileWork; });
+    return whileHistoryWaits(std::forward<Call>(call));
+}
+
 void TrackerWindow::load()
 {
     const WinnerGame *game = m_session->book().game();
@@ -154,7 +166,7 @@ void TrackerWindow::load()
     // Every opening starts from what the history file holds; an unreadable
     // file opens an empty list.
     m_shownOn = services().clock->now().date();
-    if (const auto error = whileHistoryWaits([&] { return m_session->book().load(services().historyFolder, m_shownOn); }))
+    if (const auto error = withFile([&] { return m_session->book().load(services().historyFolder, m_shownOn); }))
         reportFailure(TrackerTexts::LoadFailedTitle, *error, Failed::Load);
     setListing(m_session->book().listing(m_shownOn));
     showModified(*game);
@@ -240,7 +252,7 @@ bool TrackerWindow::saveWinners(const WinnerGame &game, SaveCall call)
     // At close, what keeps the tracker open is said with the message.
     const QString staysOpen = call == SaveCall::Closing ? QStringLiteral("\n\n") + QString::fromLatin1(StillInTracker)
                                                         : QString();
-    auto error = whileHistoryWaits([&] { return book.save(services().historyFolder, m_shownOn); });
+    auto error = withFile([&] { return book.save(services().historyFolder, m_shownOn); });
     if (error && error->changedOnDisk) {
         // Someone else's draws are in the file: replaced only when the user says so.
         const QString question = QString::fromLatin1(ChangedOnDiskQuestion).arg(game.fileName)
@@ -250,8 +262,7 @@ bool TrackerWindow::saveWinners(const WinnerGame &game, SaveCall call)
                         MessageButtons::YesNo, MessageAnswer::No)
             != MessageAnswer::Yes)
             return false;
-        error = whileHistoryWaits(
-            [&] { return book.save(services().historyFolder, m_shownOn, WhenChanged::Replace); });
+        error = withFile([&] { return book.save(services().historyFolder, m_shownOn, WhenChanged::Replace); });
     }
     if (error && error->written) {
         // Saved: only the folder's sync failed afterwards, which the user is told.
@@ -323,7 +334,7 @@ void TrackerWindow::restoreClicked()
     if (!book.list())
         return;
     m_shownOn = services().clock->now().date();
-    if (const auto error = whileHistoryWaits([&] { return book.restore(services().historyFolder, m_shownOn); }))
+    if (const auto error = withFile([&] { return book.restore(services().historyFolder, m_shownOn); }))
         reportFailure(TrackerTexts::LoadFailedTitle, *error, Failed::Restore);
     m_session->touch();
 }
@@ -408,8 +419,11 @@ void TrackerWindow::showFindPanel()
 
 void TrackerWindow::closeEvent(QCloseEvent *e)
 {
-    if (m_closing) {
-        // Asked again while its question is up: the close under way decides.
+    if (m_closing || m_fileWork > 0) {
+        // Asked again while its question is up: the close under way decides. Asked
+        // while its history file is read or written (its load or save is on the
+        // stack, in a wait for another copy's lock): it stays, so that the window,
+        // its session and its book outlive the load or save, whoever asked.
         e->ignore();
         return;
     }

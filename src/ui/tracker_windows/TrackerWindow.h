@@ -29,6 +29,8 @@ struct TrackerFamily;
 // typed draws go: when the save it asked for fails, or its replace of a file
 // changed elsewhere is declined, the window refuses the unload and stays open
 // with its draws (a shut-down under way stops there; see WindowRegistry).
+// While its history file is read or written (a load or save waiting for another
+// copy's lock, say), it refuses every close.
 class TrackerWindow : public QWidget
 {
     Q_OBJECT
@@ -75,6 +77,10 @@ protected:
 private:
     void buildControls();
     void load();
+    // Reads or writes the history file (a call of the book) as whileHistoryWaits
+    // does; meanwhile the window refuses to close (closeEvent).
+    template<typename Call>
+    auto withFile(Call &&call);
 
     void showModified(const WinnerGame &game);
     void setListing(const QString &text);
@@ -105,6 +111,7 @@ private:
     QLabel *m_modified = nullptr;
     bool m_unloaded = false;
     bool m_closing = false; // the close question, or the save it asked for, is under way
+    int m_fileWork = 0;     // loads and saves of the history file under way (withFile)
 };
 
 // Registers the five trackers with the window registry, and with them the

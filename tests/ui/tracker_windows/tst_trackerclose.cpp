@@ -582,6 +582,52 @@ private slots:
         QCOMPARE(boxes.seen.size(), 0);
     }
 
+    // A tracker is never closed while its own load or save is under way: asked to
+    // unload (as "Return to Game" does), to close (as its frame's close box does),
+    // or as the program ends, during its Save's wait for another copy's lock, it
+    // stays; the save goes through, and the tracker closes afterwards as usual.
+    void trackerStaysWhileItsSaveWaits_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("unloaded") << 0;
+        QTest::newRow("its frame closed") << 1;
+        QTest::newRow("the program ending") << 2;
+    }
+    void trackerStaysWhileItsSaveWaits()
+    {
+        QFETCH(int, how);
+        const Patience patience(std::chrono::milliseconds(5000));
+        TrackerWindow *t = trackerWithTypedDraw();
+        QVERIFY(t);
+        click(t->saveButton()); // nothing unsaved: closing would ask nothing
+        QCOMPARE(readHistory("Pick3.vrn"), QByteArray("123\r\n456\r\n"));
+        BoxAnswerer boxes;
+        OtherCopyHoldingTheLock other(folder->path());
+        QVERIFY(other.holds());
+        QPointer<TrackerWindow> tracker = t;
+        bool closed = true;
+        QTimer::singleShot(200, main.get(), [&] {
+            switch (how) {
+            case 0: closed = unloadWindow(t); break;
+            case 1: closed = WindowRegistry::subWindowOf(t)->close(); break;
+            default:
+                registry().beginShutdown();
+                closed = registry().unloadAll();
+                registry().cancelShutdown();
+            }
+            other.letGo();
+        });
+        click(t->saveButton());
+        QVERIFY(!closed);
+        QTest::qWait(100);
+        QVERIFY(tracker && tracker->isVisible());
+        QVERIFY(TrackerWindow::find(WinnerFamily::Pick3) == t);
+        QCOMPARE(boxes.seen.size(), 0);
+        click(t->returnButton());
+        QTRY_VERIFY(!tracker);
+        QVERIFY(registry().find(WindowNames::Pick3));
+    }
+
     // A save that gave up waiting for another copy's lock says how long it waited,
     // that the draws are still in the Tracker and not saved, and what to do; the
     // Tracker keeps them (closing, it stays open), and once the other copy is done
