@@ -84,6 +84,11 @@ void setHistoryLockWait(HistoryLockWait wait)
     lockWait = std::move(wait);
 }
 
+HistoryLockWait historyLockWait()
+{
+    return lockWait;
+}
+
 HistoryLock::HistoryLock(QString fileName)
     : m_fileName(std::move(fileName))
     , m_ceiling(Clock::now() + historyLockCeiling())

@@ -33,7 +33,12 @@ void setHistoryLockPatience(std::chrono::milliseconds patience);
 std::chrono::milliseconds historyLockCeiling();
 
 // What the program does while a load or a save waits for the lock another holds;
-// nothing is called for a lock taken at once. Each part may be empty.
+// nothing is called for a lock taken at once. Each part may be empty. The parts
+// run only while the load or save holds no lock and has nothing half-written:
+// `began` and `pause` between its tries, before it has written anything, and
+// `ended` once it is over. So whatever they do (handle the program's events,
+// which may read or write another history file) finds the files and folders as
+// they were, and keeps no other copy of the program waiting.
 struct HistoryLockWait {
     // The wait began, for the history file named (its bare name): once for a whole
     // load or save, however many locks it waits for.
@@ -46,6 +51,8 @@ struct HistoryLockWait {
     std::function<void()> ended;
 };
 void setHistoryLockWait(HistoryLockWait wait);
+// What setHistoryLockWait() set last.
+HistoryLockWait historyLockWait();
 
 // One load's or save's hold on the history folder: the lock it holds now, and its
 // wait, which has one ceiling from the moment it was made and is told to the program

@@ -4,6 +4,8 @@
 #include "platform/StatusHints.h"
 #include "tracker/HistoryLock.h"
 
+#include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -12,42 +14,101 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <algorithm>
 
+// While a load or save of a history file waits for the lock another copy of the
+// program holds on the history folder, the program goes on: its windows paint and
+// answer the window manager, the pointer shows that it is busy, and the status bar
+// says what is waited for (a screen reader hears it there), whatever the pointer
+// crosses. A wait is told of once, however many locks the load or save waits for
+// (HistoryLock.h), and the windows come back as they were, focus included. Waits
+// are counted: the outermost sets all this and puts it back, once.
+//
 // Nothing may start inside a wait: no other load or save, no window opened or
 // closed, no list changed. One switch does it: every window of the program is
 // disabled for the length of the wait, its controls and its actions (the menus'
-// items), the status bar aside, which says what is waited for. Qt refuses a click,
-// a key, a shortcut and an accessibility action (a screen reader's or voice
-// control's "press", which arrives as an ordinary event, not as input) on a
-// disabled control or action alike, so every route is closed at once, and a
-// handler written tomorrow is closed too, where a check in each handler would
-// have to be remembered in each. Input that comes meanwhile is not held back for
-// later: it reaches disabled windows and is dropped, as a busy window drops it,
-// so a Save clicked three times during a wait saves once. What a disabled window
-// does not stop is closed separately: a close the window manager asks for is
-// refused, and an end signal waits for the end (the main window looks at
-// historyWaitUnderway()).
+// items), the status bar aside. Qt refuses a click, a key, a shortcut and an
+// accessibility action (a screen reader's or voice control's "press", which
+// arrives as an ordinary event, not as input) on a disabled control or action
+// alike, so every route is closed at once, and a handler written tomorrow is
+// closed too, where a check in each handler would have to be remembered in each.
+// Input that comes meanwhile is not held back for later: it reaches disabled
+// windows and is dropped, as a busy window drops it, so a Save clicked three
+// times during a wait saves once; what the window system had sent by the wait's
+// end is taken in while the windows are still greyed, and dropped too.
+//
+// Three things the switch alone does not stop are closed beside it:
+// - A press already under way as the wait begins. Qt's animated click (what a
+//   screen reader's press and a button's mnemonic do) shows the button down at
+//   once and clicks it from the button's own timer 100 ms later, without asking
+//   whether the button is still enabled (QAbstractButton::timerEvent, Qt 6.4):
+//   pressed just before a Save, "Return to Game" would be clicked inside the
+//   Save's wait. Such a click is dropped as the wait begins (dropClicksUnderWay),
+//   so it is done neither inside the wait nor after it.
+// - A close the window manager asks for, which a disabled window still gets: it
+//   is refused. The program's own closes go on: a box answered, a dialog closed,
+//   a window unloaded, also inside a wait (a box that an inner load or save shows
+//   must be able to return).
+// - An end signal: the main window takes it once the wait is over
+//   (historyWaitUnderway(), ProgramEvents::historyWaitEnded).
 
 namespace {
 
-// Refuses the closes the window manager asks for while a wait is under way (a
-// disabled window still gets them); the program's own closes go on.
+// Refuses the closes the window manager asks for while a wait is under way.
+// Qt 6.4 closes a top-level widget through its QWindow, the program's own
+// close() and a dialog's done() included, so the QWindow's close event is
+// spontaneous either way; the widget's own close event, which QWidgetWindow
+// sends on, is spontaneous only when the window system asked for the close. So
+// only the widgets' spontaneous closes are refused.
 class CloseRefusal : public QObject
 {
 public:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Close && event->spontaneous()) {
+        if (event->type() == QEvent::Close && event->spontaneous() && watched->isWidgetType()) {
             event->ignore();
             return true;
         }
         return false;
     }
 };
+
+// Drops a click Qt animates on `button` (see above) that is still to come: the
+// button's own timer event is handed to it now, with its signals blocked and its
+// check state kept, so that Qt stops the timer itself and the click changes and
+// says nothing. (QObject::killTimer cannot stop it: the timer is the button's
+// QBasicTimer, which Qt 6.4's killTimer refuses with a warning.)
+void dropClick(QAbstractButton *button, int timerId)
+{
+    const bool checkable = button->isCheckable();
+    const bool checked = button->isChecked();
+    const QSignalBlocker quiet(button);
+    button->setCheckable(false); // the click toggles nothing, nor unchecks a sibling
+    QTimerEvent tick(timerId);
+    QCoreApplication::sendEvent(button, &tick);
+    button->setCheckable(checkable);
+    button->setChecked(checked);
+}
+
+// Every click under way, in every window, shown or not: a button whose timer
+// runs. (Not only a button shown down: a mouse click on it since the press
+// raised it again without stopping the timer.) A button held down by the mouse
+// or the Space key has no timer: once greyed, its release is dropped.
+void dropClicksUnderWay()
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher)
+        return;
+    for (QWidget *widget : QApplication::allWidgets())
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            for (const QAbstractEventDispatcher::TimerInfo &timer : dispatcher->registeredTimers(button))
+                dropClick(button, timer.timerId);
+}
 
 struct Wait {
     int scopes = 0; // nested scopes: the outermost sets and clears the hooks
@@ -131,8 +192,11 @@ void waitBegan(const QString &fileName)
         w.refusal = new CloseRefusal;
         app->installEventFilter(w.refusal);
     }
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        dropClicksUnderWay(); // while they are still enabled: greying releases them
         disableWindows(w);
+    }
+    holdHints(true);
 }
 
 void waitPause(std::chrono::milliseconds time)
@@ -153,12 +217,15 @@ void waitEnded()
     }
     // Input the window system had sent by now, and not yet handled, is taken in
     // while the windows are still greyed: dropped too, not done once they are back.
+    // (sync() handles the events queued, asks the X server for what it has sent
+    // since, and handles that too.)
     QGuiApplication::sync();
     w.depth = 0;
     enableWindows(w);
     delete w.refusal; // no longer filters
     w.refusal = nullptr;
     QGuiApplication::restoreOverrideCursor();
+    holdHints(false);
     setStatusText(w.statusBefore);
     emit programEvents().historyWaitEnded();
 }

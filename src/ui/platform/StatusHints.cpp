@@ -16,11 +16,12 @@ class HintFilter : public QObject
 public:
     QString text;
     QPointer<QLabel> label;
+    bool held = false;
     QHash<QObject *, std::function<void()>> handlers;
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::MouseMove)
+        if (event->type() != QEvent::MouseMove || held)
             return false;
         auto it = handlers.constFind(watched);
         if (it == handlers.constEnd())
@@ -110,4 +111,9 @@ void clearMouseMoveHandler(QWidget *widget)
     QWidget *target = moveTarget(widget);
     filter().handlers.remove(target);
     target->removeEventFilter(&filter());
+}
+
+void holdHints(bool held)
+{
+    filter().held = held;
 }

@@ -43,3 +43,7 @@ void setStateHint(QWidget *control, std::function<QString()> hint);
 void setHintClears(QWidget *background);
 // Removes a widget's handler.
 void clearMouseMoveHandler(QWidget *widget);
+// While held, moves of the pointer run no handler: the line keeps what the
+// program wrote there (what a wait for the history file's lock waits for),
+// whatever control the pointer crosses. Let go, the handlers act again.
+void holdHints(bool held);

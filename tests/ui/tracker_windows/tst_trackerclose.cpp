@@ -10,7 +10,11 @@
 
 #include "platform/EndSignals.h"
 #include "platform/HistoryWait.h"
+#include "platform/MessageService.h"
 #include "platform/StatusHints.h"
+#include "platform/TitleBars.h"
+#include "tracker/HistoryLock.h"
+#include "tracker_windows/TrackerSession.h"
 #include "tracker_windows/WinnerEntryDialog.h"
 
 #include <QAccessible>
@@ -20,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
@@ -33,6 +38,8 @@ namespace {
 enum class Closing { ReturnToGame, Exit, MainWindowClose, Sigterm, Sighup, Sigint };
 // What goes wrong with the save that the close asks for.
 enum class Fault { SaveFails, ReplaceDeclined };
+// The button a screen reader presses just before a wait.
+enum class Press { ReturnToGame, ClearAll, Restore, AddRemove, OtherStatTracker, SameStatTracker };
 
 const QString Question = QStringLiteral("There have been changes made. Do you want to save them?");
 const QString ChangedQuestion = QStringLiteral(
@@ -87,6 +94,10 @@ public:
         m_poll.start();
     }
 
+    // The texts of boxes that stayed up a second after they were answered (then
+    // hidden, so that a failing test ends).
+    QStringList stuck;
+
     // Every scripted answer given, and no box left on view.
     bool done() const { return answers.isEmpty() && !qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); }
 
@@ -94,9 +105,17 @@ private:
     void answer()
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box == m_current)
+        if (!box || !box->isVisible())
             return;
+        if (box == m_current) {
+            if (m_answered.elapsed() > 1000) {
+                stuck << box->text();
+                box->hide();
+            }
+            return;
+        }
         m_current = box;
+        m_answered.start();
         seen.append({box->icon(), box->windowTitle(), box->text()});
         if (whileUp)
             whileUp(box);
@@ -112,6 +131,7 @@ private:
 
     QTimer m_poll;
     QPointer<QMessageBox> m_current;
+    QElapsedTimer m_answered;
 };
 
 // A screen reader's or voice control's "press" on a button, or on a menu item (an
@@ -166,6 +186,7 @@ private:
 
 Q_DECLARE_METATYPE(Closing)
 Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(Press)
 
 class TestTrackerClose : public WindowTestBase
 {
@@ -396,7 +417,8 @@ private slots:
     }
 
     // While Save waits for the lock another copy holds, the program goes on: a timer
-    // runs, the status bar says what is waited for, the pointer is busy. Save
+    // runs, the status bar says what is waited for (whatever the pointer crosses),
+    // the pointer is busy. Save
     // clicked again (as a screen reader's action would) and the main window's close
     // box start nothing; an end signal is taken once the wait is over. Once the
     // other copy lets go, the one save goes through.
@@ -431,6 +453,7 @@ private slots:
             greyed = !t->saveButton()->isEnabled() && !t->display()->isEnabled() && !main->menuBar()->isEnabled()
                 && !menuItem(main, "mnuFileExit")->isEnabled() && main->statusBar()->isEnabled();
             busyPointer = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            moveOver(t->addRemoveButton()); // its hint does not cover what is waited for
             status = statusText();
             t->saveButton()->click();
             QCloseEvent closeBox; // the window manager's, as its close box sends it
@@ -464,6 +487,8 @@ private slots:
             QCOMPARE(boxes.seen.size(), 0);
         } else {
             QCOMPARE(statusText(), QStringLiteral("before"));
+            moveOver(t->addRemoveButton()); // the hints are back
+            QCOMPARE(statusText(), QString::fromLatin1(TrackerTexts::AddHint));
             QTest::qWait(50);
             QVERIFY(main->isVisible());
             QVERIFY(TrackerWindow::find(WinnerFamily::Pick3) == t);
@@ -582,6 +607,92 @@ private slots:
         QCOMPARE(boxes.seen.size(), 0);
     }
 
+    // A press already under way as a wait begins is dropped, neither done inside
+    // the wait nor after it. A screen reader's press shows the button down at once
+    // and clicks it 100 ms later: here each button is so pressed and, at once, Save
+    // clicked (or the same Stat-Tracker, which opens the tracker) while another copy
+    // holds the lock. The one save (or opening) goes through, and nothing the press
+    // would have done happens: no question, dialog or second tracker, the list and
+    // the file as the save left them, and the tracker open.
+    void pressUnderWayIsDropped_data()
+    {
+        QTest::addColumn<Press>("press");
+        QTest::newRow("Return to Game") << Press::ReturnToGame;
+        QTest::newRow("Clear All") << Press::ClearAll;
+        QTest::newRow("Restore Entries") << Press::Restore;
+        QTest::newRow("Add/Remove") << Press::AddRemove;
+        QTest::newRow("another generator's Stat-Tracker") << Press::OtherStatTracker;
+        QTest::newRow("the Stat-Tracker then clicked") << Press::SameStatTracker;
+    }
+    void pressUnderWayIsDropped()
+    {
+        QFETCH(Press, press);
+        const bool opening = press == Press::SameStatTracker;
+        const Patience patience(std::chrono::milliseconds(5000));
+        TrackerWindow *t = nullptr;
+        QPointer<QPushButton> pressed;
+        if (opening) {
+            writeHistory("Pick3.vrn", QByteArray("111\r\n"));
+            QWidget *generator = registry().show(WindowNames::Pick3);
+            QVERIFY(generator);
+            pressed = generator->findChild<QPushButton *>(statButtonOf(WinnerFamily::Pick3));
+        } else {
+            t = trackerWithTypedDraw();
+            QVERIFY(t);
+            switch (press) {
+            case Press::ReturnToGame: pressed = t->returnButton(); break;
+            case Press::ClearAll: pressed = t->clearAllButton(); break;
+            case Press::Restore: pressed = t->restoreButton(); break;
+            case Press::AddRemove: pressed = t->addRemoveButton(); break;
+            default: {
+                QWidget *generator = registry().show(WindowNames::Pick4);
+                QVERIFY(generator);
+                pressed = generator->findChild<QPushButton *>(statButtonOf(WinnerFamily::Pick4));
+                QVERIFY(registry().show(WindowNames::Pick3Tracker) == t);
+            }
+            }
+        }
+        QVERIFY(pressed);
+        QPushButton *clicked = opening ? pressed.data() : t->saveButton();
+        BoxAnswerer boxes;
+        ModalWatch dialogs;
+        OtherCopyHoldingTheLock other(folder->path());
+        QVERIFY(other.holds());
+
+        QTimer::singleShot(300, main.get(), [&] { other.letGo(); }); // from inside the wait
+        bool takenAsAPress = false;
+        bool done = false;
+        // Pressed and clicked from the event loop, as they come to the program.
+        QTimer::singleShot(0, main.get(), [&] {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(pressed);
+            if (face && face->actionInterface())
+                face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            takenAsAPress = pressed->isDown(); // down, its click to come
+            click(clicked);
+            done = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
+        QVERIFY(takenAsAPress);
+        QVERIFY(!historyWaitUnderway());
+        QTest::qWait(300); // the press's click would have come by now
+        QCOMPARE(boxes.seen.size(), 0);
+        QCOMPARE(boxes.stuck, QStringList());
+        QCOMPARE(dialogs.came, QStringList());
+        QList<TrackerWindow *> trackers;
+        for (QWidget *w : QApplication::allWidgets())
+            if (auto *tracker = qobject_cast<TrackerWindow *>(w); tracker && tracker->isVisible())
+                trackers << tracker;
+        QCOMPARE(trackers.size(), 1);
+        t = TrackerWindow::find(WinnerFamily::Pick3);
+        QCOMPARE(trackers[0], t);
+        QVERIFY(!TrackerWindow::find(WinnerFamily::Pick4));
+        QCOMPARE(readHistory("Pick3.vrn"), QByteArray(opening ? "111\r\n" : "123\r\n456\r\n"));
+        QVERIFY(t->display()->toPlainText().contains(QString::fromLatin1(opening ? "1-1-1" : "4-5-6")));
+        QVERIFY(!t->session()->book().changed(services().clock->now().date())); // closing asks nothing
+        if (pressed)
+            QVERIFY(!pressed->isDown());
+    }
+
     // A tracker is never closed while its own load or save is under way: asked to
     // unload (as "Return to Game" does), to close (as its frame's close box does),
     // or as the program ends, during its Save's wait for another copy's lock, it
@@ -626,6 +737,123 @@ private slots:
         click(t->returnButton());
         QTRY_VERIFY(!tracker);
         QVERIFY(registry().find(WindowNames::Pick3));
+    }
+
+    // The program's own closes go on inside a wait: a box that something shows
+    // meanwhile (the failure of a load or save inside it, say) can be answered and
+    // returns, by its buttons and by its title bar's close box; the window
+    // manager's close of the main window is still refused.
+    void boxShownInsideAWaitReturns_data()
+    {
+        QTest::addColumn<bool>("question");
+        QTest::newRow("a question answered Yes") << true;
+        QTest::newRow("an OK box closed by its close box") << false;
+    }
+    void boxShownInsideAWaitReturns()
+    {
+        QFETCH(bool, question);
+        const Patience patience(std::chrono::milliseconds(5000));
+        TrackerWindow *t = trackerWithTypedDraw();
+        QVERIFY(t);
+        OtherCopyHoldingTheLock other(folder->path());
+        QVERIFY(other.holds());
+        // A box that does not close is hidden after a second, so that a failing test ends.
+        QTimer watchdog;
+        watchdog.setInterval(1000);
+        QStringList stuck;
+        connect(&watchdog, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                stuck << box->text();
+                box->hide();
+            }
+        });
+
+        bool answered = false;
+        bool returned = false;
+        bool underway = false;
+        bool refused = false;
+        MessageAnswer answer = MessageAnswer::No;
+        QTimer::singleShot(200, main.get(), [&] {
+            QTimer::singleShot(0, main.get(), [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                if (question) {
+                    click(box->button(QMessageBox::Yes));
+                } else if (auto *bar = box->findChild<DrawnTitleBar *>()) {
+                    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->closeBoxRect().center());
+                }
+                answered = true;
+            });
+            watchdog.start();
+            underway = historyWaitUnderway();
+            answer = question ? showMessage(MessageIcon::Question, QStringLiteral("Just Checking"),
+                                            QStringLiteral("A question?"), MessageButtons::YesNo, MessageAnswer::No)
+                              : showMessage(MessageIcon::Exclamation, QStringLiteral("Load Failed"),
+                                            QStringLiteral("A failure."));
+            returned = true;
+            watchdog.stop();
+            QCloseEvent closeBox; // the window manager's, as its close box sends it
+            QSpontaneKeyEvent::setSpontaneous(&closeBox);
+            QCoreApplication::sendEvent(main->windowHandle(), &closeBox);
+            refused = !closeBox.isAccepted() && main->isVisible();
+            other.letGo();
+        });
+        click(t->saveButton());
+        QVERIFY(underway);
+        QVERIFY(answered);
+        QVERIFY(returned);
+        QCOMPARE(stuck, QStringList());
+        QCOMPARE(answer, question ? MessageAnswer::Yes : MessageAnswer::Ok);
+        QVERIFY(refused);
+        QCOMPARE(readHistory("Pick3.vrn"), QByteArray("123\r\n456\r\n"));
+        QTest::qWait(50);
+        QVERIFY(main->isVisible());
+        QCOMPARE(services_->endedWith, QList<int>{});
+    }
+
+    // Input that reaches the program in the last moment of a wait, once its last
+    // pause is over and before the windows come back, is dropped too: here a click
+    // on Save queued after the last pause (the other copy has let go by then) does
+    // not save a second time.
+    void clickInTheLastMomentOfAWaitIsDropped()
+    {
+        const Patience patience(std::chrono::milliseconds(5000));
+        TrackerWindow *t = trackerWithTypedDraw();
+        QVERIFY(t);
+        OtherCopyHoldingTheLock other(folder->path());
+        QVERIFY(other.holds());
+        // The program's own wait, as the Save sets it, with the click queued as the
+        // pause in which the other copy lets go ends.
+        const HistoryWaitScope programWait;
+        const HistoryLockWait program = historyLockWait();
+        QElapsedTimer waiting;
+        bool queued = false;
+        setHistoryLockWait({.began = program.began,
+                            .pause = [&](std::chrono::milliseconds time) {
+                                program.pause(time);
+                                if (queued || waiting.elapsed() < 300)
+                                    return;
+                                other.letGo();
+                                QPushButton *save = t->saveButton();
+                                const QPointF at(5, 5);
+                                const QPointF global = save->mapToGlobal(at);
+                                for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                                    QCoreApplication::postEvent(save, new QMouseEvent(type, at, global, Qt::LeftButton,
+                                                                                      Qt::LeftButton, Qt::NoModifier));
+                                queued = true;
+                            },
+                            .ended = program.ended});
+        QSignalSpy saves(t->saveButton(), &QPushButton::clicked);
+        waiting.start();
+        click(t->saveButton());
+        QVERIFY(queued);
+        QTest::qWait(200);
+        QCOMPARE(saves.size(), 1);
+        QCOMPARE(readHistory("Pick3.vrn"), QByteArray("123\r\n456\r\n"));
+        // Once the wait is over, a click saves again.
+        click(t->saveButton());
+        QCOMPARE(saves.size(), 2);
     }
 
     // A save that gave up waiting for another copy's lock says how long it waited,
