@@ -118,21 +118,85 @@ protected:
     }
 };
 
-// A workspace window's frame as a screen reader reads it: as Qt's own, but
-// named by the window's accessible name while the frame's caption is empty.
-class FrameNamedWithoutCaption : public QAccessibleWidget
+// A window's caption as its title bar shows it: without the place holder
+// of the mark of unsaved changes.
+QString captionOf(const QWidget *window)
+{
+    QString caption = window->windowTitle();
+    caption.remove(QLatin1String("[*]"));
+    return caption;
+}
+
+// A workspace window's frame as a screen reader reads it: as Qt reads such a
+// frame, and named by the accessible name of the window inside while the
+// caption is empty (Qt's reading names it by the caption alone). Qt keeps
+// its reading of a frame to itself: what it tells a reader is told here
+// again.
+class WorkspaceFrame : public QAccessibleWidget
 {
 public:
-    explicit FrameNamedWithoutCaption(QMdiSubWindow *frame) : QAccessibleWidget(frame, QAccessible::Window) {}
+    explicit WorkspaceFrame(QMdiSubWindow *frame) : QAccessibleWidget(frame, QAccessible::Window) {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
-        const auto *frame = static_cast<QMdiSubWindow *>(widget());
-        const QString caption = frame->windowTitle();
-        return caption.isEmpty() && frame->widget() ? frame->widget()->accessibleName() : caption;
+        const QString caption = captionOf(frame());
+        return caption.isEmpty() && frame()->widget() ? frame()->widget()->accessibleName() : caption;
     }
+
+    // Naming the frame captions it.
+    void setText(QAccessible::Text t, const QString &text) override
+    {
+        if (t == QAccessible::Name)
+            frame()->setWindowTitle(text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+
+    QAccessible::State state() const override
+    {
+        const QMdiSubWindow *f = frame();
+        const QWidget *focus = QApplication::focusWidget();
+        QAccessible::State state;
+        state.focusable = true;
+        state.focused = focus && (focus == f || f->isAncestorOf(focus));
+        state.movable = state.sizeable = !f->isMaximized();
+        state.invisible = !f->isVisible();
+        // Out of the workspace's view, wholly or in part.
+        state.offscreen = f->parentWidget() && !f->parentWidget()->contentsRect().contains(f->geometry());
+        state.disabled = !f->isEnabled();
+        return state;
+    }
+
+    // One child: the window it frames (its title bar and border are drawn,
+    // not widgets).
+    int childCount() const override { return frame()->widget() ? 1 : 0; }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        QWidget *window = frame()->widget();
+        return index == 0 && window ? QAccessible::queryAccessibleInterface(window) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child->object() && child->object() == frame()->widget() ? 0 : -1;
+    }
+
+    // On the screen; nowhere while it is hidden.
+    QRect rect() const override
+    {
+        const QMdiSubWindow *f = frame();
+        if (f->isHidden())
+            return {};
+        if (!f->parentWidget())
+            return QAccessibleWidget::rect();
+        return {f->mapToGlobal(QPoint(0, 0)), f->size()};
+    }
+
+private:
+    QMdiSubWindow *frame() const { return static_cast<QMdiSubWindow *>(widget()); }
 };
 
 QAccessibleInterface *frameNamedWithoutCaption(const QString &className, QObject *object)
@@ -142,7 +206,7 @@ QAccessibleInterface *frameNamedWithoutCaption(const QString &className, QObject
     auto *frame = qobject_cast<QMdiSubWindow *>(object);
     if (!frame || !frame->widget() || frame->widget()->accessibleName().isEmpty())
         return nullptr; // Qt's own
-    return new FrameNamedWithoutCaption(frame);
+    return new WorkspaceFrame(frame);
 }
 
 } // namespace

@@ -49,8 +49,10 @@ void keysBetweenWindows(QMdiArea *area);
 // selections window before its first batch) is read by a screen reader with
 // the accessible name of the window it frames while its caption is empty: Qt
 // reads such a frame with its caption alone, and a reader finds a window with
-// no name. For every workspace window whose window has an accessible name;
-// call it once, at start-up.
+// no name. In all else the frame is read as Qt reads any workspace window's
+// frame (its states, the focus inside it, its one child, its place; naming
+// it captions it). For every workspace window whose window has an accessible
+// name; call it once, at start-up.
 void nameWindowsWithoutCaption();
 
 // The keyboard focus shows from the moment a window opens: the focused
