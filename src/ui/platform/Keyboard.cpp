@@ -127,6 +127,55 @@ QString captionOf(const QWidget *window)
     return caption;
 }
 
+// Marks a window named with Kit::nameWhileWithoutCaption: its frame is read
+// by WorkspaceFrame.
+constexpr char NamedWithoutCaption[] = "namedWithoutCaption";
+
+// Names a window `untitled` for a screen reader while the caption on view is
+// empty (its frame's, once the window is in a workspace, else its own), and
+// takes the name away once there is one: the caption names it then, and the
+// window's own name would say otherwise.
+class UntitledName : public QObject
+{
+public:
+    UntitledName(QWidget *window, const QString &untitled) : QObject(window), m_window(window), m_untitled(untitled)
+    {
+        window->installEventFilter(this);
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A caption given to the window reaches its frame: whichever of the
+        // two hears of it first, the name follows the frame's once both have.
+        if (event->type() == QEvent::WindowTitleChange
+            || (watched == m_window && event->type() == QEvent::ParentChange))
+            follow();
+        return false;
+    }
+
+private:
+    void follow()
+    {
+        auto *frame = qobject_cast<QMdiSubWindow *>(m_window->parentWidget());
+        if (frame != m_frame) {
+            if (m_frame)
+                m_frame->removeEventFilter(this);
+            m_frame = frame;
+            if (frame)
+                frame->installEventFilter(this);
+        }
+        const QString name = captionOf(frame ? frame : m_window).isEmpty() ? m_untitled : QString();
+        if (m_window->accessibleName() != name)
+            m_window->setAccessibleName(name);
+    }
+
+    QWidget *m_window; // the parent
+    QPointer<QMdiSubWindow> m_frame;
+    const QString m_untitled;
+};
+
 // A workspace window's frame as a screen reader reads it: as Qt reads such a
 // frame, and named by the accessible name of the window inside while the
 // caption is empty (Qt's reading names it by the caption alone). Qt keeps
@@ -199,12 +248,15 @@ private:
     QMdiSubWindow *frame() const { return static_cast<QMdiSubWindow *>(widget()); }
 };
 
+// Asked once for each frame, which keeps its reading from then on: the mark
+// does not come and go with the caption, as the window's name does. The
+// workspace gives a frame its window before anything asks for its reading.
 QAccessibleInterface *frameNamedWithoutCaption(const QString &className, QObject *object)
 {
     if (className != QLatin1String("QMdiSubWindow"))
         return nullptr;
     auto *frame = qobject_cast<QMdiSubWindow *>(object);
-    if (!frame || !frame->widget() || frame->widget()->accessibleName().isEmpty())
+    if (!frame || !frame->widget() || !frame->widget()->property(NamedWithoutCaption).toBool())
         return nullptr; // Qt's own
     return new WorkspaceFrame(frame);
 }
@@ -254,6 +306,12 @@ void keysBetweenWindows(QMdiArea *area)
         auto *shortcut = new QShortcut(QKeySequence(k.key), area, area, k.go, Qt::WidgetWithChildrenShortcut);
         shortcut->setObjectName(QLatin1String(k.name));
     }
+}
+
+void nameWhileWithoutCaption(QWidget *window, const QString &untitled)
+{
+    window->setProperty(NamedWithoutCaption, true);
+    new UntitledName(window, untitled);
 }
 
 void nameWindowsWithoutCaption()

@@ -171,10 +171,31 @@ private slots:
         }
         QCOMPARE(frame->windowTitle(), QString()); // what its title bar shows
         QCOMPARE(accessibleName(frame), untitled);
-        if (auto *selections = qobject_cast<SelectionsWindow *>(window)) {
-            selections->setCaption(QStringLiteral("7 Selections"));
-            QCOMPARE(accessibleName(frame), QStringLiteral("7 Selections"));
-        }
+        QCOMPARE(accessibleName(window), untitled);
+        auto *selections = qobject_cast<SelectionsWindow *>(window);
+        if (!selections)
+            return;
+
+        // Once there is a caption, nothing on the way from the text box to
+        // the frame is read as untitled: the frame is read with the caption,
+        // and the window has no other name.
+        selections->setCaption(QStringLiteral("2 Selections"));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("2 Selections"));
+        QCOMPARE(accessibleName(frame), QStringLiteral("2 Selections"));
+        QVERIFY2(accessibleName(window).isEmpty() || accessibleName(window) == QStringLiteral("2 Selections"),
+                 qPrintable(accessibleName(window)));
+        QStringList path;
+        for (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(selections->box());
+             face && face->object() != frame->parent(); face = face->parent())
+            path << face->text(QAccessible::Name);
+        QVERIFY2(!path.contains(untitled), qPrintable(path.join(QLatin1String(" / "))));
+
+        // A caption taken away again (a screen reader naming the frame with
+        // nothing) makes it untitled again.
+        QAccessible::queryAccessibleInterface(frame)->setText(QAccessible::Name, QString());
+        QCOMPARE(frame->windowTitle(), QString());
+        QCOMPARE(accessibleName(frame), untitled);
+        QCOMPARE(accessibleName(window), untitled);
     }
 
     // The frame of a window that may have no caption is read as Qt reads any
