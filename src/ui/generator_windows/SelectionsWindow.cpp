@@ -30,9 +30,9 @@ SelectionsWindow::SelectionsWindow(const QString &name, const QString &boxName, 
     setHintClears(this);
 
     // Without a caption until its first batch: named for a screen reader
-    // (platform/Keyboard.h names its frame after it meanwhile).
+    // meanwhile, its frame too (platform/Keyboard.h).
     const QString untitled = QStringLiteral("Multiple Selections");
-    setAccessibleName(untitled);
+    Kit::nameWhileWithoutCaption(this, untitled);
     m_box = Kit::textDisplay(this, {.name = boxName,
                                     .untitled = untitled,
                                     .twips = QRect(60, 60, sizeTwips.width() - 120, sizeTwips.height() - 120),

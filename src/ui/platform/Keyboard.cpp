@@ -118,31 +118,147 @@ protected:
     }
 };
 
-// A workspace window's frame as a screen reader reads it: as Qt's own, but
-// named by the window's accessible name while the frame's caption is empty.
-class FrameNamedWithoutCaption : public QAccessibleWidget
+// A window's caption as its title bar shows it: without the place holder
+// of the mark of unsaved changes.
+QString captionOf(const QWidget *window)
+{
+    QString caption = window->windowTitle();
+    caption.remove(QLatin1String("[*]"));
+    return caption;
+}
+
+// Marks a window named with Kit::nameWhileWithoutCaption: its frame is read
+// by WorkspaceFrame.
+constexpr char NamedWithoutCaption[] = "namedWithoutCaption";
+
+// Names a window `untitled` for a screen reader while the caption on view is
+// empty (its frame's, once the window is in a workspace, else its own), and
+// takes the name away once there is one: the caption names it then, and the
+// window's own name would say otherwise.
+class UntitledName : public QObject
 {
 public:
-    explicit FrameNamedWithoutCaption(QMdiSubWindow *frame) : QAccessibleWidget(frame, QAccessible::Window) {}
+    UntitledName(QWidget *window, const QString &untitled) : QObject(window), m_window(window), m_untitled(untitled)
+    {
+        window->installEventFilter(this);
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A caption given to the window reaches its frame: whichever of the
+        // two hears of it first, the name follows the frame's once both have.
+        if (event->type() == QEvent::WindowTitleChange
+            || (watched == m_window && event->type() == QEvent::ParentChange))
+            follow();
+        return false;
+    }
+
+private:
+    void follow()
+    {
+        auto *frame = qobject_cast<QMdiSubWindow *>(m_window->parentWidget());
+        if (frame != m_frame) {
+            if (m_frame)
+                m_frame->removeEventFilter(this);
+            m_frame = frame;
+            if (frame)
+                frame->installEventFilter(this);
+        }
+        const QString name = captionOf(frame ? frame : m_window).isEmpty() ? m_untitled : QString();
+        if (m_window->accessibleName() != name)
+            m_window->setAccessibleName(name);
+    }
+
+    QWidget *m_window; // the parent
+    QPointer<QMdiSubWindow> m_frame;
+    const QString m_untitled;
+};
+
+// A workspace window's frame as a screen reader reads it: as Qt reads such a
+// frame, and named by the accessible name of the window inside while the
+// caption is empty (Qt's reading names it by the caption alone). Qt keeps
+// its reading of a frame to itself: what it tells a reader is told here
+// again.
+class WorkspaceFrame : public QAccessibleWidget
+{
+public:
+    explicit WorkspaceFrame(QMdiSubWindow *frame) : QAccessibleWidget(frame, QAccessible::Window) {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
-        const auto *frame = static_cast<QMdiSubWindow *>(widget());
-        const QString caption = frame->windowTitle();
-        return caption.isEmpty() && frame->widget() ? frame->widget()->accessibleName() : caption;
+        const QString caption = captionOf(frame());
+        return caption.isEmpty() && frame()->widget() ? frame()->widget()->accessibleName() : caption;
     }
+
+    // Naming the frame captions it.
+    void setText(QAccessible::Text t, const QString &text) override
+    {
+        if (t == QAccessible::Name)
+            frame()->setWindowTitle(text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+
+    QAccessible::State state() const override
+    {
+        const QMdiSubWindow *f = frame();
+        const QWidget *focus = QApplication::focusWidget();
+        QAccessible::State state;
+        state.focusable = true;
+        state.focused = focus && (focus == f || f->isAncestorOf(focus));
+        state.movable = state.sizeable = !f->isMaximized();
+        state.invisible = !f->isVisible();
+        // Out of the workspace's view, wholly or in part.
+        state.offscreen = f->parentWidget() && !f->parentWidget()->contentsRect().contains(f->geometry());
+        state.disabled = !f->isEnabled();
+        return state;
+    }
+
+    // One child: the window it frames (its title bar and border are drawn,
+    // not widgets).
+    int childCount() const override { return frame()->widget() ? 1 : 0; }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        QWidget *window = frame()->widget();
+        return index == 0 && window ? QAccessible::queryAccessibleInterface(window) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child->object() && child->object() == frame()->widget() ? 0 : -1;
+    }
+
+    // On the screen; nowhere while it is hidden.
+    QRect rect() const override
+    {
+        const QMdiSubWindow *f = frame();
+        if (f->isHidden())
+            return {};
+        if (!f->parentWidget())
+            return QAccessibleWidget::rect();
+        return {f->mapToGlobal(QPoint(0, 0)), f->size()};
+    }
+
+private:
+    QMdiSubWindow *frame() const { return static_cast<QMdiSubWindow *>(widget()); }
 };
 
+// Asked once for each frame, which keeps its reading from then on: the mark
+// does not come and go with the caption, as the window's name does. The
+// workspace gives a frame its window before anything asks for its reading.
 QAccessibleInterface *frameNamedWithoutCaption(const QString &className, QObject *object)
 {
     if (className != QLatin1String("QMdiSubWindow"))
         return nullptr;
     auto *frame = qobject_cast<QMdiSubWindow *>(object);
-    if (!frame || !frame->widget() || frame->widget()->accessibleName().isEmpty())
+    if (!frame || !frame->widget() || !frame->widget()->property(NamedWithoutCaption).toBool())
         return nullptr; // Qt's own
-    return new FrameNamedWithoutCaption(frame);
+    return new WorkspaceFrame(frame);
 }
 
 } // namespace
@@ -190,6 +306,12 @@ void keysBetweenWindows(QMdiArea *area)
         auto *shortcut = new QShortcut(QKeySequence(k.key), area, area, k.go, Qt::WidgetWithChildrenShortcut);
         shortcut->setObjectName(QLatin1String(k.name));
     }
+}
+
+void nameWhileWithoutCaption(QWidget *window, const QString &untitled)
+{
+    window->setProperty(NamedWithoutCaption, true);
+    new UntitledName(window, untitled);
 }
 
 void nameWindowsWithoutCaption()

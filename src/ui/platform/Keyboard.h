@@ -46,11 +46,19 @@ void nameAfterCaption(QWidget *control, QWidget *window, const QString &untitled
 void keysBetweenWindows(QMdiArea *area);
 
 // A workspace window that may have no caption (the lucky-number window; a
-// selections window before its first batch) is read by a screen reader with
-// the accessible name of the window it frames while its caption is empty: Qt
-// reads such a frame with its caption alone, and a reader finds a window with
-// no name. For every workspace window whose window has an accessible name;
-// call it once, at start-up.
+// selections window before its first batch) is named `untitled` for a screen
+// reader while its caption is empty, and has no name of its own once it has
+// one: the caption names it then (its frame's caption, once it is in a
+// workspace). Call it as the window is made, before it goes into the
+// workspace.
+void nameWhileWithoutCaption(QWidget *window, const QString &untitled);
+
+// The frame of a window named with nameWhileWithoutCaption is read by a
+// screen reader with that window's name while the frame's caption is empty:
+// Qt reads a frame with its caption alone, and a reader would find a window
+// with no name. In all else it is read as Qt reads any workspace window's
+// frame (its states, the focus inside it, its one child, its place; naming
+// it captions it). Call it once, at start-up.
 void nameWindowsWithoutCaption();
 
 // The keyboard focus shows from the moment a window opens: the focused

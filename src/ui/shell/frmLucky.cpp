@@ -44,8 +44,8 @@ frmLucky::frmLucky(QWidget *parent) : QFrame(parent)
     m_Frame3D1->setAlignment(Qt::AlignHCenter);
     setGeometryTwips(m_Frame3D1, 60, 60, 2055, 2475);
     Kit::fitCaption(m_Frame3D1); // the prompt all but fills the frame's width
-    // No caption: a screen reader names the window after its prompt.
-    setAccessibleName(m_Frame3D1->title());
+    // No caption: a screen reader names the window, and its frame, after its prompt.
+    Kit::nameWhileWithoutCaption(this, m_Frame3D1->title());
 
     m_txtLucky = new QLineEdit(m_Frame3D1);
     m_txtLucky->setObjectName(QStringLiteral("txtLucky"));

@@ -7,12 +7,15 @@
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <functional>
 
 class TestAccessibleNames : public WindowTestBase
 {
@@ -40,6 +43,59 @@ private:
                 controls << w;
         }
         return controls;
+    }
+
+    // The states a workspace window's frame may be in, by name.
+    static QStringList frameStates(QWidget *frame)
+    {
+        const QAccessible::State s = QAccessible::queryAccessibleInterface(frame)->state();
+        const std::pair<bool, const char *> flags[] = {
+            {s.active, "active"},       {s.disabled, "disabled"},   {s.focusable, "focusable"},
+            {s.focused, "focused"},     {s.invisible, "invisible"}, {s.movable, "movable"},
+            {s.offscreen, "offscreen"}, {s.sizeable, "sizeable"},
+        };
+        QStringList on;
+        for (const auto &[set, name] : flags)
+            if (set)
+                on << QLatin1String(name);
+        return on;
+    }
+
+    // The first control of the window in a frame that Tab reaches.
+    static QWidget *firstControl(QMdiSubWindow *frame)
+    {
+        QWidget *window = frame->widget();
+        for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+            if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window)
+                && w->isEnabled())
+                return w;
+        return nullptr;
+    }
+
+    // Puts `frame` in `situation` (`other`, another workspace window, holding
+    // the focus unless it is in `frame`), and returns what takes it out again.
+    static std::function<void()> enter(QMdiSubWindow *frame, QMdiSubWindow *other, const QString &situation)
+    {
+        const bool inside = situation == QLatin1String("focus inside") || situation == QLatin1String("maximised");
+        firstControl(inside ? frame : other)->setFocus(Qt::OtherFocusReason);
+        if (situation == QLatin1String("maximised")) {
+            frame->showMaximized();
+            return [frame] { frame->showNormal(); };
+        }
+        if (situation == QLatin1String("hidden")) {
+            frame->hide();
+            return [frame] { frame->show(); };
+        }
+        if (situation == QLatin1String("disabled")) {
+            frame->setEnabled(false);
+            return [frame] { frame->setEnabled(true); };
+        }
+        if (situation == QLatin1String("outside the workspace")) {
+            const QPoint was = frame->pos();
+            frame->move(frame->parentWidget()->width() - frame->width() / 2, was.y());
+            return [frame, was] { frame->move(was); };
+        }
+        return [] {};
     }
 
 private slots:
@@ -115,10 +171,119 @@ private slots:
         }
         QCOMPARE(frame->windowTitle(), QString()); // what its title bar shows
         QCOMPARE(accessibleName(frame), untitled);
-        if (auto *selections = qobject_cast<SelectionsWindow *>(window)) {
-            selections->setCaption(QStringLiteral("7 Selections"));
-            QCOMPARE(accessibleName(frame), QStringLiteral("7 Selections"));
+        QCOMPARE(accessibleName(window), untitled);
+        auto *selections = qobject_cast<SelectionsWindow *>(window);
+        if (!selections)
+            return;
+
+        // Once there is a caption, nothing on the way from the text box to
+        // the frame is read as untitled: the frame is read with the caption,
+        // and the window has no other name.
+        selections->setCaption(QStringLiteral("2 Selections"));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("2 Selections"));
+        QCOMPARE(accessibleName(frame), QStringLiteral("2 Selections"));
+        QVERIFY2(accessibleName(window).isEmpty() || accessibleName(window) == QStringLiteral("2 Selections"),
+                 qPrintable(accessibleName(window)));
+        QStringList path;
+        for (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(selections->box());
+             face && face->object() != frame->parent(); face = face->parent())
+            path << face->text(QAccessible::Name);
+        QVERIFY2(!path.contains(untitled), qPrintable(path.join(QLatin1String(" / "))));
+
+        // A caption taken away again (a screen reader naming the frame with
+        // nothing) makes it untitled again.
+        QAccessible::queryAccessibleInterface(frame)->setText(QAccessible::Name, QString());
+        QCOMPARE(frame->windowTitle(), QString());
+        QCOMPARE(accessibleName(frame), untitled);
+        QCOMPARE(accessibleName(window), untitled);
+    }
+
+    // The frame of a window that may have no caption is read as Qt reads any
+    // workspace window's frame, its name aside: in each situation, its states
+    // and its place are those that Qt's own reading gives a captioned
+    // window's frame (a generator's) in that situation.
+    void framesWithoutCaptionAreReadAsFrames_data()
+    {
+        using namespace WindowNames;
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QStringList>("states");
+        const struct {
+            const char *situation;
+            QStringList states;
+        } situations[] = {
+            {"focus inside", {"focusable", "focused", "movable", "sizeable"}},
+            {"focus in another window", {"focusable", "movable", "sizeable"}},
+            {"maximised", {"focusable", "focused"}},
+            {"hidden", {"focusable", "invisible", "movable", "sizeable"}},
+            {"disabled", {"disabled", "focusable", "movable", "sizeable"}},
+            {"outside the workspace", {"focusable", "movable", "offscreen", "sizeable"}},
+        };
+        for (const QString *name : {&Pick3Multiple, &CustomMultiple, &Lucky})
+            for (const auto &s : situations)
+                QTest::addRow("%s, %s", qPrintable(*name), s.situation)
+                    << *name << QString::fromLatin1(s.situation) << s.states;
+    }
+
+    void framesWithoutCaptionAreReadAsFrames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, situation);
+        QFETCH(QStringList, states);
+        QVERIFY(waitActive(main.get()));
+        QMdiSubWindow *captioned = WindowRegistry::subWindowOf(registry().show(WindowNames::Pick4));
+        QMdiSubWindow *frame = WindowRegistry::subWindowOf(registry().show(name));
+        QVERIFY(captioned && frame);
+        QVERIFY(!captioned->windowTitle().isEmpty());
+        QVERIFY(frame->windowTitle().isEmpty());
+
+        for (auto [tried, other] : {std::pair{captioned, frame}, std::pair{frame, captioned}}) {
+            const auto leave = enter(tried, other, situation);
+            if (situation == QLatin1String("focus inside")) {
+                QWidget *focus = QApplication::focusWidget();
+                QVERIFY(tried->isAncestorOf(focus));
+                if (auto *selections = qobject_cast<SelectionsWindow *>(tried->widget()))
+                    QCOMPARE(focus, selections->box());
+            }
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(tried);
+            const QString which = tried->objectName() + QLatin1String(": ");
+            QCOMPARE(face->role(), QAccessible::Window);
+            QCOMPARE(which + frameStates(tried).join(QLatin1String(", ")), which + states.join(QLatin1String(", ")));
+            QCOMPARE(face->rect(), tried->isHidden() ? QRect() : QRect(tried->mapToGlobal(QPoint()), tried->size()));
+            leave();
         }
+    }
+
+    // Such a frame holds one thing, the window it frames, and naming it
+    // captions it, as any workspace window's frame.
+    void framesWithoutCaptionHoldTheirWindow_data()
+    {
+        using namespace WindowNames;
+        QTest::addColumn<QString>("name");
+        for (const QString *name : {&Pick3Multiple, &CustomMultiple, &Lucky, &Pick4})
+            QTest::newRow(qPrintable(*name)) << *name;
+    }
+
+    void framesWithoutCaptionHoldTheirWindow()
+    {
+        QFETCH(QString, name);
+        QWidget *window = registry().show(name);
+        QMdiSubWindow *frame = WindowRegistry::subWindowOf(window);
+        QVERIFY(frame);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(frame);
+        QCOMPARE(face->childCount(), 1);
+        QAccessibleInterface *child = face->child(0);
+        QVERIFY(child);
+        QCOMPARE(child->object(), window);
+        QCOMPARE(face->child(1), nullptr);
+        QCOMPARE(face->indexOfChild(child), 0);
+        QCOMPARE(face->indexOfChild(face), -1);
+        QCOMPARE(face->indexOfChild(QAccessible::queryAccessibleInterface(firstControl(frame))), -1);
+        QCOMPARE(child->parent()->object(), frame);
+
+        face->setText(QAccessible::Name, QStringLiteral("Renamed"));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Renamed"));
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Renamed"));
     }
 };
 
