@@ -129,10 +129,13 @@ bool hasGraphicalSession(const QStringList &arguments)
 {
     if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return true;
-    for (const QString &name : namedPlatforms(arguments))
+    const QStringList platforms = namedPlatforms(arguments);
+    for (const QString &name : platforms)
         if (name != QLatin1String("xcb") && !name.startsWith(QLatin1String("wayland")))
             return true;
-    return false;
+    // An X display named by -display, where Qt tries X: with no platform named, or xcb among them.
+    return !argumentValue(arguments, QStringLiteral("-display")).isEmpty()
+           && (platforms.isEmpty() || platforms.contains(QLatin1String("xcb")));
 }
 
 QString noGraphicalSessionText(const QString &command)

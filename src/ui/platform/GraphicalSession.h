@@ -8,10 +8,11 @@
 // advice to reinstall it that does not fit. `arguments` are the program's,
 // without its own name.
 
-// A display (DISPLAY or WAYLAND_DISPLAY set), or a Qt platform that needs
-// none, named by QT_QPA_PLATFORM or a -platform argument (offscreen, vnc,
-// linuxfb, eglfs ...). The same rule as scripts/graphical-session.sh, which
-// run.sh asks before it builds.
+// A display (DISPLAY or WAYLAND_DISPLAY set, or an X display named by a
+// -display argument where Qt will try X: no platform named, or xcb among
+// those named), or a Qt platform that needs none, named by QT_QPA_PLATFORM or
+// a -platform argument (offscreen, vnc, linuxfb, eglfs ...). The same rule as
+// scripts/graphical-session.sh, which run.sh asks before it builds.
 bool hasGraphicalSession(const QStringList &arguments);
 
 // What the program says when there is none: how to start it, as `command`.

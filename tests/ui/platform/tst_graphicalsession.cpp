@@ -164,6 +164,7 @@ private slots:
     void programWithoutDisplaySaysWhatItNeeds();
     void displayThatCannotBeOpened_data();
     void displayThatCannotBeOpened();
+    void programStartsOnTheDisplayNamed();
     void adviceNamesTheScriptThatStartedIt();
 
 private:
@@ -219,6 +220,21 @@ void TestGraphicalSession::programAndScriptAgree_data()
                                             << false;
     QTest::newRow("offscreen as a plain argument")
         << unset << unset << unset << QStringList{QStringLiteral("-style"), QStringLiteral("offscreen")} << false;
+
+    // Qt's X11 plugin takes an X display from -display, DISPLAY unset or not.
+    const QStringList namesOne{QStringLiteral("-display"), QStringLiteral(":5")};
+    QTest::newRow("-display") << unset << unset << unset << namesOne << true;
+    QTest::newRow("--display") << unset << unset << unset
+                               << QStringList{QStringLiteral("--display"), QStringLiteral(":5")} << true;
+    QTest::newRow("-display, xcb after wayland") << unset << unset << QStringLiteral("wayland;xcb") << namesOne << true;
+    QTest::newRow("-display, wayland named") << unset << unset << QStringLiteral("wayland") << namesOne << false;
+    QTest::newRow("-display, -platform wayland over xcb")
+        << unset << unset << QStringLiteral("xcb")
+        << namesOne + QStringList{QStringLiteral("-platform"), QStringLiteral("wayland")} << false;
+    QTest::newRow("-display empty") << unset << unset << unset << QStringList{QStringLiteral("-display"), empty}
+                                    << false;
+    QTest::newRow("-display with no name") << unset << unset << unset << QStringList{QStringLiteral("-display")}
+                                           << false;
 }
 
 void TestGraphicalSession::programAndScriptAgree()
@@ -309,8 +325,13 @@ void TestGraphicalSession::displayThatCannotBeOpened_data()
     QTest::newRow("-display names one with no server")
         << open << unset << unset << unset << QStringList{QStringLiteral("-display"), noServer}
         << cannotOpen(noServer, "-display", noAnswer) << true;
+    QTest::newRow("-display names one with no server, DISPLAY unset")
+        << unset << unset << unset << unset << QStringList{QStringLiteral("-display"), noServer}
+        << cannotOpen(noServer, "-display", noAnswer) << false;
     QTest::newRow("--display names an open one")
         << noServer << unset << unset << unset << QStringList{QStringLiteral("--display"), open} << QString() << true;
+    QTest::newRow("-display names an open one, DISPLAY unset")
+        << unset << unset << unset << unset << QStringList{QStringLiteral("-display"), open} << QString() << true;
     QTest::newRow("no such screen") << open + QStringLiteral(".3") << unset << unset << unset << QStringList()
                                     << cannotOpen(open + QStringLiteral(".3"), "DISPLAY",
                                                   "its X server has no such screen") << true;
@@ -362,6 +383,29 @@ void TestGraphicalSession::displayThatCannotBeOpened()
     QVERIFY2(programSaid.startsWith(said), qPrintable(programSaid));
     QVERIFY2(programSaid.endsWith(QLatin1String("DISPLAY=:0 " VARNEL_PROGRAM "\n")), qPrintable(programSaid));
     QVERIFY2(!programSaid.contains(QLatin1String("Reinstalling")), qPrintable(programSaid));
+}
+
+// Qt's X11 plugin shows the windows on the display -display names, DISPLAY
+// unset: the program starts there (and ends once its Main Menu is painted).
+void TestGraphicalSession::programStartsOnTheDisplayNamed()
+{
+    if (!m_open->missing.isEmpty())
+        QSKIP(qPrintable(m_open->missing));
+    const SessionEnvironment environment({});
+    QProcessEnvironment started = environment.process();
+    started.insert(QStringLiteral("VARNEL_EXIT_AFTER_MENU_PAINT"), QStringLiteral("1"));
+    started.insert(QStringLiteral("VARNEL_SCREEN_TIME_MS"), QStringLiteral("0"));
+    QTemporaryDir folder; // where it keeps its history files
+    QVERIFY(folder.isValid());
+    QProcess program;
+    program.setProcessEnvironment(started);
+    program.setWorkingDirectory(folder.path());
+    program.start(QStringLiteral(VARNEL_PROGRAM), {QStringLiteral("-display"), m_open->name});
+    QVERIFY(program.waitForFinished(60000));
+    const QByteArray said = program.readAllStandardError();
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 0, said.constData());
+    QVERIFY2(program.readAllStandardOutput().startsWith("painted "), said.constData());
 }
 
 // Started by run.sh (which names itself), the program's advice is to run the
