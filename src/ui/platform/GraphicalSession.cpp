@@ -55,11 +55,17 @@ constexpr ConnectionError ConnectionErrors[] = {
     {XCB_CONN_CLOSED_INVALID_SCREEN, "its X server has no such screen"},
 };
 
+// Why an X display did not open: xcb_connection_has_error()'s code, in words.
+struct OpenFailure {
+    int code;
+    QString reason;
+};
+
 // Opens the X display `name` (null: DISPLAY's) as Qt's X11 plugin does, and
-// closes it again. Nothing when it opens; else the reason in words. An X
-// server that refuses the connection sends its reason, which the X library
-// writes to the standard error: it is caught here, to be told with the rest.
-std::optional<QString> openFails(const QByteArray &name)
+// closes it again. Nothing when it opens; else why it did not. An X server
+// that refuses the connection sends its reason, which the X library writes
+// to the standard error: it is caught here, to be told with the rest.
+std::optional<OpenFailure> openFails(const QByteArray &name)
 {
     int ends[2] = {-1, -1};
     int standardError = -1;
@@ -91,11 +97,11 @@ std::optional<QString> openFails(const QByteArray &name)
         return std::nullopt;
     const QString serverSaid = QString::fromLocal8Bit(said).simplified();
     if (code == XCB_CONN_ERROR && !serverSaid.isEmpty())
-        return QStringLiteral("its X server refused the connection: ") + serverSaid;
+        return OpenFailure{code, QStringLiteral("its X server refused the connection: ") + serverSaid};
     for (const ConnectionError &e : ConnectionErrors)
         if (e.code == code)
-            return QString::fromLatin1(e.reason);
-    return QStringLiteral("the connection failed (X library error %1)").arg(code);
+            return OpenFailure{code, QString::fromLatin1(e.reason)};
+    return OpenFailure{code, QStringLiteral("the connection failed (X library error %1)").arg(code)};
 }
 
 // Whether Qt has a Wayland platform plugin to try (Debian's qt6-wayland,
@@ -114,13 +120,45 @@ bool hasWaylandPlugin()
     return false;
 }
 
+// The line that starts the program on the X display `display`, named by a
+// -display argument (`byArgument`) or by DISPLAY.
+QString startLine(const QString &display, bool byArgument, const QString &command)
+{
+    return byArgument ? QStringLiteral("  %1 -display %2\n").arg(command, display)
+                      : QStringLiteral("  DISPLAY=%1 %2\n").arg(display, command);
+}
+
 QString howToNameADisplay(const QString &command)
 {
     return QStringLiteral("Start it from a terminal in your desktop, or, as the user signed in at that\n"
                           "desktop, name its display:\n"
-                          "\n"
-                          "  DISPLAY=:0 %1\n")
-        .arg(command);
+                          "\n")
+        + startLine(QStringLiteral(":0"), false, command);
+}
+
+// The X display Qt's X11 plugin opens: a -display argument's (Qt takes
+// "--display" too), else DISPLAY's. An empty -display Qt passes over, as the
+// X library takes an empty name for DISPLAY's.
+struct XDisplay {
+    QString name; // empty: none is named
+    bool byArgument = false;
+    bool emptyArgument = false; // a -display with an empty value was given
+};
+
+XDisplay xDisplay(const QStringList &arguments)
+{
+    const QString argument = argumentValue(arguments, QStringLiteral("-display"));
+    if (!argument.isEmpty())
+        return {argument, true, false};
+    return {qEnvironmentVariable("DISPLAY"), false, !argument.isNull()};
+}
+
+// Why no X display is named, in words: "DISPLAY is not set" and the like.
+QString whyNoXDisplay(const XDisplay &display)
+{
+    const QString variable = qEnvironmentVariableIsSet("DISPLAY") ? QStringLiteral("DISPLAY is empty")
+                                                                  : QStringLiteral("DISPLAY is not set");
+    return display.emptyArgument ? QStringLiteral("-display is empty, and ") + variable : variable;
 }
 
 } // namespace
@@ -129,10 +167,13 @@ bool hasGraphicalSession(const QStringList &arguments)
 {
     if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return true;
-    for (const QString &name : namedPlatforms(arguments))
+    const QStringList platforms = namedPlatforms(arguments);
+    for (const QString &name : platforms)
         if (name != QLatin1String("xcb") && !name.startsWith(QLatin1String("wayland")))
             return true;
-    return false;
+    // An X display named by -display, where Qt tries X: with no platform named, or xcb among them.
+    return !argumentValue(arguments, QStringLiteral("-display")).isEmpty()
+           && (platforms.isEmpty() || platforms.contains(QLatin1String("xcb")));
 }
 
 QString noGraphicalSessionText(const QString &command)
@@ -142,32 +183,78 @@ QString noGraphicalSessionText(const QString &command)
         + howToNameADisplay(command);
 }
 
+QString anotherDisplayText(const QString &failed, bool byArgument, bool noSuchScreen, const QString &command)
+{
+    // The display's number comes between the last colon and the screen's: "host:0.1".
+    const qsizetype colon = failed.lastIndexOf(QLatin1Char(':'));
+    const QString number = failed.mid(colon + 1).section(QLatin1Char('.'), 0, 0);
+    bool numbered = false;
+    const int n = number.toInt(&numbered);
+    QString other;
+    if (noSuchScreen && colon >= 0 && numbered)
+        other = failed.left(colon + 1) + number; // its first screen
+    else
+        other = numbered && n == 0 ? QStringLiteral(":1") : QStringLiteral(":0");
+    return QStringLiteral("Start it from a terminal in your desktop, or, as the user signed in at that\n"
+                          "desktop, name its display, which `echo $DISPLAY` in a terminal there shows.\n"
+                          "Were it %1, that would be:\n"
+                          "\n")
+               .arg(other)
+        + startLine(other, byArgument, command);
+}
+
 QString unopenedDisplayText(const QStringList &arguments, const QString &command)
 {
-    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && hasWaylandPlugin();
+    const QString waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
+    const bool wayland = !waylandDisplay.isEmpty() && hasWaylandPlugin();
     QStringList platforms = namedPlatforms(arguments);
     if (platforms.isEmpty()) // Qt's own choice: Wayland first where a Wayland display is set, then X
-        platforms = wayland ? QStringList{QStringLiteral("wayland"), QStringLiteral("xcb")}
-                            : QStringList{QStringLiteral("xcb")};
-    // The display the X11 plugin opens.
-    QString display = argumentValue(arguments, QStringLiteral("-display"));
-    const bool argument = !display.isNull();
-    if (!argument)
-        display = qEnvironmentVariable("DISPLAY");
+        platforms = waylandDisplay.isEmpty() ? QStringList{QStringLiteral("xcb")}
+                                             : QStringList{QStringLiteral("wayland"), QStringLiteral("xcb")};
+    const XDisplay display = xDisplay(arguments);
 
     // Qt tries the platforms in turn and takes the first that starts.
-    std::optional<QString> failure;
+    bool xTried = false;
+    bool noWaylandPlugin = false; // a Wayland platform, for a Wayland display, passed over for want of the plugin
+    std::optional<OpenFailure> failure;
     for (const QString &name : std::as_const(platforms)) {
         if (name == QLatin1String("xcb")) {
-            if (!failure && !(failure = openFails(display.toLocal8Bit())))
+            if (!xTried && !display.name.isEmpty() && !(failure = openFails(display.name.toLocal8Bit())))
                 return {};
+            xTried = true;
         } else if (!name.startsWith(QLatin1String("wayland")) || wayland) {
             return {}; // a platform that needs no X display (Wayland's, where it can start)
+        } else if (!waylandDisplay.isEmpty()) {
+            noWaylandPlugin = true;
         }
     }
-    if (!failure)
+    if (!xTried)
         return {};
-    return QStringLiteral("Varnel 96 cannot open the X display \"%1\" (named by %2) to show its windows:\n%3.\n")
-               .arg(display, argument ? QStringLiteral("-display") : QStringLiteral("DISPLAY"), *failure)
-        + howToNameADisplay(command);
+    if (failure)
+        return QStringLiteral("Varnel 96 cannot open the X display \"%1\" (named by %2) to show its windows:\n%3.\n")
+                   .arg(display.name, display.byArgument ? QStringLiteral("-display") : QStringLiteral("DISPLAY"),
+                        failure->reason)
+            + anotherDisplayText(display.name, display.byArgument, failure->code == XCB_CONN_CLOSED_INVALID_SCREEN,
+                                 command);
+
+    // No X display is named: only a Wayland display is set (else there would be no graphical session).
+    const QString nameOne = startLine(QStringLiteral(":0"), display.emptyArgument, command);
+    if (noWaylandPlugin)
+        return QStringLiteral("Varnel 96 has no display to show its windows on: Qt has no Wayland plugin\n"
+                              "for the Wayland display \"%1\" (named by WAYLAND_DISPLAY), and no X display\n"
+                              "is named (%2).\n"
+                              "Install the plugin (Debian's qt6-wayland package; as root: apt-get install\n"
+                              "qt6-wayland), or start it from a terminal in your desktop, or, as the user\n"
+                              "signed in at that desktop, name its X display:\n"
+                              "\n")
+                   .arg(waylandDisplay, whyNoXDisplay(display))
+            + nameOne;
+    return QStringLiteral("Varnel 96 has no display to show its windows on: Qt is told to use X (xcb),\n"
+                          "not the Wayland display \"%1\" (named by WAYLAND_DISPLAY), and no X display\n"
+                          "is named (%2).\n"
+                          "Start it from a terminal in your desktop, or, as the user signed in at that\n"
+                          "desktop, name its X display:\n"
+                          "\n")
+               .arg(waylandDisplay, whyNoXDisplay(display))
+        + nameOne;
 }

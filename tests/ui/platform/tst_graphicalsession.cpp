@@ -164,6 +164,9 @@ private slots:
     void programWithoutDisplaySaysWhatItNeeds();
     void displayThatCannotBeOpened_data();
     void displayThatCannotBeOpened();
+    void adviceAfterADisplayFailed_data();
+    void adviceAfterADisplayFailed();
+    void programStartsOnTheDisplayNamed();
     void adviceNamesTheScriptThatStartedIt();
 
 private:
@@ -219,6 +222,21 @@ void TestGraphicalSession::programAndScriptAgree_data()
                                             << false;
     QTest::newRow("offscreen as a plain argument")
         << unset << unset << unset << QStringList{QStringLiteral("-style"), QStringLiteral("offscreen")} << false;
+
+    // Qt's X11 plugin takes an X display from -display, DISPLAY unset or not.
+    const QStringList namesOne{QStringLiteral("-display"), QStringLiteral(":5")};
+    QTest::newRow("-display") << unset << unset << unset << namesOne << true;
+    QTest::newRow("--display") << unset << unset << unset
+                               << QStringList{QStringLiteral("--display"), QStringLiteral(":5")} << true;
+    QTest::newRow("-display, xcb after wayland") << unset << unset << QStringLiteral("wayland;xcb") << namesOne << true;
+    QTest::newRow("-display, wayland named") << unset << unset << QStringLiteral("wayland") << namesOne << false;
+    QTest::newRow("-display, -platform wayland over xcb")
+        << unset << unset << QStringLiteral("xcb")
+        << namesOne + QStringList{QStringLiteral("-platform"), QStringLiteral("wayland")} << false;
+    QTest::newRow("-display empty") << unset << unset << unset << QStringList{QStringLiteral("-display"), empty}
+                                    << false;
+    QTest::newRow("-display with no name") << unset << unset << unset << QStringList{QStringLiteral("-display")}
+                                           << false;
 }
 
 void TestGraphicalSession::programAndScriptAgree()
@@ -260,8 +278,9 @@ void TestGraphicalSession::programWithoutDisplaySaysWhatItNeeds()
 
 // A display that is named but cannot be opened: the program says which it
 // tried, the reason, and how to name another, and ends with status 1, not with
-// Qt's status 134 and advice to reinstall it. Where Qt would not use that
-// display, or has another platform to turn to, the program leaves it to Qt.
+// Qt's status 134 and advice to reinstall it; so too where Qt would turn to X
+// with no X display named. Where Qt would not use that display, or has another
+// platform to turn to, the program leaves it to Qt.
 void TestGraphicalSession::displayThatCannotBeOpened_data()
 {
     QTest::addColumn<QString>("display");
@@ -269,7 +288,8 @@ void TestGraphicalSession::displayThatCannotBeOpened_data()
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("pluginPath");
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("said"); // the first line and the reason; empty: Qt goes on
+    QTest::addColumn<QString>("said");   // how the text begins; empty: Qt goes on
+    QTest::addColumn<QString>("advice"); // the line it ends with, the command as %1
     QTest::addColumn<bool>("ownServer"); // the row needs the test's X servers
 
     const QString unset;
@@ -281,44 +301,90 @@ void TestGraphicalSession::displayThatCannotBeOpened_data()
         return QStringLiteral("Varnel 96 cannot open the X display \"%1\" (named by %2) to show its windows:\n%3.\n")
             .arg(display, QLatin1String(namedBy), QLatin1String(reason));
     };
+    const auto noPlugin = [](const char *why, const char *installOr) {
+        return QStringLiteral("Varnel 96 has no display to show its windows on: Qt has no Wayland plugin\n"
+                              "for the Wayland display \"wayland-0\" (named by WAYLAND_DISPLAY), and no X display\n"
+                              "is named (%1).\n"
+                              "%2")
+            .arg(QLatin1String(why), QLatin1String(installOr));
+    };
+    const char *install = "Install the plugin (Debian's qt6-wayland package; as root: apt-get install\n"
+                          "qt6-wayland), or start it from a terminal in your desktop, or, as the user\n"
+                          "signed in at that desktop, name its X display:\n\n";
     const char *noAnswer = "no X server answers there, or it cannot be reached";
+    const QString byVariable = QStringLiteral("DISPLAY=:0 %1");
+    const QString byArgument = QStringLiteral("%1 -display :0");
+    const QString emptyDisplay = QStringLiteral("");
 
     QTest::newRow("no server") << noServer << unset << unset << unset << QStringList()
-                               << cannotOpen(noServer, "DISPLAY", noAnswer) << false;
+                               << cannotOpen(noServer, "DISPLAY", noAnswer) << byVariable << false;
     QTest::newRow("no server, xcb named") << noServer << unset << QStringLiteral("xcb") << unset << QStringList()
-                                          << cannotOpen(noServer, "DISPLAY", noAnswer) << false;
+                                          << cannotOpen(noServer, "DISPLAY", noAnswer) << byVariable << false;
     QTest::newRow("no server, -platform xcb over offscreen")
         << noServer << unset << QStringLiteral("offscreen") << unset
-        << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")} << cannotOpen(noServer, "DISPLAY", noAnswer) << false;
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")} << cannotOpen(noServer, "DISPLAY", noAnswer)
+        << byVariable << false;
     QTest::newRow("not a display's name")
         << QStringLiteral("nonsense") << unset << unset << unset << QStringList()
         << cannotOpen(QStringLiteral("nonsense"), "DISPLAY",
-                      "that is not the name of a display (one is named like :0, or host:0)") << false;
+                      "that is not the name of a display (one is named like :0, or host:0)")
+        << byVariable << false;
     QTest::newRow("a Wayland display, but no Wayland plugin")
         << noServer << QStringLiteral("wayland-0") << unset << unset << QStringList()
-        << cannotOpen(noServer, "DISPLAY", noAnswer) << false;
+        << cannotOpen(noServer, "DISPLAY", noAnswer) << byVariable << false;
+    QTest::newRow("a Wayland display, but no Wayland plugin, and no X display")
+        << unset << QStringLiteral("wayland-0") << unset << unset << QStringList()
+        << noPlugin("DISPLAY is not set", install) << byVariable << false;
+    QTest::newRow("-display empty, a Wayland display, no Wayland plugin")
+        << emptyDisplay << QStringLiteral("wayland-0") << unset << unset
+        << QStringList{QStringLiteral("-display"), emptyDisplay}
+        << noPlugin("-display is empty, and DISPLAY is empty", install) << byArgument << false;
+    QTest::newRow("xcb named, only a Wayland display")
+        << unset << QStringLiteral("wayland-0") << QStringLiteral("xcb") << plugins << QStringList()
+        << QStringLiteral("Varnel 96 has no display to show its windows on: Qt is told to use X (xcb),\n"
+                          "not the Wayland display \"wayland-0\" (named by WAYLAND_DISPLAY), and no X display\n"
+                          "is named (DISPLAY is not set).\n"
+                          "Start it from a terminal in your desktop, or, as the user signed in at that\n"
+                          "desktop, name its X display:\n\n")
+        << byVariable << false;
     QTest::newRow("xcb, offscreen after it") << noServer << unset << QStringLiteral("xcb;offscreen") << unset
-                                             << QStringList() << QString() << false;
+                                             << QStringList() << QString() << QString() << false;
     QTest::newRow("offscreen") << noServer << unset << QStringLiteral("offscreen") << unset << QStringList()
-                               << QString() << false;
+                               << QString() << QString() << false;
     QTest::newRow("a Wayland display Qt can use")
-        << noServer << QStringLiteral("wayland-0") << unset << plugins << QStringList() << QString() << false;
+        << noServer << QStringLiteral("wayland-0") << unset << plugins << QStringList() << QString() << QString()
+        << false;
     QTest::newRow("wayland named") << noServer << QStringLiteral("wayland-0") << QStringLiteral("wayland") << unset
-                                   << QStringList() << QString() << false;
-    QTest::newRow("open") << open << unset << unset << unset << QStringList() << QString() << true;
+                                   << QStringList() << QString() << QString() << false;
+    QTest::newRow("open") << open << unset << unset << unset << QStringList() << QString() << QString() << true;
     QTest::newRow("-display names one with no server")
         << open << unset << unset << unset << QStringList{QStringLiteral("-display"), noServer}
-        << cannotOpen(noServer, "-display", noAnswer) << true;
+        << cannotOpen(noServer, "-display", noAnswer) << byArgument << true;
+    QTest::newRow("-display names one with no server, DISPLAY unset")
+        << unset << unset << unset << unset << QStringList{QStringLiteral("-display"), noServer}
+        << cannotOpen(noServer, "-display", noAnswer) << byArgument << false;
     QTest::newRow("--display names an open one")
-        << noServer << unset << unset << unset << QStringList{QStringLiteral("--display"), open} << QString() << true;
+        << noServer << unset << unset << unset << QStringList{QStringLiteral("--display"), open} << QString()
+        << QString() << true;
+    QTest::newRow("-display names an open one, DISPLAY unset")
+        << unset << unset << unset << unset << QStringList{QStringLiteral("-display"), open} << QString()
+        << QString() << true;
+    QTest::newRow("-display empty, DISPLAY with no server")
+        << noServer << unset << unset << unset << QStringList{QStringLiteral("-display"), emptyDisplay}
+        << cannotOpen(noServer, "DISPLAY", noAnswer) << byVariable << false;
+    QTest::newRow("-display empty, DISPLAY open")
+        << open << unset << unset << unset << QStringList{QStringLiteral("-display"), emptyDisplay} << QString()
+        << QString() << true;
     QTest::newRow("no such screen") << open + QStringLiteral(".3") << unset << unset << unset << QStringList()
                                     << cannotOpen(open + QStringLiteral(".3"), "DISPLAY",
-                                                  "its X server has no such screen") << true;
+                                                  "its X server has no such screen")
+                                    << QStringLiteral("DISPLAY=%1 %2").arg(open, QStringLiteral("%1")) << true;
     QTest::newRow("refuses the user")
         << refusing << unset << unset << unset << QStringList()
         << cannotOpen(refusing, "DISPLAY",
                       "its X server refused the connection: Authorization required, but no authorization "
-                      "protocol specified") << true;
+                      "protocol specified")
+        << byVariable << true;
 }
 
 void TestGraphicalSession::displayThatCannotBeOpened()
@@ -329,6 +395,7 @@ void TestGraphicalSession::displayThatCannotBeOpened()
     QFETCH(QString, pluginPath);
     QFETCH(QStringList, arguments);
     QFETCH(QString, said);
+    QFETCH(QString, advice);
     QFETCH(bool, ownServer);
     if (ownServer)
         for (const XServer *server : {m_open.get(), m_refusing.get()})
@@ -342,14 +409,15 @@ void TestGraphicalSession::displayThatCannotBeOpened()
 
     const SessionEnvironment environment({display, wayland, platform, pluginPath});
     QVERIFY(hasGraphicalSession(arguments));
-    const QString command = QStringLiteral("varnel96");
-    const QString text = unopenedDisplayText(arguments, command);
+    const QString text = unopenedDisplayText(arguments, QStringLiteral("varnel96"));
     if (said.isEmpty()) {
         QCOMPARE(text, QString());
         return;
     }
-    QCOMPARE(text, said + QStringLiteral("Start it from a terminal in your desktop, or, as the user signed in at that\n"
-                                         "desktop, name its display:\n\n  DISPLAY=:0 varnel96\n"));
+    QVERIFY2(text.startsWith(said), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("\n  ") + advice.arg(QStringLiteral("varnel96")) + QLatin1Char('\n')),
+             qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1String("\"\"")), qPrintable(text)); // never names an empty display
 
     // The program says the same, and ends before Qt would.
     QProcess program;
@@ -360,8 +428,69 @@ void TestGraphicalSession::displayThatCannotBeOpened()
     QCOMPARE(program.exitCode(), 1);
     const QString programSaid = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(programSaid.startsWith(said), qPrintable(programSaid));
-    QVERIFY2(programSaid.endsWith(QLatin1String("DISPLAY=:0 " VARNEL_PROGRAM "\n")), qPrintable(programSaid));
+    QVERIFY2(programSaid.endsWith(QStringLiteral("\n  ") + advice.arg(QStringLiteral(VARNEL_PROGRAM))
+                                  + QLatin1Char('\n')),
+             qPrintable(programSaid));
     QVERIFY2(!programSaid.contains(QLatin1String("Reinstalling")), qPrintable(programSaid));
+}
+
+// The advice after a display did not open gives another as its example, by
+// number (the screen after the dot aside), and how to find the right one.
+void TestGraphicalSession::adviceAfterADisplayFailed_data()
+{
+    QTest::addColumn<QString>("failed");
+    QTest::addColumn<bool>("byArgument");
+    QTest::addColumn<bool>("noSuchScreen");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow(":0") << QStringLiteral(":0") << false << false << QStringLiteral("DISPLAY=:1 varnel96");
+    QTest::newRow(":0 by -display") << QStringLiteral(":0") << true << false << QStringLiteral("varnel96 -display :1");
+    QTest::newRow("a screen of :0") << QStringLiteral(":0.1") << false << false
+                                    << QStringLiteral("DISPLAY=:1 varnel96");
+    QTest::newRow("host:0") << QStringLiteral("localhost:0") << false << false << QStringLiteral("DISPLAY=:1 varnel96");
+    QTest::newRow(":1") << QStringLiteral(":1") << true << false << QStringLiteral("varnel96 -display :0");
+    QTest::newRow(":10") << QStringLiteral(":10") << false << false << QStringLiteral("DISPLAY=:0 varnel96");
+    QTest::newRow("not a display's name")
+        << QStringLiteral("nonsense") << false << false << QStringLiteral("DISPLAY=:0 varnel96");
+    QTest::newRow("no such screen on :0") << QStringLiteral(":0.3") << false << true
+                                          << QStringLiteral("DISPLAY=:0 varnel96");
+    QTest::newRow("no such screen on a host's") << QStringLiteral("host.example:7.2") << true << true
+                                                << QStringLiteral("varnel96 -display host.example:7");
+}
+
+void TestGraphicalSession::adviceAfterADisplayFailed()
+{
+    QFETCH(QString, failed);
+    QFETCH(bool, byArgument);
+    QFETCH(bool, noSuchScreen);
+    QFETCH(QString, line);
+
+    const QString text = anotherDisplayText(failed, byArgument, noSuchScreen, QStringLiteral("varnel96"));
+    QVERIFY2(text.endsWith(QStringLiteral("\n\n  ") + line + QLatin1Char('\n')), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("echo $DISPLAY")), qPrintable(text));
+}
+
+// Qt's X11 plugin shows the windows on the display -display names, DISPLAY
+// unset: the program starts there (and ends once its Main Menu is painted).
+void TestGraphicalSession::programStartsOnTheDisplayNamed()
+{
+    if (!m_open->missing.isEmpty())
+        QSKIP(qPrintable(m_open->missing));
+    const SessionEnvironment environment({});
+    QProcessEnvironment started = environment.process();
+    started.insert(QStringLiteral("VARNEL_EXIT_AFTER_MENU_PAINT"), QStringLiteral("1"));
+    started.insert(QStringLiteral("VARNEL_SCREEN_TIME_MS"), QStringLiteral("0"));
+    QTemporaryDir folder; // where it keeps its history files
+    QVERIFY(folder.isValid());
+    QProcess program;
+    program.setProcessEnvironment(started);
+    program.setWorkingDirectory(folder.path());
+    program.start(QStringLiteral(VARNEL_PROGRAM), {QStringLiteral("-display"), m_open->name});
+    QVERIFY(program.waitForFinished(60000));
+    const QByteArray said = program.readAllStandardError();
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 0, said.constData());
+    QVERIFY2(program.readAllStandardOutput().startsWith("painted "), said.constData());
 }
 
 // Started by run.sh (which names itself), the program's advice is to run the
