@@ -256,6 +256,26 @@ private:
         QCOMPARE(services_->endedWith, QList<int>{});
     }
 
+    // The window manager's close of the main window, as its close box sends it;
+    // whether it was taken.
+    bool windowManagerCloses()
+    {
+        QCloseEvent closeBox;
+        QSpontaneKeyEvent::setSpontaneous(&closeBox);
+        QCoreApplication::sendEvent(main->windowHandle(), &closeBox);
+        return closeBox.isAccepted();
+    }
+
+    // The trackers on view, however they were opened.
+    static QList<TrackerWindow *> trackersOnView()
+    {
+        QList<TrackerWindow *> trackers;
+        for (QWidget *w : QApplication::allWidgets())
+            if (auto *tracker = qobject_cast<TrackerWindow *>(w); tracker && tracker->isVisible())
+                trackers << tracker;
+        return trackers;
+    }
+
 private slots:
     void initTestCase() override
     {
@@ -418,10 +438,9 @@ private slots:
 
     // While Save waits for the lock another copy holds, the program goes on: a timer
     // runs, the status bar says what is waited for (whatever the pointer crosses),
-    // the pointer is busy. Save
-    // clicked again (as a screen reader's action would) and the main window's close
-    // box start nothing; an end signal is taken once the wait is over. Once the
-    // other copy lets go, the one save goes through.
+    // the pointer is busy. Save clicked again (as a screen reader's action would)
+    // and the main window's close box start nothing; an end signal is taken once the
+    // wait is over. Once the other copy lets go, the one save goes through.
     void waitForTheLockKeepsTheProgramGoing_data()
     {
         QTest::addColumn<bool>("endSignal");
@@ -456,9 +475,7 @@ private slots:
             moveOver(t->addRemoveButton()); // its hint does not cover what is waited for
             status = statusText();
             t->saveButton()->click();
-            QCloseEvent closeBox; // the window manager's, as its close box sends it
-            QSpontaneKeyEvent::setSpontaneous(&closeBox);
-            QCoreApplication::sendEvent(main->windowHandle(), &closeBox);
+            windowManagerCloses();
             if (endSignal)
                 ::kill(::getpid(), SIGTERM);
             QTest::qWait(300); // still waiting: the second save would wait too
@@ -555,9 +572,7 @@ private slots:
             auto *file = main->findChild<QMenu *>(QStringLiteral("mnuFile"));
             if (pressAccessibly(file, menuItem(main, "mnuFileExit")))
                 taken << QStringLiteral("mnuFileExit");
-            QCloseEvent closeBox; // the window manager's, as its close box sends it
-            QSpontaneKeyEvent::setSpontaneous(&closeBox);
-            QCoreApplication::sendEvent(main->windowHandle(), &closeBox);
+            windowManagerCloses();
             QTest::qWait(300); // a press's click comes 100 ms after it
             tried = true;
             other.letGo();
@@ -580,10 +595,7 @@ private slots:
         QTest::qWait(200); // nothing comes afterwards either
         QCOMPARE(dialogs.came, QStringList());
         QCOMPARE(boxes.seen.size(), 0);
-        QList<TrackerWindow *> trackers;
-        for (QWidget *w : QApplication::allWidgets())
-            if (auto *tracker = qobject_cast<TrackerWindow *>(w); tracker && tracker->isVisible())
-                trackers << tracker;
+        const QList<TrackerWindow *> trackers = trackersOnView();
         QCOMPARE(trackers.size(), 1);
         t = TrackerWindow::find(WinnerFamily::Pick3);
         QCOMPARE(trackers[0], t);
@@ -600,9 +612,7 @@ private slots:
 
         // The window manager's close box works again: nothing is unsaved, and the
         // program ends.
-        QCloseEvent closeBox;
-        QSpontaneKeyEvent::setSpontaneous(&closeBox);
-        QCoreApplication::sendEvent(main->windowHandle(), &closeBox);
+        QVERIFY(windowManagerCloses());
         QTRY_COMPARE(services_->endedWith, QList<int>{0});
         QCOMPARE(boxes.seen.size(), 0);
     }
@@ -678,10 +688,7 @@ private slots:
         QCOMPARE(boxes.seen.size(), 0);
         QCOMPARE(boxes.stuck, QStringList());
         QCOMPARE(dialogs.came, QStringList());
-        QList<TrackerWindow *> trackers;
-        for (QWidget *w : QApplication::allWidgets())
-            if (auto *tracker = qobject_cast<TrackerWindow *>(w); tracker && tracker->isVisible())
-                trackers << tracker;
+        const QList<TrackerWindow *> trackers = trackersOnView();
         QCOMPARE(trackers.size(), 1);
         t = TrackerWindow::find(WinnerFamily::Pick3);
         QCOMPARE(trackers[0], t);
@@ -793,10 +800,7 @@ private slots:
                                             QStringLiteral("A failure."));
             returned = true;
             watchdog.stop();
-            QCloseEvent closeBox; // the window manager's, as its close box sends it
-            QSpontaneKeyEvent::setSpontaneous(&closeBox);
-            QCoreApplication::sendEvent(main->windowHandle(), &closeBox);
-            refused = !closeBox.isAccepted() && main->isVisible();
+            refused = !windowManagerCloses() && main->isVisible();
             other.letGo();
         });
         click(t->saveButton());
