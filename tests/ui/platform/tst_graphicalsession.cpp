@@ -96,8 +96,12 @@ public:
             missing = QStringLiteral("Xvfb is not installed");
             return;
         }
+        // -noreset: an X server resets once its last client leaves, and a client
+        // that connects meanwhile is turned away (here, 1 connection in 6 made
+        // right after another closed), which would read as a display that does not
+        // open.
         QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp")};
+                              QStringLiteral("tcp"), QStringLiteral("-noreset")};
         if (refusing) {
             // An authority file with one cookie for every display (family 0xffff).
             QFile cookies(m_folder.filePath(QStringLiteral("cookies")));

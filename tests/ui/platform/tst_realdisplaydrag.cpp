@@ -82,11 +82,12 @@ public:
             }
         endsWithTheTest(m_server);
         endsWithTheTest(m_wm);
-        // Xvfb picks a free display number itself and writes it out.
+        // Xvfb picks a free display number itself and writes it out; it does not
+        // reset when its last client leaves (one connecting meanwhile is turned away).
         m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
                                                QStringLiteral("-screen"), QStringLiteral("0"),
                                                QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                                               QStringLiteral("tcp")});
+                                               QStringLiteral("tcp"), QStringLiteral("-noreset")});
         QByteArray number;
         const QDeadlineTimer serverUp(20000);
         // On a busy machine the server may take a while: wait for its line until the
