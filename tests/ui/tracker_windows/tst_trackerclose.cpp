@@ -8,6 +8,7 @@
 
 #include "common/OtherCopy.h"
 
+#include "generator_windows/GeneratorWindow.h"
 #include "platform/EndSignals.h"
 #include "platform/HistoryWait.h"
 #include "platform/MessageService.h"
@@ -18,6 +19,7 @@
 #include "tracker_windows/WinnerEntryDialog.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -39,7 +41,7 @@ enum class Closing { ReturnToGame, Exit, MainWindowClose, Sigterm, Sighup, Sigin
 // What goes wrong with the save that the close asks for.
 enum class Fault { SaveFails, ReplaceDeclined };
 // The button a screen reader presses just before a wait.
-enum class Press { ReturnToGame, ClearAll, Restore, AddRemove, OtherStatTracker, SameStatTracker };
+enum class Press { ReturnToGame, ClearAll, Restore, AddRemove, OtherStatTracker, OtherCheckBox, SameStatTracker };
 
 const QString Question = QStringLiteral("There have been changes made. Do you want to save them?");
 const QString ChangedQuestion = QStringLiteral(
@@ -632,6 +634,7 @@ private slots:
         QTest::newRow("Restore Entries") << Press::Restore;
         QTest::newRow("Add/Remove") << Press::AddRemove;
         QTest::newRow("another generator's Stat-Tracker") << Press::OtherStatTracker;
+        QTest::newRow("another generator's check box") << Press::OtherCheckBox;
         QTest::newRow("the Stat-Tracker then clicked") << Press::SameStatTracker;
     }
     void pressUnderWayIsDropped()
@@ -640,7 +643,7 @@ private slots:
         const bool opening = press == Press::SameStatTracker;
         const Patience patience(std::chrono::milliseconds(5000));
         TrackerWindow *t = nullptr;
-        QPointer<QPushButton> pressed;
+        QPointer<QAbstractButton> pressed;
         if (opening) {
             writeHistory("Pick3.vrn", QByteArray("111\r\n"));
             QWidget *generator = registry().show(WindowNames::Pick3);
@@ -655,15 +658,18 @@ private slots:
             case Press::Restore: pressed = t->restoreButton(); break;
             case Press::AddRemove: pressed = t->addRemoveButton(); break;
             default: {
-                QWidget *generator = registry().show(WindowNames::Pick4);
+                auto *generator = qobject_cast<GeneratorWindow *>(registry().show(WindowNames::Pick4));
                 QVERIFY(generator);
-                pressed = generator->findChild<QPushButton *>(statButtonOf(WinnerFamily::Pick4));
+                if (press == Press::OtherCheckBox)
+                    pressed = generator->multipleCheck(); // checked, it would open a selections window
+                else
+                    pressed = generator->findChild<QPushButton *>(statButtonOf(WinnerFamily::Pick4));
                 QVERIFY(registry().show(WindowNames::Pick3Tracker) == t);
             }
             }
         }
         QVERIFY(pressed);
-        QPushButton *clicked = opening ? pressed.data() : t->saveButton();
+        QAbstractButton *clicked = opening ? pressed.data() : t->saveButton();
         BoxAnswerer boxes;
         ModalWatch dialogs;
         OtherCopyHoldingTheLock other(folder->path());
@@ -697,7 +703,8 @@ private slots:
         QVERIFY(t->display()->toPlainText().contains(QString::fromLatin1(opening ? "1-1-1" : "4-5-6")));
         QVERIFY(!t->session()->book().changed(services().clock->now().date())); // closing asks nothing
         if (pressed)
-            QVERIFY(!pressed->isDown());
+            QVERIFY(!pressed->isDown() && !pressed->isChecked());
+        QVERIFY(!registry().find(WindowNames::Pick4Multiple));
     }
 
     // A tracker is never closed while its own load or save is under way: asked to
