@@ -5,10 +5,13 @@
 #include "platform/Placement.h"
 #include "platform/Services.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
+#include <QVariant>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -22,6 +25,40 @@ static void initHelpResources()
     }();
     Q_UNUSED(done);
 }
+
+namespace {
+
+// Where a page names the folder the history files are kept in.
+const QString HistoryFolderField = QStringLiteral("{history-folder}");
+
+// The help's text browser. Every page it loads, by a link, Back or Forward
+// too, names the history folder as it is at that moment: its path now (after
+// a rename, the new one), shown as the program's messages show a path.
+class HelpBrowser : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        QVariant data = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource || data.userType() != QMetaType::QByteArray)
+            return data;
+        QString page = QString::fromUtf8(data.toByteArray());
+        if (page.contains(HistoryFolderField))
+            page.replace(HistoryFolderField, historyFolderShown().toHtmlEscaped());
+        return page;
+    }
+
+private:
+    static QString historyFolderShown()
+    {
+        const QByteArray path = services().historyFolder.currentPath();
+        return path.isEmpty() ? QDir::currentPath() : QFile::decodeName(path);
+    }
+};
+
+} // namespace
 
 QString HelpWindowViewer::contentsPage(const QString &helpFileName)
 {
@@ -47,7 +84,7 @@ bool HelpWindowViewer::showContents(const QString &helpFileName, QWidget *owner)
         w->setWindowTitle(QStringLiteral("Varnel 96 Help"));
         auto *layout = new QVBoxLayout(w);
         layout->setContentsMargins(0, 0, 0, 0);
-        auto *browser = new QTextBrowser(w);
+        auto *browser = new HelpBrowser(w);
         browser->setObjectName(QStringLiteral("HelpBrowser"));
         browser->setOpenExternalLinks(true);
         browser->setFont(dialogFont(10));

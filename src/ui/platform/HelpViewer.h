@@ -22,7 +22,9 @@ public:
 
 // The real viewer: a help window of our own (one instance) showing the HTML
 // pages compiled in as resources under ":/help/". The help file "varnel.hlp"
-// is that set of pages; its contents page is ":/help/contents.html".
+// is that set of pages; its contents page is ":/help/contents.html". A page's
+// "{history-folder}" is shown as the path of services().historyFolder as it is
+// when the page is shown.
 class HelpWindowViewer : public HelpViewer
 {
 public:

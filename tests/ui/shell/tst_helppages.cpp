@@ -1,16 +1,21 @@
 // The help pages: Help > Contents opens the contents page; every link of every
 // page leads to a page (and anchor) that exists; every page can be reached
 // from the contents; question 6 of the Q and A answers whether the program can
-// guarantee a winning combination.
+// guarantee a winning combination; the history files' folder named is the one
+// this run keeps them in.
 
 #include "platform/HelpViewer.h"
+#include "platform/Services.h"
 #include "common/TestPictures.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -110,6 +115,48 @@ private slots:
         }
         // The disclaimer's pointer to it resolves.
         QVERIFY(read(":/help/screens.html").contains("qanda.html#q6"));
+    }
+
+    // Where the history files are: the folder this run keeps them in, by the path
+    // it has now (a folder renamed since the start is shown by its new name), its
+    // name shown as typed, and where ./scripts/run.sh puts them.
+    void historyFilesAreInTheFolderInUse_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("renamed");
+        QTest::newRow("Q and A") << "qanda.html" << false;
+        QTest::newRow("tracker") << "tracker.html" << false;
+        QTest::newRow("tracker, folder renamed") << "tracker.html" << true;
+    }
+    void historyFilesAreInTheFolderInUse()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, renamed);
+        QTemporaryDir top;
+        QVERIFY(top.isValid());
+        QString inUse = top.filePath(QStringLiteral("draws & <past>"));
+        QVERIFY(QDir().mkdir(inUse));
+        services().historyFolder = inUse;
+        const auto restore = qScopeGuard([] { services().historyFolder.clear(); });
+        if (renamed) {
+            QVERIFY(services().historyFolder.descriptor() >= 0); // held from its first use
+            const QString moved = top.filePath(QStringLiteral("moved"));
+            QVERIFY(QDir().rename(inUse, moved));
+            inUse = moved;
+        }
+
+        // As a user opens it: the help, then the page.
+        QVERIFY(viewer.showContents(QStringLiteral("varnel.hlp"), nullptr));
+        browser->setSource(QUrl(QStringLiteral("qrc:/help/") + page));
+        const QString text = browser->toPlainText().simplified();
+        QVERIFY2(text.contains(QStringLiteral("in the folder the program was started from")), qPrintable(text));
+        QVERIFY2(text.contains(inUse), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("program's folder")), qPrintable(text));
+        QVERIFY2(!text.contains(u'{'), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("./scripts/run.sh starts the program in your data folder, "
+                                              "$XDG_DATA_HOME/varnel96, or ~/.local/share/varnel96 where "
+                                              "XDG_DATA_HOME is unset, empty or not a full path.")),
+                 qPrintable(text));
     }
 };
 
