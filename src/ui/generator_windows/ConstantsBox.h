@@ -21,8 +21,10 @@ class QLineEdit;
 // field as 7 and the second as 12). A field of blanks only is unset (drawn).
 
 // Makes `box` a constants box for `mask` ("0" per digit position, "-"
-// between the fields): the mask with its prompt, and the check that takes
-// '0' to '9' only.
+// between the fields): the mask with its prompt, the check that takes
+// '0' to '9' only, and a click that leaves the cursor where a digit can be
+// typed (on a separator: the next digit position; past the last digit
+// position: on it).
 void setDigitMask(QLineEdit *box, const QString &mask);
 
 // Shrinks the box's font, a quarter point at a time, until the whole mask

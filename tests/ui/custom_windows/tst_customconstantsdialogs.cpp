@@ -5,6 +5,8 @@
 
 #include "CustomFixture.h"
 
+#include <algorithm>
+
 class TestCustomConstantsDialogs : public CustomFixture
 {
     Q_OBJECT
@@ -50,6 +52,8 @@ private slots:
     void layoutAndFocus_data();
     void layoutAndFocus();
     void oneDigitBoxesFillTheirPositions();
+    void clickThenTypeFillsTheBox_data();
+    void clickThenTypeFillsTheBox();
     void oneDigitNotice_data();
     void oneDigitNotice();
     void twoDigitKeepsGapsAndStoresTypedDigits();
@@ -155,6 +159,33 @@ void TestCustomConstantsDialogs::oneDigitBoxesFillTheirPositions()
     for (int i = 0; i < 6; ++i)
         QCOMPARE(c->pnlCustDisplay()[i]->text(), shown[i]);
     QCOMPARE(draws.remaining(), 0);
+}
+
+// A click past the middle of a one-digit box, then a digit: the digit is in
+// the box, in an empty one and over a digit already there.
+void TestCustomConstantsDialogs::clickThenTypeFillsTheBox_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<double>("across"); // where the click falls: a share of the box's width
+    QTest::newRow("empty, two thirds") << "" << 2.0 / 3;
+    QTest::newRow("held, right edge") << "3" << 1.0;
+}
+
+void TestCustomConstantsDialogs::clickThenTypeFillsTheBox()
+{
+    QFETCH(QString, held);
+    QFETCH(double, across);
+    custom(9, true);
+    ProgramState &s = ProgramState::instance();
+    s.Custom1Constants[4] = held;
+    CustomConstantsDialog *d = dialog(CustomConstantsClass::OneDigit);
+    QLineEdit *b = d->boxes()[4];
+    const QPoint at(std::min(int(b->width() * across), b->width() - 1), b->height() / 2);
+    QTest::mouseClick(b, Qt::LeftButton, {}, at);
+    QTest::keyClick(b, '6');
+    QCOMPARE(b->displayText(), QStringLiteral("6"));
+    CustomFixture::click(d->okButton());
+    QCOMPARE(s.Custom1Constants[4], QStringLiteral("6"));
 }
 
 void TestCustomConstantsDialogs::oneDigitNotice_data()

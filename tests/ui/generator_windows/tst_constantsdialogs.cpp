@@ -6,9 +6,11 @@
 
 #include "generator_windows/ConstantsBox.h"
 #include "platform/Placement.h"
+#include "state/Games.h"
 
 #include <QScreen>
 
+#include <algorithm>
 #include <functional>
 
 class TestConstantsDialogs : public GeneratorFixture
@@ -207,6 +209,71 @@ private slots:
         QCOMPARE(sel->box()->toPlainText(),
                  QStringLiteral("Varnel 96\n12/14/26     4:29:35 PM\nConstants: On\n2 selections\n\nPick 3\n\n"
                                 "All of the below are based\non random computer picks\n\n1 - 2 - 5\n3 - 4 - 5\n"));
+    }
+
+    // A click anywhere in a box, then a digit: the digit is in the box. A
+    // click past the middle of a one-digit box's position used to leave the
+    // cursor after it, and the digit was dropped. Past the end of a longer box
+    // the cursor goes to its last digit position; on a separator, to the next
+    // one, as typing there does (also when the cursor was further right).
+    void clickThenTypeFillsTheBox_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("held"); // the box's stored text before
+        QTest::addColumn<double>("across"); // the click: a share of the box's width
+        QTest::addColumn<int>("thenOn"); // then a click on the left half of this character (-1: none)
+        QTest::addColumn<char>("digit");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("stored");
+        const double rightEdge = 1.0;
+        QTest::newRow("Pick 3 empty, two thirds") << int(Game::Pick3) << 0 << "" << 2.0 / 3 << -1 << '7' << "7" << "7";
+        QTest::newRow("Pick 3 held, right edge")
+            << int(Game::Pick3) << 2 << "4" << rightEdge << -1 << '7' << "7" << "7";
+        QTest::newRow("Pick 4 empty, right edge")
+            << int(Game::Pick4) << 3 << "" << rightEdge << -1 << '9' << "9" << "9";
+        QTest::newRow("Pick 4 held, two thirds") << int(Game::Pick4) << 1 << "2" << 2.0 / 3 << -1 << '5' << "5" << "5";
+        QTest::newRow("PowerBall held, right edge")
+            << int(Game::Power) << 1 << "07" << rightEdge << -1 << '9' << "09" << "09";
+        QTest::newRow("Pick 5 full, past the end")
+            << int(Game::Pick5) << 0 << "0102030405" << rightEdge << -1 << '9' << "01-02-03-04-09" << "0102030409";
+        QTest::newRow("Pick 5 full, on a separator")
+            << int(Game::Pick5) << 0 << "0102030405" << rightEdge << 8 << '7' << "01-02-03-74-05" << "0102037405";
+    }
+
+    void clickThenTypeFillsTheBox()
+    {
+        QFETCH(int, game);
+        QFETCH(int, box);
+        QFETCH(QString, held);
+        QFETCH(double, across);
+        QFETCH(int, thenOn);
+        QFETCH(char, digit);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        ProgramState &state = ProgramState::instance();
+        state.Pick5Game = 17;
+        *gameFields(state, Game(game)).constants[box] = held;
+        GeneratorWindow *w = openGame(Game(game));
+        QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
+            QLineEdit *b = d->boxes()[box];
+            const int y = b->height() / 2;
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(std::min(int(b->width() * across), b->width() - 1), y));
+            QCOMPARE(d->focusWidget(), b);
+            if (thenOn >= 0) {
+                // The middle of the character is where the place nearest a
+                // click turns from before it to after it.
+                int x = 0;
+                while (x < b->width() && b->cursorPositionAt(QPoint(x, y)) <= thenOn)
+                    ++x;
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(x - 1, y));
+            }
+            QTest::keyClick(b, digit);
+            QCOMPARE(b->displayText(), shown);
+            QTest::mouseClick(okButton(d), Qt::LeftButton);
+        }));
+        QVERIFY(messages().shown.isEmpty());
+        QCOMPARE(*gameFields(state, Game(game)).constants[box], stored);
     }
 
     void powerBallOnlyThePowerBall()
