@@ -1,6 +1,7 @@
 #include "platform/MessageService.h"
 
 #include "platform/FramelessWindows.h"
+#include "platform/NestedLoops.h"
 #include "platform/Services.h"
 #include "platform/TitleBars.h"
 
@@ -149,6 +150,7 @@ MessageAnswer QtMessageService::show(MessageIcon icon, const QString &title, con
                                                               : QMessageBox::Yes);
     box.plainButtons();
     box.roomForTitle(buttons);
+    const NestedLoop nested;
     if (!question) {
         box.exec();
         return MessageAnswer::Ok;

@@ -1,5 +1,6 @@
 #include "platform/WindowRegistry.h"
 
+#include "platform/NestedLoops.h"
 #include "platform/StatusHints.h"
 #include "platform/TitleBars.h"
 
@@ -246,6 +247,7 @@ void WindowRegistry::showModal(const QString &name)
     if (!w)
         return;
     QPointer<QWidget> guard = w;
+    const NestedLoop nested;
     if (auto *dialog = qobject_cast<QDialog *>(w)) {
         dialog->setModal(true);
         dialog->exec();
@@ -294,8 +296,7 @@ bool WindowRegistry::unload(QWidget *window)
     }
     if (entry.options.unloadClearsStatus)
         clearStatus();
-    if (frame)
-        frame->deleteLater();
+    destroyLater(frame);
     return true;
 }
 
@@ -308,8 +309,18 @@ void WindowRegistry::forget(QWidget *window, bool destroy)
     m_unloading.append(entry.window);
     if (entry.options.unloadClearsStatus)
         clearStatus();
-    if (destroy && entry.frame)
-        entry.frame->deleteLater();
+    if (destroy)
+        destroyLater(entry.frame);
+}
+
+void WindowRegistry::destroyLater(QWidget *frame)
+{
+    // Once every handler below the loops under way has returned: none of them
+    // ever finds its window deleted when its loop returns.
+    afterNestedLoops([frame = QPointer<QWidget>(frame)] {
+        if (frame)
+            frame->deleteLater();
+    });
 }
 
 bool WindowRegistry::isUnloading(const QWidget *window) const

@@ -46,7 +46,10 @@ class QWidget;
 //                  line (unless the window's options say otherwise), forgets
 //                  it at once and deletes it later: a handler that unloads its
 //                  own window goes on running safely, and asking for the name
-//                  again loads a fresh window. Unloading a window that is
+//                  again loads a fresh window. Later means once the event loop
+//                  is back where no modal window's loop or wait runs: a window
+//                  closed while a handler of its own waits in such a loop is
+//                  still there when the loop returns (NestedLoops.h). Unloading a window that is
 //                  already unloading, or is not open, does nothing. Returns
 //                  false only when the window kept itself open (below).
 // A window that hides itself some other way (QDialog::accept()) is forgotten
@@ -148,6 +151,8 @@ private:
     QWidget *loadWindow(const QString &name, Load load, const WindowFactory &make);
     QWidget *bringToFront(QWidget *window);
     void forget(QWidget *window, bool destroy);
+    // Deletes an unloaded window's frame once no nested loop runs (NestedLoops.h).
+    static void destroyLater(QWidget *frame);
     int indexOf(const QWidget *window) const;
 
     QHash<QString, std::pair<WindowOptions, WindowFactory>> m_factories;
