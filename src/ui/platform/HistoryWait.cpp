@@ -1,11 +1,11 @@
 #include "platform/HistoryWait.h"
 
+#include "platform/InputRefusal.h"
+#include "platform/NestedLoops.h"
 #include "platform/ProgramEvents.h"
 #include "platform/StatusHints.h"
 #include "tracker/HistoryLock.h"
 
-#include <QAbstractButton>
-#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -14,10 +14,8 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
-#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
-#include <QTimerEvent>
 
 #include <algorithm>
 
@@ -77,38 +75,6 @@ public:
         return false;
     }
 };
-
-// Drops a click Qt animates on `button` (see above) that is still to come: the
-// button's own timer event is handed to it now, with its signals blocked and its
-// check state kept, so that Qt stops the timer itself and the click changes and
-// says nothing. (QObject::killTimer cannot stop it: the timer is the button's
-// QBasicTimer, which Qt 6.4's killTimer refuses with a warning.)
-void dropClick(QAbstractButton *button, int timerId)
-{
-    const bool checkable = button->isCheckable();
-    const bool checked = button->isChecked();
-    const QSignalBlocker quiet(button);
-    button->setCheckable(false); // the click toggles nothing, nor unchecks a sibling
-    QTimerEvent tick(timerId);
-    QCoreApplication::sendEvent(button, &tick);
-    button->setCheckable(checkable);
-    button->setChecked(checked);
-}
-
-// Every click under way, in every window, shown or not: a button whose timer
-// runs. (Not only a button shown down: a mouse click on it since the press
-// raised it again without stopping the timer.) A button held down by the mouse
-// or the Space key has no timer: once greyed, its release is dropped.
-void dropClicksUnderWay()
-{
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    if (!dispatcher)
-        return;
-    for (QWidget *widget : QApplication::allWidgets())
-        if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            for (const QAbstractEventDispatcher::TimerInfo &timer : dispatcher->registeredTimers(button))
-                dropClick(button, timer.timerId);
-}
 
 struct Wait {
     int scopes = 0; // nested scopes: the outermost sets and clears the hooks
@@ -205,6 +171,7 @@ void waitPause(std::chrono::milliseconds time)
     // the disabled windows drop.
     QEventLoop loop;
     QTimer::singleShot(time, &loop, &QEventLoop::quit);
+    const NestedLoop nested;
     loop.exec();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/EndSignals.h"
 #include "platform/HelpViewer.h"
 #include "platform/HistoryWait.h"
+#include "platform/InputRefusal.h"
 #include "platform/MessageService.h"
 #include "platform/Placement.h"
 #include "platform/ProgramEvents.h"
@@ -98,6 +99,7 @@ MDIQuillaby::MDIQuillaby(QWidget *parent) : QMainWindow(parent), m_caption(MenuC
     setCentralWidget(m_mdi);
     Kit::keysBetweenWindows(m_mdi);
     Kit::nameWindowsWithoutCaption();
+    refuseInputBehindModalWindows();
 
     createMenus();
     createStatusBar();

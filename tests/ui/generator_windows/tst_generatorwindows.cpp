@@ -2,6 +2,12 @@
 // through the real widgets inside the real main window.
 
 #include "GeneratorFixture.h"
+
+#include "generator_windows/ConstantsDialog.h"
+
+#include <QSignalBlocker>
+
+#include <QAccessible>
 #include "common/TestPictures.h"
 #include "common/TitleBarLook.h"
 #include "common/MainWindowMenus.h"
@@ -11,10 +17,12 @@
 #include "platform/WindowNames.h"
 #include "shell/frmLucky.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -520,6 +528,51 @@ private slots:
         QTest::mouseClick(menuButton, Qt::LeftButton);
         QTRY_COMPARE(registry().openWindows(), QStringList{target});
         QCOMPARE(statusText(), QString());
+    }
+
+    // Behind the Constants dialog nothing acts, by a screen reader's action
+    // either: Single Selection, Stat-Tracker and Main Menu pressed, and the
+    // Multiple Selections check box toggled, through their accessible
+    // interfaces, are refused (nothing down, nothing checked); no draw is made,
+    // no window opens, the generator stays.
+    void nothingActsBehindTheConstantsDialog()
+    {
+        const GeneratorGameSpec &s = generatorGameSpec(Game::Pick3);
+        GeneratorWindow *w = openGame(Game::Pick3);
+        QPointer<GeneratorWindow> generator = w;
+        const ScriptedDraw draws = script({1, 2, 3, 4, 5, 6});
+        QStringList acted;
+        const auto act = [&](QAbstractButton *control, const QString &action) {
+            // A taken action is kept from running anything, so that a failing test ends.
+            const QSignalBlocker quiet(control);
+            QAccessible::queryAccessibleInterface(control)->actionInterface()->doAction(action);
+            if (control->isDown() || control->isChecked())
+                acted << control->objectName();
+            QTest::qWait(150); // a press's click comes 100 ms after it
+        };
+        QVERIFY(whileModal(
+            s.constantsName, [&] { click(child<QPushButton>(w, s.constantsButtonName)); },
+            [&](QWidget *dialog) {
+                for (const char *name : {s.numbersName, s.statButtonName, s.menuButtonName})
+                    act(child<QPushButton>(w, name), QAccessibleActionInterface::pressAction());
+                act(w->multipleCheck(), QAccessibleActionInterface::toggleAction());
+                click(qobject_cast<ConstantsDialog *>(dialog)->cancelButton());
+            }));
+        QCOMPARE(acted, QStringList());
+        QCOMPARE(draws.used(), 0);
+        QVERIFY(generator);
+        QCOMPARE(registry().openWindows(), QStringList{s.windowName});
+        QVERIFY(!w->multipleCheck()->isChecked());
+        // Back on top, the same press acts.
+        QAccessible::queryAccessibleInterface(w->numbersButton())
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(draws.used() > 0);
+        services().drawOverride = {};
+        // Offscreen, no window is made active again once a modal window has gone,
+        // as a window manager does; the later tests need the main window's keys.
+        main->activateWindow();
+        QVERIFY(waitActive(main.get()));
     }
 
     void secondVisitStartsFromTheDesignState()

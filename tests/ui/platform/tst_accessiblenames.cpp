@@ -3,6 +3,7 @@
 
 #include "common/WindowTestBase.h"
 #include "generator_windows/SelectionsWindow.h"
+#include "platform/InputRefusal.h"
 #include "platform/WindowNames.h"
 
 #include <QAbstractScrollArea>
@@ -10,11 +11,15 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
+#include <cstring>
 #include <functional>
 
 class TestAccessibleNames : public WindowTestBase
@@ -98,7 +103,105 @@ private:
         return [] {};
     }
 
+    // What a screen reader reads of an accessible object, all at once.
+    struct Reading {
+        int role = 0;
+        QStringList texts;
+        quint64 state = 0;
+        QRect rect;
+        QStringList actions;
+        QStringList keys;
+        int children = 0;
+        QObject *parent = nullptr;
+        int index = -1;
+        bool operator==(const Reading &) const = default;
+    };
+
+    // Reads `face`, then forgets it, so that the next query makes a new one.
+    static Reading read(QAccessibleInterface *face)
+    {
+        Reading r;
+        r.role = face->role();
+        for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help,
+                                    QAccessible::Accelerator})
+            r.texts << face->text(t);
+        const QAccessible::State state = face->state();
+        static_assert(sizeof state == sizeof r.state);
+        std::memcpy(&r.state, &state, sizeof state);
+        r.rect = face->rect();
+        if (QAccessibleActionInterface *actions = face->actionInterface()) {
+            r.actions = actions->actionNames();
+            for (const QString &action : std::as_const(r.actions))
+                r.keys << actions->keyBindingsForAction(action);
+        }
+        r.children = face->childCount();
+        if (QAccessibleInterface *parent = face->parent()) {
+            r.parent = parent->object();
+            r.index = parent->indexOfChild(face);
+        }
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+        return r;
+    }
+
+    // The buttons of `window`, and the items of its menu bar and menus, with
+    // each one's accessible object as a screen reader reaches it.
+    static QList<std::function<QAccessibleInterface *()>> readables(QWidget *window)
+    {
+        QList<std::function<QAccessibleInterface *()>> found;
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+            found << [button] { return QAccessible::queryAccessibleInterface(button); };
+        QList<QWidget *> menus;
+        for (QMenuBar *bar : window->findChildren<QMenuBar *>())
+            menus << bar;
+        for (QMenu *menu : window->findChildren<QMenu *>())
+            menus << menu;
+        QList<QAction *> items; // each once, from the menu bar first, as a reader finds it
+        for (QWidget *menu : std::as_const(menus))
+            for (int i = 0; i < menu->actions().size(); ++i)
+                if (!items.contains(menu->actions().at(i))) {
+                    items << menu->actions().at(i);
+                    found << [menu, i] { return QAccessible::queryAccessibleInterface(menu)->child(i); };
+                }
+        return found;
+    }
+
 private slots:
+    // The program's own interfaces of buttons and menu items read as Qt's own
+    // (role, texts, states, place, actions and their keys, children, parent):
+    // the main window's menus, a generator (push buttons, a check box, its
+    // default button) and a menu of radio buttons, each read with the program's
+    // interface and then with Qt's.
+    void buttonsAndMenuItemsReadAsQtReadsThem()
+    {
+        registry().show(WindowNames::Pick3);
+        registry().show(WindowNames::OpeningChoices);
+        const auto controls = readables(main.get());
+        QVERIFY2(controls.size() > 20, qPrintable(QString::number(controls.size())));
+        QList<Reading> program;
+        for (const auto &face : controls)
+            program << read(face());
+        QAccessible::removeFactory(programAccessibleInterface);
+        QList<Reading> qts;
+        for (const auto &face : controls)
+            qts << read(face());
+        QAccessible::installFactory(programAccessibleInterface);
+        QCOMPARE(program.size(), qts.size());
+        int radios = 0;
+        int checkBoxes = 0;
+        for (int i = 0; i < program.size(); ++i) {
+            QCOMPARE(program[i].texts, qts[i].texts);
+            QCOMPARE(program[i].role, qts[i].role);
+            QCOMPARE(program[i].state, qts[i].state);
+            QCOMPARE(program[i].rect, qts[i].rect);
+            QCOMPARE(program[i].actions, qts[i].actions);
+            QCOMPARE(program[i].keys, qts[i].keys);
+            QVERIFY(program[i] == qts[i]);
+            radios += program[i].role == QAccessible::RadioButton;
+            checkBoxes += program[i].role == QAccessible::CheckBox;
+        }
+        QVERIFY(radios > 0 && checkBoxes > 0);
+    }
+
 
     void everyBoxAndBarIsNamed_data()
     {
