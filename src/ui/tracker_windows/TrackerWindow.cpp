@@ -137,13 +137,23 @@ void TrackerWindow::buildControls()
     connect(m_session, &TrackerSession::listChanged, this, &TrackerWindow::showListing);
     connect(m_session, &TrackerSession::statsOpenChanged, this, &TrackerWindow::showCompileCaption);
 
-    connect(m_compile, &QPushButton::clicked, this, &TrackerWindow::compileStats);
-    connect(m_find, &QPushButton::clicked, this, &TrackerWindow::showFindPanel);
-    connect(m_add, &QPushButton::clicked, this, &TrackerWindow::addRemoveClicked);
-    connect(m_clear, &QPushButton::clicked, this, &TrackerWindow::clearAllClicked);
-    connect(m_restore, &QPushButton::clicked, this, &TrackerWindow::restoreClicked);
-    connect(m_save, &QPushButton::clicked, this, &TrackerWindow::saveClicked);
+    onClick(m_compile, &TrackerWindow::compileStats);
+    onClick(m_find, &TrackerWindow::showFindPanel);
+    onClick(m_add, &TrackerWindow::addRemoveClicked);
+    onClick(m_clear, &TrackerWindow::clearAllClicked);
+    onClick(m_restore, &TrackerWindow::restoreClicked);
+    onClick(m_save, &TrackerWindow::saveClicked);
+    // The close itself: not a handler the close waits for.
     connect(m_return, &QPushButton::clicked, this, [this] { unloadWindow(this); });
+}
+
+void TrackerWindow::onClick(QPushButton *button, void (TrackerWindow::*handler)())
+{
+    connect(button, &QPushButton::clicked, this, [this, handler] {
+        ++m_handlers;
+        const auto done = qScopeGuard([this] { --m_handlers; });
+        (this->*handler)();
+    });
 }
 
 // ---- load, listing, file -------------------------------------------------------
@@ -419,11 +429,14 @@ void TrackerWindow::showFindPanel()
 
 void TrackerWindow::closeEvent(QCloseEvent *e)
 {
-    if (m_closing || m_fileWork > 0) {
+    if (m_closing || m_fileWork > 0 || m_handlers > 0) {
         // Asked again while its question is up: the close under way decides. Asked
         // while its history file is read or written (its load or save is on the
-        // stack, in a wait for another copy's lock): it stays, so that the window,
-        // its session and its book outlive the load or save, whoever asked.
+        // stack, in a wait for another copy's lock), or while a handler of its own
+        // runs (its Add/Remove dialog, a question or a box waits in its loop): it
+        // stays, so that the window, its session and its book outlive the handler,
+        // whoever asked. (Nothing behind a modal window takes a press: see
+        // InputRefusal.h; this holds whatever else asks.)
         e->ignore();
         return;
     }
@@ -448,6 +461,7 @@ void TrackerWindow::closeEvent(QCloseEvent *e)
         m_unloaded = true;
         book.forget();
         const TrackerFamily &s = spec();
+        unloadWindow(s.entryName);
         unloadWindow(s.statsName);
         unloadWindow(s.highName);
         // While the program ends no window brings up another.

@@ -30,7 +30,8 @@ struct TrackerFamily;
 // changed elsewhere is declined, the window refuses the unload and stays open
 // with its draws (a shut-down under way stops there; see WindowRegistry).
 // While its history file is read or written (a load or save waiting for another
-// copy's lock, say), it refuses every close.
+// copy's lock, say), or a handler of its own runs (one that waits for its
+// Add/Remove dialog or a message box), it refuses every close.
 class TrackerWindow : public QWidget
 {
     Q_OBJECT
@@ -92,6 +93,9 @@ private:
     enum class Failed { Load, Restore, Save };
     void reportFailure(const char *title, const HistoryFileError &error, Failed what, const QString &more = {});
 
+    // Runs `handler` on the button's click, counted while it runs: meanwhile the
+    // window refuses to close (closeEvent).
+    void onClick(QPushButton *button, void (TrackerWindow::*handler)());
     void addRemoveClicked();
     void clearAllClicked();
     void restoreClicked();
@@ -112,6 +116,7 @@ private:
     bool m_unloaded = false;
     bool m_closing = false; // the close question, or the save it asked for, is under way
     int m_fileWork = 0;     // loads and saves of the history file under way (withFile)
+    int m_handlers = 0;     // its buttons' handlers under way (onClick)
 };
 
 // Registers the five trackers with the window registry, and with them the

@@ -76,7 +76,7 @@ constexpr const char *CloseHint = "This cancels the operation and closes the pan
 WinnerEntryDialog::WinnerEntryDialog(WinnerFamily family, TrackerSession &session, QWidget *parent)
     : ButtonsOnlyDialog(parent, Qt::Tool | Qt::FramelessWindowHint) // its title bar is drawn (below)
     , m_family(family)
-    , m_session(session)
+    , m_session(&session)
 {
     const EntryDialogRow &s = familyRow(EntryDialogTable, family);
     const int length = listingLayout(family).entryLength; // characters of one draw
@@ -153,8 +153,10 @@ void WinnerEntryDialog::closeEvent(QCloseEvent *event)
 
 void WinnerEntryDialog::add()
 {
+    if (!m_session)
+        return; // its tracker is gone (it closes this dialog first)
     const QString typed = m_box->text();
-    const auto refusal = m_session.add(typed);
+    const auto refusal = m_session->add(typed);
     if (refusal) {
         // The message first, while the box still shows what was refused.
         showMessage(MessageIcon::Exclamation, refusal->title, refusal->text);
@@ -170,13 +172,15 @@ void WinnerEntryDialog::add()
 void WinnerEntryDialog::removeFirst()
 {
     // The box's text is not stored: only Add stores a (tested) draw.
-    m_session.removeFirst();
+    if (m_session)
+        m_session->removeFirst();
     m_box->setFocus();
 }
 
 void WinnerEntryDialog::removeLast()
 {
-    m_session.removeLast();
+    if (m_session)
+        m_session->removeLast();
     m_box->setFocus();
 }
 

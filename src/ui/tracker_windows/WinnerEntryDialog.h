@@ -4,6 +4,8 @@
 #include "tracker/WinnerGames.h"
 #include "tracker_windows/TrackerSession.h"
 
+#include <QPointer>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,7 +46,7 @@ private:
     void removeLast();
 
     WinnerFamily m_family;
-    TrackerSession &m_session;
+    QPointer<TrackerSession> m_session; // the tracker's: it closes this dialog as it closes
     QLineEdit *m_box = nullptr;
     QPushButton *m_add = nullptr;
     QPushButton *m_removeFirst = nullptr;

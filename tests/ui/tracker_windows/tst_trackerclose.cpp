@@ -268,6 +268,21 @@ private:
         return closeBox.isAccepted();
     }
 
+    // Whether File > Exit, pressed through its accessible interface, was
+    // triggered; the program's own handler is taken off it first, so that a
+    // trigger ends nothing.
+    bool exitTriggered(QMenu *file)
+    {
+        QAction *exit = menuItem(main, "mnuFileExit");
+        QObject::disconnect(exit, &QAction::triggered, main.get(), nullptr);
+        QSignalSpy triggered(exit, &QAction::triggered);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(file);
+        for (int i = 0; face && i < face->childCount(); ++i)
+            if (QAccessibleInterface *item = face->child(i); item->object() == exit)
+                item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        return triggered.count() > 0;
+    }
+
     // The trackers on view, however they were opened.
     static QList<TrackerWindow *> trackersOnView()
     {
@@ -705,6 +720,148 @@ private slots:
         if (pressed)
             QVERIFY(!pressed->isDown() && !pressed->isChecked());
         QVERIFY(!registry().find(WindowNames::Pick4Multiple));
+    }
+
+    // Nothing acts behind the tracker's own modal windows, by a screen reader's
+    // press either: with its Add/Remove dialog or Clear All's question up, "Return
+    // to Game", "Clear All" and File > Exit are pressed through their accessible
+    // interfaces, and refused, with no button shown down; the window on top still
+    // answers a screen reader (Add pressed the same way stores the draw). The
+    // tracker is still there, lists what the modal window did, and saves it.
+    void nothingActsBehindTheTrackersModalWindow_data()
+    {
+        QTest::addColumn<bool>("question");
+        QTest::newRow("Add/Remove dialog") << false;
+        QTest::newRow("Clear All's question, answered Yes") << true;
+    }
+    void nothingActsBehindTheTrackersModalWindow()
+    {
+        QFETCH(bool, question);
+        writeHistory("Pick3.vrn", QByteArray("123\r\n"));
+        TrackerWindow *t = openTracker(WinnerFamily::Pick3);
+        QVERIFY(t);
+        QPointer<TrackerWindow> tracker = t;
+        auto *file = main->findChild<QMenu *>(QStringLiteral("mnuFile"));
+        QStringList taken;
+        QStringList offered;
+        // From the event loop inside the modal window's, as a reader's calls come.
+        const auto pressBehind = [&] {
+            for (QAbstractButton *button : {t->returnButton(), t->clearAllButton()}) {
+                QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+                if (!face->actionInterface()->actionNames().isEmpty())
+                    offered << button->objectName();
+            }
+            for (QAbstractButton *button : {t->returnButton(), t->clearAllButton()})
+                if (pressAccessibly(button))
+                    taken << button->objectName();
+            if (exitTriggered(file))
+                taken << QStringLiteral("mnuFileExit");
+            QTest::qWait(300); // a press's click comes 100 ms after it
+        };
+        if (question) {
+            BoxAnswerer boxes;
+            boxes.answers = {QMessageBox::Yes};
+            boxes.whileUp = [&](QMessageBox *) { pressBehind(); };
+            click(t->clearAllButton());
+            QTRY_VERIFY(boxes.done());
+            QCOMPARE(boxes.seen.size(), 1);
+        } else {
+            QVERIFY(whileModal(
+                trackerFamily(WinnerFamily::Pick3).entryName, [&] { click(t->addRemoveButton()); },
+                [&](QWidget *w) {
+                    pressBehind();
+                    auto *dialog = qobject_cast<WinnerEntryDialog *>(w);
+                    QTest::keyClicks(dialog->entryBox(), QStringLiteral("456"));
+                    QAccessible::queryAccessibleInterface(dialog->addButton())
+                        ->actionInterface()
+                        ->doAction(QAccessibleActionInterface::pressAction());
+                    QTRY_VERIFY(dialog->entryBox()->text().isEmpty()); // added
+                    click(dialog->closeButton());
+                }));
+        }
+        QCOMPARE(taken, QStringList());
+        QCOMPARE(offered, QStringList());
+        QVERIFY(tracker);
+        QCOMPARE(TrackerWindow::find(WinnerFamily::Pick3), t);
+        QVERIFY(t->isVisible() && main->isVisible());
+        QVERIFY(!t->returnButton()->isDown());
+        const QString listing = t->display()->toPlainText();
+        QCOMPARE(listing.contains(QStringLiteral("1-2-3")), false == question);
+        QCOMPARE(listing.contains(QStringLiteral("4-5-6")), !question);
+        click(t->saveButton());
+        QCOMPARE(readHistory("Pick3.vrn"), QByteArray(question ? "" : "123\r\n456\r\n"));
+        // Unblocked, the same presses act again.
+        QVERIFY(!QAccessible::queryAccessibleInterface(t->returnButton())->actionInterface()->actionNames().isEmpty());
+    }
+
+    // A press's click still to come as a modal window comes up is dropped: "Return
+    // to Game" pressed by a screen reader, then "Add/Remove" clicked at once, its
+    // dialog up before the press's click; that click never comes, inside the
+    // dialog or after it.
+    void pressJustBeforeAModalWindowNeverClicks()
+    {
+        writeHistory("Pick3.vrn", QByteArray("123\r\n"));
+        TrackerWindow *t = openTracker(WinnerFamily::Pick3);
+        QVERIFY(t);
+        QPointer<TrackerWindow> tracker = t;
+        BoxAnswerer boxes;
+        bool pressed = false;
+        QVERIFY(whileModal(
+            trackerFamily(WinnerFamily::Pick3).entryName,
+            [&] {
+                QAccessible::queryAccessibleInterface(t->returnButton())
+                    ->actionInterface()
+                    ->doAction(QAccessibleActionInterface::pressAction());
+                pressed = t->returnButton()->isDown(); // taken: its click 100 ms away
+                click(t->addRemoveButton());
+            },
+            [&](QWidget *w) {
+                QTest::qWait(300);
+                auto *dialog = qobject_cast<WinnerEntryDialog *>(w);
+                QTest::keyClicks(dialog->entryBox(), QStringLiteral("456"));
+                click(dialog->addButton());
+                click(dialog->closeButton());
+            }));
+        QVERIFY(pressed);
+        QTest::qWait(300);
+        QVERIFY(tracker);
+        QCOMPARE(TrackerWindow::find(WinnerFamily::Pick3), t);
+        QVERIFY(!t->returnButton()->isDown());
+        QVERIFY(t->display()->toPlainText().contains(QStringLiteral("4-5-6")));
+        QCOMPARE(boxes.seen.size(), 0); // no "changes made" question: no close began
+        QVERIFY(!registry().find(WindowNames::Pick3));
+    }
+
+    // Whatever asks a tracker to close while a handler of its own waits in a
+    // modal loop (here the program's own unload, from inside Clear All's
+    // question), the tracker stays; and a window the program unloads inside a
+    // modal loop (the Pick 4 generator, behind that question) is gone from view
+    // at once but deleted only once the loop has returned.
+    void noWindowGoesUnderItsOwnHandler()
+    {
+        writeHistory("Pick3.vrn", QByteArray("123\r\n"));
+        QPointer<QWidget> generator = registry().show(WindowNames::Pick4);
+        TrackerWindow *t = openTracker(WinnerFamily::Pick3);
+        QVERIFY(t && generator);
+        QPointer<TrackerWindow> tracker = t;
+        bool trackerUnloaded = true;
+        bool generatorKept = false;
+        BoxAnswerer boxes;
+        boxes.answers = {QMessageBox::Yes};
+        boxes.whileUp = [&](QMessageBox *) {
+            trackerUnloaded = registry().unload(t);
+            unloadWindow(generator);
+            deleteUnloaded();
+            generatorKept = generator && !generator->isVisible() && !registry().find(WindowNames::Pick4);
+        };
+        click(t->clearAllButton());
+        QTRY_VERIFY(boxes.done());
+        QVERIFY(!trackerUnloaded);
+        QVERIFY(generatorKept);
+        QTRY_VERIFY(!generator);
+        QVERIFY(tracker);
+        QCOMPARE(TrackerWindow::find(WinnerFamily::Pick3), t);
+        QVERIFY(!t->display()->toPlainText().contains(QStringLiteral("1-2-3"))); // cleared after Yes
     }
 
     // A tracker is never closed while its own load or save is under way: asked to
