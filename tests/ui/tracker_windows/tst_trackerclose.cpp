@@ -805,6 +805,7 @@ private slots:
         QVERIFY(t);
         QPointer<TrackerWindow> tracker = t;
         BoxAnswerer boxes;
+        QSignalSpy clicks(t->returnButton(), &QAbstractButton::clicked);
         bool pressed = false;
         QVERIFY(whileModal(
             trackerFamily(WinnerFamily::Pick3).entryName,
@@ -824,6 +825,7 @@ private slots:
             }));
         QVERIFY(pressed);
         QTest::qWait(300);
+        QCOMPARE(clicks.count(), 0);
         QVERIFY(tracker);
         QCOMPARE(TrackerWindow::find(WinnerFamily::Pick3), t);
         QVERIFY(!t->returnButton()->isDown());
