@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -32,10 +33,11 @@
 //   animateClick() (the button shown down at once, clicked by its own timer 100 ms
 //   later whatever happens meanwhile), its toggle is toggle() at once, a menu
 //   item's press is QAction::trigger(), and its "show menu" opens the menu, a
-//   popup that no modal window blocks. So the program gives its buttons and menu
-//   items accessible interfaces of its own: read as Qt's are (names, roles,
-//   states, places), they offer and do no action while the control refuses input.
-//   Nothing changes on view: a refused press shows no button down.
+//   popup that no modal window blocks; a scroll bar's value set is setValue() at
+//   once. So the program gives its buttons, scroll bars and menu items accessible
+//   interfaces of its own: read as Qt's are (names, roles, states, places,
+//   values), they offer and do no action, and take no value, while the control
+//   refuses input. Nothing changes on view: a refused press shows no button down.
 // - A button's own timer, started by a press (a screen reader's, a mnemonic's)
 //   just before a modal window came up, would click it inside the modal loop: the
 //   button is clicked by no input, so nothing blocks that. As a window is
@@ -46,8 +48,9 @@
 // further: every window is greyed then (HistoryWait.cpp), which the interfaces
 // below refuse as Qt's do, and the clicks under way are dropped as it begins.
 //
-// Text boxes and scroll bars keep Qt's interfaces: a screen reader may still set
-// their text or value behind a modal window, as it may set a greyed box's.
+// Text boxes keep Qt's interfaces: a screen reader may still set their text
+// behind a modal window, as it may set a greyed box's (Qt's text interfaces
+// look at neither).
 
 namespace {
 
@@ -250,6 +253,51 @@ public:
     }
 };
 
+// A scroll bar, read as Qt reads it (its value too); it takes no value and
+// does no action while it refuses input.
+class ProgramScrollBar : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit ProgramScrollBar(QScrollBar *bar) : QAccessibleWidget(bar, QAccessible::ScrollBar)
+    {
+        addControllingSignal(QStringLiteral("valueChanged(int)"));
+    }
+
+    QScrollBar *bar() const { return static_cast<QScrollBar *>(object()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? QString::number(bar()->value()) : QAccessibleWidget::text(t);
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        if (!refusesInput(widget()))
+            bar()->setValue(value.toInt());
+    }
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return bar()->singleStep(); }
+
+    QStringList actionNames() const override
+    {
+        return refusesInput(widget()) ? QStringList() : QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &name) override
+    {
+        if (!refusesInput(widget()))
+            QAccessibleWidget::doAction(name);
+    }
+};
+
 // An item of a menu bar or menu, read as Qt reads it; no action while the window
 // its menu bar is in refuses input.
 class ProgramMenuItem : public QAccessibleInterface, public QAccessibleActionInterface
@@ -375,6 +423,8 @@ QAccessibleInterface *programAccessibleInterface(const QString &, QObject *objec
 {
     if (auto *button = qobject_cast<QAbstractButton *>(object); button && !qobject_cast<QToolButton *>(button))
         return new ProgramButton(button);
+    if (auto *bar = qobject_cast<QScrollBar *>(object))
+        return new ProgramScrollBar(bar);
     if (auto *action = qobject_cast<QAction *>(object)) {
         // Its menu bar, else its menu, as Qt asks for the interface of an item
         // there (a menu's own item may also stand in a hidden overflow menu).

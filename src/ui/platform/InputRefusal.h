@@ -10,7 +10,7 @@ class QWidget;
 // routes past it, and the program refuses those the same way (InputRefusal.cpp
 // tells how, and why that is every route):
 // - a screen reader's or voice control's action on a control (a button's press or
-//   toggle, a menu item's press or its menu shown);
+//   toggle, a menu item's press or its menu shown, a scroll bar's value set);
 // - a press's click still to come (Qt clicks a pressed button 100 ms later) when a
 //   modal window comes up in between;
 // - the same two while a load or save waits for another copy's lock (the wait
@@ -30,6 +30,6 @@ void dropClicksUnderWay(const QWidget *window = nullptr);
 void refuseInputBehindModalWindows();
 
 // The accessible interfaces the program gives its push buttons, check boxes,
-// radio buttons and menu items (a QAccessible factory, installed by the above):
+// radio buttons, scroll bars and menu items (a QAccessible factory, installed by the above):
 // read as Qt reads them, they act as Qt's do but while the control refuses input.
 QAccessibleInterface *programAccessibleInterface(const QString &className, QObject *object);

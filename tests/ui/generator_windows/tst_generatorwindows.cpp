@@ -531,10 +531,10 @@ private slots:
     }
 
     // Behind the Constants dialog nothing acts, by a screen reader's action
-    // either: Single Selection, Stat-Tracker and Main Menu pressed, and the
-    // Multiple Selections check box toggled, through their accessible
-    // interfaces, are refused (nothing down, nothing checked); no draw is made,
-    // no window opens, the generator stays.
+    // either: Single Selection, Stat-Tracker and Main Menu pressed, the
+    // Multiple Selections check box toggled and its count bar set, through their
+    // accessible interfaces, are refused (nothing down, checked or moved); no
+    // draw is made, no window opens, the generator stays.
     void nothingActsBehindTheConstantsDialog()
     {
         const GeneratorGameSpec &s = generatorGameSpec(Game::Pick3);
@@ -556,6 +556,9 @@ private slots:
                 for (const char *name : {s.numbersName, s.statButtonName, s.menuButtonName})
                     act(child<QPushButton>(w, name), QAccessibleActionInterface::pressAction());
                 act(w->multipleCheck(), QAccessibleActionInterface::toggleAction());
+                QAccessible::queryAccessibleInterface(w->countBar())->valueInterface()->setCurrentValue(7);
+                if (w->countBar()->value() == 7)
+                    acted << w->countBar()->objectName();
                 click(qobject_cast<ConstantsDialog *>(dialog)->cancelButton());
             }));
         QCOMPARE(acted, QStringList());

@@ -111,6 +111,7 @@ private:
         QRect rect;
         QStringList actions;
         QStringList keys;
+        QVariantList values; // current, minimum, maximum, step
         int children = 0;
         QObject *parent = nullptr;
         int index = -1;
@@ -134,6 +135,8 @@ private:
             for (const QString &action : std::as_const(r.actions))
                 r.keys << actions->keyBindingsForAction(action);
         }
+        if (QAccessibleValueInterface *value = face->valueInterface())
+            r.values = {value->currentValue(), value->minimumValue(), value->maximumValue(), value->minimumStepSize()};
         r.children = face->childCount();
         if (QAccessibleInterface *parent = face->parent()) {
             r.parent = parent->object();
@@ -148,8 +151,9 @@ private:
     static QList<std::function<QAccessibleInterface *()>> readables(QWidget *window)
     {
         QList<std::function<QAccessibleInterface *()>> found;
-        for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
-            found << [button] { return QAccessible::queryAccessibleInterface(button); };
+        for (QWidget *control : window->findChildren<QWidget *>())
+            if (qobject_cast<QAbstractButton *>(control) || qobject_cast<QScrollBar *>(control))
+                found << [control] { return QAccessible::queryAccessibleInterface(control); };
         QList<QWidget *> menus;
         for (QMenuBar *bar : window->findChildren<QMenuBar *>())
             menus << bar;
@@ -166,8 +170,9 @@ private:
     }
 
 private slots:
-    // The program's own interfaces of buttons and menu items read as Qt's own
-    // (role, texts, states, place, actions and their keys, children, parent):
+    // The program's own interfaces of buttons, scroll bars and menu items read as
+    // Qt's own (role, texts, states, place, actions and their keys, values,
+    // children, parent):
     // the main window's menus, a generator (push buttons, a check box, its
     // default button) and a menu of radio buttons, each read with the program's
     // interface and then with Qt's.
@@ -188,6 +193,7 @@ private slots:
         QCOMPARE(program.size(), qts.size());
         int radios = 0;
         int checkBoxes = 0;
+        int scrollBars = 0;
         for (int i = 0; i < program.size(); ++i) {
             QCOMPARE(program[i].texts, qts[i].texts);
             QCOMPARE(program[i].role, qts[i].role);
@@ -195,11 +201,13 @@ private slots:
             QCOMPARE(program[i].rect, qts[i].rect);
             QCOMPARE(program[i].actions, qts[i].actions);
             QCOMPARE(program[i].keys, qts[i].keys);
+            QCOMPARE(program[i].values, qts[i].values);
             QVERIFY(program[i] == qts[i]);
             radios += program[i].role == QAccessible::RadioButton;
             checkBoxes += program[i].role == QAccessible::CheckBox;
+            scrollBars += program[i].role == QAccessible::ScrollBar;
         }
-        QVERIFY(radios > 0 && checkBoxes > 0);
+        QVERIFY(radios > 0 && checkBoxes > 0 && scrollBars > 0);
     }
 
 
