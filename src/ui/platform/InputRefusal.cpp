@@ -19,6 +19,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QToolButton>
 #include <QWindow>
@@ -32,7 +33,8 @@
 //   interface. Qt's own looks at the enabled state only: a button's press is
 //   animateClick() (the button shown down at once, clicked by its own timer 100 ms
 //   later whatever happens meanwhile), its toggle is toggle() at once, a menu
-//   item's press is QAction::trigger(), and its "show menu" opens the menu, a
+//   item's press is QAction::trigger() at once (the reader's call waits for all it
+//   does, a question answered included), and its "show menu" opens the menu, a
 //   popup that no modal window blocks; a scroll bar's value set is setValue() at
 //   once. So the program gives its buttons, scroll bars and menu items accessible
 //   interfaces of its own: read as Qt's are (names, roles, states, places,
@@ -396,7 +398,15 @@ public:
         if (!m_action->isEnabled() || refuses())
             return;
         if (name == pressAction()) {
-            m_action->trigger();
+            // Triggered from the event loop, as a button's press is clicked from its
+            // timer: the reader's call returns at once, also when the item asks a
+            // question (the call, and with it the reader, would otherwise wait until
+            // the question is answered, unable to read it). A modal window or a wait
+            // that came up meanwhile drops it.
+            QTimer::singleShot(0, m_action.data(), [action = m_action, owner = m_owner] {
+                if (action && owner && action->isEnabled() && !refusesInput(owner))
+                    action->trigger();
+            });
         } else if (name == showMenuAction()) {
             QMenu *sub = m_action->menu();
             if (sub && sub->isVisible())

@@ -280,6 +280,7 @@ private:
         for (int i = 0; face && i < face->childCount(); ++i)
             if (QAccessibleInterface *item = face->child(i); item->object() == exit)
                 item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(50); // taken, it is triggered from the event loop
         return triggered.count() > 0;
     }
 
@@ -792,6 +793,30 @@ private slots:
         QCOMPARE(readHistory("Pick3.vrn"), QByteArray(question ? "" : "123\r\n456\r\n"));
         // Unblocked, the same presses act again.
         QVERIFY(!QAccessible::queryAccessibleInterface(t->returnButton())->actionInterface()->actionNames().isEmpty());
+    }
+
+    // File > Exit pressed by a screen reader: the reader's call returns before the
+    // question the Exit asks comes up (it is not held until the question is
+    // answered, unable to read it), and the Exit then goes on as the menu's.
+    void menuPressReturnsBeforeItsQuestion()
+    {
+        TrackerWindow *t = trackerWithTypedDraw();
+        QVERIFY(t);
+        BoxAnswerer boxes;
+        boxes.answers = {QMessageBox::Yes};
+        auto *file = main->findChild<QMenu *>(QStringLiteral("mnuFile"));
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(file);
+        QAccessibleInterface *exit = nullptr;
+        for (int i = 0; i < face->childCount(); ++i)
+            if (face->child(i)->object() == menuItem(main, "mnuFileExit"))
+                exit = face->child(i);
+        QVERIFY(exit);
+        exit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(boxes.seen.size(), 0);
+        QTRY_COMPARE(services_->endedWith, QList<int>{0});
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].text, Question);
+        QCOMPARE(readHistory("Pick3.vrn"), QByteArray("123\r\n456\r\n"));
     }
 
     // A press's click still to come as a modal window comes up is dropped: "Return
