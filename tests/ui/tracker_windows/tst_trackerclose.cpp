@@ -268,18 +268,27 @@ private:
         return closeBox.isAccepted();
     }
 
+    // File > Exit's item as a screen reader reaches it: a child of the File menu.
+    QAccessibleInterface *exitItem()
+    {
+        auto *menu = main->findChild<QMenu *>(QStringLiteral("mnuFile"));
+        QAccessibleInterface *file = QAccessible::queryAccessibleInterface(menu);
+        for (int i = 0; file && i < file->childCount(); ++i)
+            if (QAccessibleInterface *item = file->child(i); item->object() == menuItem(main, "mnuFileExit"))
+                return item;
+        return nullptr;
+    }
+
     // Whether File > Exit, pressed through its accessible interface, was
     // triggered; the program's own handler is taken off it first, so that a
     // trigger ends nothing.
-    bool exitTriggered(QMenu *file)
+    bool exitTriggered()
     {
         QAction *exit = menuItem(main, "mnuFileExit");
         QObject::disconnect(exit, &QAction::triggered, main.get(), nullptr);
         QSignalSpy triggered(exit, &QAction::triggered);
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(file);
-        for (int i = 0; face && i < face->childCount(); ++i)
-            if (QAccessibleInterface *item = face->child(i); item->object() == exit)
-                item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        if (QAccessibleInterface *item = exitItem())
+            item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTest::qWait(50); // taken, it is triggered from the event loop
         return triggered.count() > 0;
     }
@@ -742,7 +751,6 @@ private slots:
         TrackerWindow *t = openTracker(WinnerFamily::Pick3);
         QVERIFY(t);
         QPointer<TrackerWindow> tracker = t;
-        auto *file = main->findChild<QMenu *>(QStringLiteral("mnuFile"));
         QStringList taken;
         QStringList offered;
         // From the event loop inside the modal window's, as a reader's calls come.
@@ -755,7 +763,7 @@ private slots:
             for (QAbstractButton *button : {t->returnButton(), t->clearAllButton()})
                 if (pressAccessibly(button))
                     taken << button->objectName();
-            if (exitTriggered(file))
+            if (exitTriggered())
                 taken << QStringLiteral("mnuFileExit");
             QTest::qWait(300); // a press's click comes 100 ms after it
         };
@@ -804,12 +812,7 @@ private slots:
         QVERIFY(t);
         BoxAnswerer boxes;
         boxes.answers = {QMessageBox::Yes};
-        auto *file = main->findChild<QMenu *>(QStringLiteral("mnuFile"));
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(file);
-        QAccessibleInterface *exit = nullptr;
-        for (int i = 0; i < face->childCount(); ++i)
-            if (face->child(i)->object() == menuItem(main, "mnuFileExit"))
-                exit = face->child(i);
+        QAccessibleInterface *exit = exitItem();
         QVERIFY(exit);
         exit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(boxes.seen.size(), 0);
