@@ -31,15 +31,19 @@ public:
     }
 };
 
-// Where a click leaves the cursor, a digit can be typed. On its own, QLineEdit
-// puts a click past the middle of a box's last position after that position,
-// where nothing fits (in a one-digit box the digit typed next was dropped), and
-// a click on the left half of a separator before the digit position on its
-// left when the cursor was further right (after it when the cursor was on the
-// left). So once a plain click is done, the cursor goes to the first digit
-// position at or after the place clicked, or to the last digit position for a
-// click past it. A click that selects (a drag, a double or triple click, Shift)
-// keeps its selection; the keys, Tab included, are left alone.
+// Where a click leaves the cursor, the number typed next goes whole. On its
+// own, QLineEdit puts the cursor on the place between two positions nearest a
+// click: in an empty two-digit field clicked right of its middle, on the
+// field's second position, where "07" typed became "_0" (the 7 dropped, no
+// sound); past the middle of a box's last position, after it, where nothing
+// fits. So once a plain click is done, the cursor goes to a digit position of
+// the field clicked (a click on a separator: the field after it; past the last
+// field: the last field), as a text box puts it within its text:
+//   - on the position clicked, so that a digit typed replaces the digit there,
+//   - but never past the field's first position after its last digit: in an
+//     empty field, its first position; after "1_", on the blank after the 1.
+// A click that selects (a drag, a double or triple click, Shift) keeps its
+// selection, which typing replaces; the keys, Tab included, are left alone.
 class ClickPlacesCursorOnADigit : public QObject
 {
 public:
@@ -52,33 +56,64 @@ public:
             || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
             return false;
         auto *box = static_cast<QLineEdit *>(watched);
-        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
         if (type == QEvent::MouseButtonPress) {
-            // The place between two positions nearest the press, as QLineEdit
-            // reads it before it moves the cursor.
-            m_pressedAt = box->cursorPositionAt(at);
+            // Read before QLineEdit moves the cursor.
+            m_pressedOn = positionUnder(box, static_cast<QMouseEvent *>(event)->position().toPoint());
             return false;
         }
         // The release: the press (and any move) has placed the cursor or made
         // a selection; QLineEdit's own release handling moves neither.
-        const int pressedAt = std::exchange(m_pressedAt, -1);
-        if (pressedAt < 0 || box->hasSelectedText())
+        const int pressedOn = std::exchange(m_pressedOn, -1);
+        if (pressedOn < 0 || box->hasSelectedText())
             return false;
-        // Each mask character is one position: "0" a digit, "-" a separator.
-        const QString mask = box->inputMask().section(QLatin1Char(';'), 0, 0);
-        int digitAt = int(mask.indexOf(QLatin1Char('0'), pressedAt));
-        if (digitAt < 0)
-            digitAt = int(mask.lastIndexOf(QLatin1Char('0')));
+        const int digitAt = cursorPlaceForClick(box->inputMask().section(QLatin1Char(';'), 0, 0),
+                                                box->displayText(), pressedOn);
         if (digitAt >= 0 && box->cursorPosition() != digitAt)
             box->setCursorPosition(digitAt);
         return false;
     }
 
 private:
-    int m_pressedAt = -1; // where the left button went down, until it is let go
+    // The position (character of the shown text) under `at`: Qt gives the
+    // place between two positions nearest it, which lies after the position
+    // when `at` is on its right half.
+    static int positionUnder(QLineEdit *box, QPoint at)
+    {
+        const int nearest = box->cursorPositionAt(at);
+        const QString shown = box->displayText();
+        if (nearest <= 0 || nearest > shown.size())
+            return std::max(nearest, 0);
+        // On the right half of the position before `nearest` when half of that
+        // position's width further left is still nearer its left side.
+        const int half = qRound(QFontMetricsF(box->font()).horizontalAdvance(shown.at(nearest - 1)) / 2);
+        return box->cursorPositionAt(at - QPoint(half, 0)) < nearest ? nearest - 1 : nearest;
+    }
+
+    int m_pressedOn = -1; // the position the left button went down on, until it is let go
 };
 
 } // namespace
+
+int cursorPlaceForClick(const QString &mask, const QString &shown, int clickedOn)
+{
+    const qsizetype last = mask.lastIndexOf(QLatin1Char('0'));
+    if (last < 0)
+        return -1;
+    // The digit position clicked: past the last field, the last position; on a
+    // separator, the first of the field after it.
+    qsizetype at = std::clamp<qsizetype>(clickedOn, 0, last);
+    if (mask.at(at) != QLatin1Char('0'))
+        at = mask.indexOf(QLatin1Char('0'), at);
+    // Its field, and the field's last digit typed.
+    qsizetype first = at;
+    while (first > 0 && mask.at(first - 1) == QLatin1Char('0'))
+        --first;
+    qsizetype afterDigits = first;
+    for (qsizetype i = first; i < mask.size() && mask.at(i) == QLatin1Char('0'); ++i)
+        if (i < shown.size() && isAsciiDigit(shown.at(i)))
+            afterDigits = i + 1;
+    return int(std::min(at, afterDigits));
+}
 
 void setDigitMask(QLineEdit *box, const QString &mask)
 {

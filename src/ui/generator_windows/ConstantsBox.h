@@ -22,10 +22,19 @@ class QLineEdit;
 
 // Makes `box` a constants box for `mask` ("0" per digit position, "-"
 // between the fields): the mask with its prompt, the check that takes
-// '0' to '9' only, and a click that leaves the cursor where a digit can be
-// typed (on a separator: the next digit position; past the last digit
-// position: on it).
+// '0' to '9' only, and a plain click that leaves the cursor where the number
+// typed next goes into the field clicked whole (cursorPlaceForClick).
 void setDigitMask(QLineEdit *box, const QString &mask);
+
+// Where a plain click on position `clickedOn` of a box (a character of the
+// shown text `shown`; past its end, the last one) leaves the cursor: in the
+// field clicked (on a separator, the field after it; past the last field, the
+// last field), on the position clicked, but never past the field's first
+// position after its last digit. So in an empty field the number typed next
+// starts at its first position, after "1_" the typing goes on after the 1, and
+// a digit clicked is the one a digit typed replaces. -1 for a mask without a
+// digit position.
+int cursorPlaceForClick(const QString &mask, const QString &shown, int clickedOn);
 
 // Shrinks the box's font, a quarter point at a time, until the whole mask
 // (every field with its prompts and separators) fits the box's width: the

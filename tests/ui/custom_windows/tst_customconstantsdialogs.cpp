@@ -4,6 +4,7 @@
 // Custom window's "Custom Constants are on".
 
 #include "CustomFixture.h"
+#include "common/FieldClicks.h"
 
 #include <algorithm>
 
@@ -54,6 +55,8 @@ private slots:
     void oneDigitBoxesFillTheirPositions();
     void clickThenTypeFillsTheBox_data();
     void clickThenTypeFillsTheBox();
+    void numberTypedAfterAClickFillsTheField_data();
+    void numberTypedAfterAClickFillsTheField();
     void oneDigitNotice_data();
     void oneDigitNotice();
     void twoDigitKeepsGapsAndStoresTypedDigits();
@@ -186,6 +189,60 @@ void TestCustomConstantsDialogs::clickThenTypeFillsTheBox()
     QCOMPARE(b->displayText(), QStringLiteral("6"));
     CustomFixture::click(d->okButton());
     QCOMPARE(s.Custom1Constants[4], QStringLiteral("6"));
+}
+
+// One plain click anywhere in an empty field of a two- or three-digit box,
+// or past its last field, then a number typed with its leading zeros: the
+// number is that field's, whole, and OK stores it so.
+void TestCustomConstantsDialogs::numberTypedAfterAClickFillsTheField_data()
+{
+    QTest::addColumn<int>("cls");
+    QTest::addColumn<bool>("extra");    // the extra box, else the positions' box
+    QTest::addColumn<int>("field");     // the field clicked (from 0); -1: past the last field
+    QTest::addColumn<double>("across"); // where in it: a share of its width
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("stored");
+    const struct {
+        const char *name;
+        double across;
+    } places[] = {{"left edge", 0.0}, {"middle", 0.5}, {"two thirds", 2.0 / 3}, {"right edge", 1.0}};
+    for (const auto &p : places) {
+        QTest::addRow("two-digit extra, %s", p.name) << 2 << true << 0 << p.across << "07" << "07";
+        QTest::addRow("three-digit extra, %s", p.name) << 3 << true << 0 << p.across << "300" << "300";
+        QTest::addRow("three-digit, fourth field, %s", p.name)
+            << 3 << false << 3 << p.across << "007" << "         007";
+    }
+    QTest::newRow("two-digit extra, past the field") << 2 << true << -1 << 0.0 << "07" << "07";
+    QTest::newRow("three-digit extra, past the field") << 3 << true << -1 << 0.0 << "300" << "300";
+    QTest::newRow("two-digit, past the last field")
+        << 2 << false << -1 << 0.0 << "07" << QString(18, QLatin1Char(' ')) + QStringLiteral("07");
+    QTest::newRow("three-digit, past the last field")
+        << 3 << false << -1 << 0.0 << "045" << QString(27, QLatin1Char(' ')) + QStringLiteral("045");
+}
+
+void TestCustomConstantsDialogs::numberTypedAfterAClickFillsTheField()
+{
+    QFETCH(int, cls);
+    QFETCH(bool, extra);
+    QFETCH(int, field);
+    QFETCH(double, across);
+    QFETCH(QString, keys);
+    QFETCH(QString, stored);
+    custom(cls == 2 ? 50 : 300, true);
+    CustomConstantsDialog *d = dialog(CustomConstantsClass(cls));
+    QLineEdit *b = extra ? d->extraBox() : d->boxes().first();
+    const QPoint at = field < 0 ? FieldClicks::pastTheLastField(b) : FieldClicks::inField(b, field, across);
+    if (field < 0)
+        QCOMPARE(b->cursorPositionAt(at), int(b->displayText().size())); // past every position
+    QTest::mouseClick(b, Qt::LeftButton, {}, at);
+    QCOMPARE(d->focusWidget(), b);
+    QTest::keyClicks(b, keys);
+    CustomFixture::click(d->okButton());
+    QTRY_VERIFY(!isOpen(CustomConstantsClass(cls)));
+    const ProgramState &s = ProgramState::instance();
+    const QString &text = cls == 2 ? (extra ? s.Custom2ExtraConstant : s.Custom2Constants)
+                                   : (extra ? s.Custom3ExtraConstant : s.Custom3Constants);
+    QCOMPARE(text, stored);
 }
 
 void TestCustomConstantsDialogs::oneDigitNotice_data()

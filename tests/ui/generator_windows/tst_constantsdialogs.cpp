@@ -2,6 +2,7 @@
 // generators then do with the stored constants.
 
 #include "GeneratorFixture.h"
+#include "common/FieldClicks.h"
 #include "common/TestPictures.h"
 
 #include "generator_windows/ConstantsBox.h"
@@ -270,6 +271,78 @@ private slots:
             }
             QTest::keyClick(b, digit);
             QCOMPARE(b->displayText(), shown);
+            QTest::mouseClick(okButton(d), Qt::LeftButton);
+        }));
+        QVERIFY(messages().shown.isEmpty());
+        QCOMPARE(*gameFields(state, Game(game)).constants[box], stored);
+    }
+
+    // One plain click anywhere in an empty field of a box of two-digit fields,
+    // or past its last field, then a number typed with its leading zero, as the
+    // dialog asks: the number is that field's, whole. In a field that holds
+    // digits the click places the cursor on the digit clicked, never past the
+    // field's digits; a double click selects the field and the number typed
+    // replaces it.
+    void numberTypedAfterAClickFillsTheField_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("held");  // the box's stored text before
+        QTest::addColumn<int>("field");     // the field clicked (from 0); -1: past the last field
+        QTest::addColumn<double>("across"); // where in it: a share of its width
+        QTest::addColumn<bool>("twice");    // a double click
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("stored");
+        const struct {
+            const char *name;
+            double across;
+        } places[] = {{"left edge", 0.0}, {"middle", 0.5}, {"two thirds", 2.0 / 3}, {"right edge", 1.0}};
+        for (const auto &p : places) {
+            QTest::addRow("PowerBall box, %s", p.name)
+                << int(Game::Power) << 1 << "" << 0 << p.across << false << "07" << "07";
+            QTest::addRow("6/49, third field, %s", p.name)
+                << int(Game::Pick6) << 0 << "" << 2 << p.across << false << "07" << "    07";
+            QTest::addRow("6/49, last field, %s", p.name)
+                << int(Game::Pick6) << 0 << "" << 5 << p.across << false << "07" << "          07";
+        }
+        QTest::newRow("PowerBall box, past the field") << int(Game::Power) << 1 << "" << -1 << 0.0 << false << "07" << "07";
+        QTest::newRow("6/49, past the last field")
+            << int(Game::Pick6) << 0 << "0102" << -1 << 0.0 << false << "07" << "0102      07";
+        QTest::newRow("Keno, past the last field")
+            << int(Game::Keno) << 0 << "" << -1 << 0.0 << false << "80" << "                  80";
+        QTest::newRow("first five, second field holding 3, right edge")
+            << int(Game::Power) << 0 << "013" << 1 << 1.0 << false << "4" << "0134";
+        QTest::newRow("PowerBall box holding 1, right edge") << int(Game::Power) << 1 << "1" << 0 << 1.0 << false << "2" << "12";
+        QTest::newRow("PowerBall box holding 12, right edge") << int(Game::Power) << 1 << "12" << 0 << 1.0 << false << "5" << "15";
+        QTest::newRow("PowerBall box holding 12, left edge") << int(Game::Power) << 1 << "12" << 0 << 0.0 << false << "34" << "34";
+        QTest::newRow("6/49, full field double-clicked")
+            << int(Game::Pick6) << 0 << "010203040506" << 3 << 0.5 << true << "07" << "010203070506";
+    }
+    void numberTypedAfterAClickFillsTheField()
+    {
+        QFETCH(int, game);
+        QFETCH(int, box);
+        QFETCH(QString, held);
+        QFETCH(int, field);
+        QFETCH(double, across);
+        QFETCH(bool, twice);
+        QFETCH(QString, keys);
+        QFETCH(QString, stored);
+        ProgramState &state = ProgramState::instance();
+        state.Pick6Game = 13; // 6/49
+        *gameFields(state, Game(game)).constants[box] = held;
+        GeneratorWindow *w = openGame(Game(game));
+        QVERIFY(withDialog(w, [&](ConstantsDialog *d) {
+            QLineEdit *b = d->boxes()[box];
+            const QPoint at = field < 0 ? FieldClicks::pastTheLastField(b) : FieldClicks::inField(b, field, across);
+            if (field < 0)
+                QCOMPARE(b->cursorPositionAt(at), int(b->displayText().size())); // past every position
+            if (twice)
+                QTest::mouseDClick(b, Qt::LeftButton, {}, at);
+            else
+                QTest::mouseClick(b, Qt::LeftButton, {}, at);
+            QCOMPARE(d->focusWidget(), b);
+            QTest::keyClicks(b, keys);
             QTest::mouseClick(okButton(d), Qt::LeftButton);
         }));
         QVERIFY(messages().shown.isEmpty());
