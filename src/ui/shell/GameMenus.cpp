@@ -108,6 +108,11 @@ void frmOpeningChoices::choose(const QString &target)
 
 void frmOpeningChoices::chooseCustom()
 {
+    // Opened a moment after the choice: only while it still stands. Another
+    // option chosen meanwhile (by a screen reader's action, say) has taken the
+    // choice and the menu with it, and the menu may have been unloaded.
+    if (!registry().isOpen(this) || !m_optChoiceCustom->isChecked())
+        return;
     const QString target = WindowNames::CustomEnter;
     if (!registry().hasFactory(target))
         return;

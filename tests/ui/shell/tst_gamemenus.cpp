@@ -440,6 +440,48 @@ private slots:
         QCOMPARE(statusText(), QString());
     }
 
+    // The set-up opens a moment after Custom is chosen, and only if the
+    // choice still stands then: another option chosen before that moment (a
+    // screen reader's action right after the click), or the menu unloaded
+    // meanwhile, and no set-up comes; one window only is open.
+    void customSetUpOnlyWhileCustomIsTheChoice_data()
+    {
+        QTest::addColumn<QString>("then"); // what comes before the set-up's moment
+        QTest::addColumn<QString>("open"); // the one window open afterwards
+        QTest::newRow("Pick 3 toggled") << "optChoicePick3" << "frmPick3";
+        QTest::newRow("Pick 6 clicked") << "optChoiceCash" << "frmPick6Menu";
+        QTest::newRow("the menu unloaded") << "" << "";
+    }
+    void customSetUpOnlyWhileCustomIsTheChoice()
+    {
+        QFETCH(QString, then);
+        QFETCH(QString, open);
+        ProgramRun run;
+        int setUps = 0;
+        registry().registerFactory(WindowNames::CustomEnter, {WindowKind::TopLevel, Placement::CentredOnScreen},
+                                   [&setUps] {
+                                       ++setUps;
+                                       auto *d = new QDialog;
+                                       QTimer::singleShot(0, d, [d] { unloadWindow(d); });
+                                       return d;
+                                   });
+        QPointer<frmOpeningChoices> menu = mainMenu();
+        QTest::mouseClick(menu->optChoiceCustom(), Qt::LeftButton, {}, QPoint(6, 6));
+        QVERIFY(menu->optChoiceCustom()->isChecked());
+        if (then == QLatin1String("optChoicePick3"))
+            QVERIFY(toggleByAccessibility(menu->optChoicePick3()));
+        else if (!then.isEmpty())
+            QTest::mouseClick(menu->findChild<QRadioButton *>(then), Qt::LeftButton, {}, QPoint(6, 6));
+        else
+            unloadWindow(menu);
+        QVERIFY(!happens([&setUps] { return setUps > 0; }));
+        QTRY_VERIFY(!menu);
+        QCOMPARE(exclusiveOpen(), open.isEmpty() ? 0 : 1);
+        if (!open.isEmpty())
+            QVERIFY(registry().find(open));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
 private:
     void checkVariant(bool five, const QString &option, const QString &caption, int code, QRect place)
     {
