@@ -27,6 +27,7 @@ struct BoxSpec {
 struct DialogSpec {
     CustomConstantsClass cls;
     const QString &windowName;
+    QString readAs; // what a screen reader calls the dialog
     QSize size;
     std::vector<ConstantsDialogBase::Label> labels;
     std::vector<BoxSpec> boxes; // the position boxes
@@ -62,7 +63,8 @@ std::vector<BoxSpec> positionBoxes()
 const std::vector<DialogSpec> &dialogSpecs()
 {
     static const std::vector<DialogSpec> rows = {
-        {.cls = CustomConstantsClass::OneDigit, .windowName = WindowNames::Custom1Constant, .size = {3735, 2010},
+        {.cls = CustomConstantsClass::OneDigit, .windowName = WindowNames::Custom1Constant,
+         .readAs = QStringLiteral("Custom Constants (one digit)"), .size = {3735, 2010},
          .labels = {{"Panel3D3", "Place the number(s) in the order you want", {60, 60, 3675, 195}},
                     {"Panel3D2", "  1      2      3      4      5      6      7      8      9     10",
                      {120, 720, 3555, 195}},
@@ -71,7 +73,8 @@ const std::vector<DialogSpec> &dialogSpecs()
          .extra = {QStringLiteral("mskCustom1ExtraConstant"), QStringLiteral("0"), {1740, 960, 270, 375},
                    QString::fromLatin1(Extra)},
          .okLeft = 120, .cancelLeft = 2520, .buttonTop = 1500},
-        {.cls = CustomConstantsClass::TwoDigit, .windowName = WindowNames::Custom2Constant, .size = {3015, 2115},
+        {.cls = CustomConstantsClass::TwoDigit, .windowName = WindowNames::Custom2Constant,
+         .readAs = QStringLiteral("Custom Constants (two digits)"), .size = {3015, 2115},
          .labels = {{"Panel3D1", Extra, {1140, 1020, 735, 195}, Qt::AlignCenter},
                     {"Panel3D2", Include0, {60, 1260, 2895, 255}}},
          .boxes = {{QStringLiteral("mskCustom2Constant"), fieldsMask(2), {120, 180, 2775, 375},
@@ -79,7 +82,8 @@ const std::vector<DialogSpec> &dialogSpecs()
          .extra = {QStringLiteral("mskCustom2ExtraConstant"), QStringLiteral("00"), {1320, 600, 375, 375},
                    QString::fromLatin1(Extra)},
          .okLeft = 120, .cancelLeft = 1800, .buttonTop = 1620},
-        {.cls = CustomConstantsClass::ThreeDigit, .windowName = WindowNames::Custom3Constant, .size = {4050, 2310},
+        {.cls = CustomConstantsClass::ThreeDigit, .windowName = WindowNames::Custom3Constant,
+         .readAs = QStringLiteral("Custom Constants (three digits)"), .size = {4050, 2310},
          .labels = {{"Panel3D1", Extra, {1620, 1080, 795, 195}, Qt::AlignCenter},
                     {"Panel3D2", Include00, {60, 1440, 3915, 255}}},
          .boxes = {{QStringLiteral("mskCustom3Constant"), fieldsMask(3), {100, 180, 3855, 375},
@@ -116,7 +120,7 @@ CustomConstantsDialog::CustomConstantsDialog(CustomConstantsClass cls, QWidget *
 void CustomConstantsDialog::build()
 {
     const DialogSpec &s = dialogSpec(m_class);
-    buildFrame(s.size, s.labels);
+    buildFrame(s.size, s.labels, s.readAs);
     for (const BoxSpec &b : s.boxes)
         m_boxes.append(addBox(b.name, b.mask, b.place, b.label));
     m_extra = addBox(s.extra.name, s.extra.mask, s.extra.place, s.extra.label);

@@ -86,8 +86,9 @@ ConstantsDialogBase::ConstantsDialogBase(const QString &name, QWidget *parent)
     setModal(true);
 }
 
-void ConstantsDialogBase::buildFrame(QSize sizeTwips, const std::vector<Label> &labels)
+void ConstantsDialogBase::buildFrame(QSize sizeTwips, const std::vector<Label> &labels, const QString &readAs)
 {
+    Kit::nameWhileWithoutCaption(this, readAs);
     const QFont regular = sansFont(8.25);
     setFont(regular);
     setClientSizeTwips(this, sizeTwips.width(), sizeTwips.height());
@@ -167,7 +168,7 @@ void ConstantsDialog::build()
     const DialogSpec *row = findRow(dialogSpecs(), m_game, &DialogSpec::game);
     Q_ASSERT(row);
     const DialogSpec &s = row ? *row : dialogSpecs().front();
-    buildFrame(s.size, s.labels);
+    buildFrame(s.size, s.labels, gameText(m_game, generatorGameSpec(m_game).constantsTitle));
     for (const BoxSpec &b : s.boxes)
         m_boxes.append(addBox(QString::fromLatin1(b.name), QString::fromLatin1(b.mask), b.place,
                               QString::fromLatin1(b.label)));

@@ -49,8 +49,9 @@ public:
 protected:
     explicit ConstantsDialogBase(const QString &name, QWidget *parent);
 
-    // The inner size in twips and the labels.
-    void buildFrame(QSize sizeTwips, const std::vector<Label> &labels);
+    // The inner size in twips, the labels, and what a screen reader calls the
+    // dialog, which has no caption ("Pick 3 Constants").
+    void buildFrame(QSize sizeTwips, const std::vector<Label> &labels, const QString &readAs);
     // A masked digit box ("0" per digit, "-" between fields), fitted to its
     // whole mask; Enter in it runs OK (the dialog's Enter button). Boxes come
     // in tab order.

@@ -2,6 +2,8 @@
 
 #include "engine/EngineTexts.h"
 #include "platform/WindowNames.h"
+#include "state/GameVariants.h"
+#include "state/ProgramState.h"
 #include "state/TableLookup.h"
 
 namespace {
@@ -27,6 +29,7 @@ const std::vector<GeneratorGameSpec> &table()
      .constantsButtonName = "cmdPick3Constants",
      .stillOnText = " Pick 3 Constants are still on",
      .onText = "Pick 3 Constants are on",
+     .constantsTitle = "Pick 3 Constants",
      .width = 5190, .height = 3315, .constantsOn = {1200, 60, 2835, 240},
      .displayX = {1200, 2340, 3540}, .displayY = 360,
      .based = {60, 780, 5055, 240}, .constantsButton = {2070, 2230, 1035, 435},
@@ -52,6 +55,7 @@ const std::vector<GeneratorGameSpec> &table()
      .constantsButtonName = "cmdPick4Constants",
      .stillOnText = "Pick 4 Constants are still on",
      .onText = "Pick 4 Constants are on",
+     .constantsTitle = "Pick 4 Constants",
      .width = 5175, .height = 3315, .constantsOn = {840, 60, 3615, 240},
      .displayX = {840, 1860, 2880, 3960}, .displayY = 360,
      .based = {60, 780, 5055, 240}, .constantsButton = {2070, 2235, 1035, 435},
@@ -77,6 +81,7 @@ const std::vector<GeneratorGameSpec> &table()
      .constantsButtonName = "cmdPowerConstants",
      .stillOnText = "PowerBall Constants are still on",
      .onText = "PowerBall Constants are on",
+     .constantsTitle = "PowerBall Constants",
      .width = 5190, .height = 3555, .constantsOn = {900, 60, 3375, 240},
      .displayX = {120, 900, 1680, 2520, 3360, 4500}, .displayY = 600,
      .based = {60, 1020, 5055, 240}, .constantsButton = {2070, 2480, 1035, 435},
@@ -102,6 +107,7 @@ const std::vector<GeneratorGameSpec> &table()
      .constantsButtonName = "cmdPick5Constants",
      .stillOnText = " Constants are still on",
      .onText = " Constants are on",
+     .constantsTitle = " Constants",
      .width = 5190, .height = 3315, .constantsOn = {960, 60, 3255, 240},
      .displayX = {225, 1275, 2325, 3375, 4425}, .displayY = 360,
      .based = {60, 780, 5055, 240}, .constantsButton = {2070, 2240, 1035, 435},
@@ -127,6 +133,7 @@ const std::vector<GeneratorGameSpec> &table()
      .constantsButtonName = "cmdPick6Constants",
      .stillOnText = " Constants are still on",
      .onText = " Constants are on",
+     .constantsTitle = " Constants",
      .width = 5190, .height = 3315, .constantsOn = {900, 60, 3435, 240},
      .displayX = {390, 1185, 1965, 2745, 3525, 4305}, .displayY = 345,
      .based = {60, 780, 5055, 240}, .constantsButton = {2070, 2240, 1035, 435},
@@ -152,6 +159,7 @@ const std::vector<GeneratorGameSpec> &table()
      .constantsButtonName = "cmdKenoConstants",
      .stillOnText = "Keno Constants are still on",
      .onText = "Keno Constants are on",
+     .constantsTitle = "Keno Constants",
      .width = 6675, .height = 3690, .constantsOn = {1620, 60, 3375, 240},
      .displayX = {360, 960, 1560, 2160, 2760, 3360, 3960, 4560, 5160, 5760}, .displayY = 360,
      .based = {360, 1020, 5895, 255}, .constantsButton = {2820, 2655, 1035, 435},
@@ -183,4 +191,12 @@ const std::vector<Game> &allGeneratorGames()
 QString KenoOddsCaption(int spots)
 {
     return QStringLiteral("Odds for %1 %2").arg(spots).arg(spots == 1 ? QStringLiteral("Spot") : QStringLiteral("Spots"));
+}
+
+QString gameText(Game game, const char *text)
+{
+    if (!hasVariants(game))
+        return QString::fromLatin1(text);
+    const GameVariant *v = currentVariant(ProgramState::instance(), game);
+    return v ? QString::fromLatin1(v->name) + QString::fromLatin1(text) : QString();
 }

@@ -48,9 +48,11 @@ struct GeneratorGameSpec {
     const char *menuHint;        // "Closes the Pick 3 window and brings up the game menu"
     const char *constantsButtonName; // "cmdPick3Constants"
 
-    // Constants-on panel texts ("" prefix for Pick 5 / Pick 6: the variant's name comes first).
-    const char *stillOnText;     // " Pick 3 Constants are still on"
-    const char *onText;          // "Pick 3 Constants are on"
+    // Texts of the game's constants (for Pick 5 / Pick 6 the variant's name
+    // comes first: gameText()).
+    const char *stillOnText;     // " Pick 3 Constants are still on": the constants-on panel at load
+    const char *onText;          // "Pick 3 Constants are on": the panel after the dialog's OK
+    const char *constantsTitle;  // "Pick 3 Constants": what a screen reader calls the dialog
 
     // Layout, twips. Rectangles are left, top, width, height within the
     // window's client area or their frame / panel.
@@ -102,3 +104,8 @@ inline constexpr const char *SpotsFrameHint = "Select the number of spots you wa
 
 // "Odds for 1 Spot", "Odds for 4 Spots".
 QString KenoOddsCaption(int spots);
+
+// A text of the game's row as shown: for Pick 5 and Pick 6 the current
+// variant's name first ("5/26" and " Constants are on"); empty while no
+// variant is chosen.
+QString gameText(Game game, const char *text);

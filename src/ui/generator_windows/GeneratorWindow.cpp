@@ -204,20 +204,12 @@ bool GeneratorWindow::constantsAreOn() const
 
 QString GeneratorWindow::constantsOnText() const
 {
-    if (hasVariants(m_game)) {
-        const GameVariant *v = currentVariant(ProgramState::instance(), m_game);
-        return v ? QString::fromLatin1(v->name) + QString::fromLatin1(spec().onText) : QString();
-    }
-    return QString::fromLatin1(spec().onText);
+    return gameText(m_game, spec().onText);
 }
 
 QString GeneratorWindow::constantsStillOnText() const
 {
-    if (hasVariants(m_game)) {
-        const GameVariant *v = currentVariant(ProgramState::instance(), m_game);
-        return v ? QString::fromLatin1(v->name) + QString::fromLatin1(spec().stillOnText) : QString();
-    }
-    return QString::fromLatin1(spec().stillOnText);
+    return gameText(m_game, spec().stillOnText);
 }
 
 void GeneratorWindow::showConstantsOn()

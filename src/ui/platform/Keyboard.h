@@ -45,12 +45,12 @@ void nameAfterCaption(QWidget *control, QWidget *window, const QString &untitled
 // any of them, text boxes too. Call it once, for the program's workspace.
 void keysBetweenWindows(QMdiArea *area);
 
-// A workspace window that may have no caption (the lucky-number window; a
-// selections window before its first batch) is named `untitled` for a screen
-// reader while its caption is empty, and has no name of its own once it has
-// one: the caption names it then (its frame's caption, once it is in a
-// workspace). Call it as the window is made, before it goes into the
-// workspace.
+// A window that may have no caption (the lucky-number window; a selections
+// window before its first batch; the dialogs and screens without a title bar)
+// is named `untitled` for a screen reader while its caption is empty, and has
+// no name of its own once it has one: the caption names it then (its frame's
+// caption, once it is in a workspace). Call it as the window is made, before
+// it goes into a workspace.
 void nameWhileWithoutCaption(QWidget *window, const QString &untitled);
 
 // The frame of a window named with nameWhileWithoutCaption is read by a

@@ -73,6 +73,7 @@ frmWelcome::frmWelcome(QWidget *parent)
     : FixedScreen(Qt::Dialog | Qt::FramelessWindowHint, parent)
 {
     setObjectName(WindowNames::Welcome);
+    Kit::nameWhileWithoutCaption(this, QStringLiteral("Varnel 96"));
     setClientSizeTwips(this, 3315, 1995);
     Kit::border(this);
     keepPlaceAsShown(this);
@@ -161,6 +162,7 @@ frmSplash::frmSplash(QWidget *parent)
 frmAbout::frmAbout(QWidget *parent) : FixedScreen(Qt::Dialog | Qt::FramelessWindowHint, parent)
 {
     setObjectName(WindowNames::About);
+    Kit::nameWhileWithoutCaption(this, QStringLiteral("About Varnel 96"));
     setClientSizeTwips(this, 3630, 3810);
     Kit::border(this);
     keepPlaceAsShown(this);
@@ -188,6 +190,7 @@ frmAbout::frmAbout(QWidget *parent) : FixedScreen(Qt::Dialog | Qt::FramelessWind
 frmThanks::frmThanks(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(WindowNames::Thanks);
+    Kit::nameWhileWithoutCaption(this, QStringLiteral("Varnel 96"));
     setFont(dialogFont(8.25));
     setClientSizeTwips(this, 4815, 2475);
     Kit::border(this);

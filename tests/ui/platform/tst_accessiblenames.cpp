@@ -5,6 +5,9 @@
 #include "generator_windows/SelectionsWindow.h"
 #include "platform/InputRefusal.h"
 #include "platform/WindowNames.h"
+#include "state/ProgramState.h"
+#include "tracker_windows/TrackerFamilies.h"
+#include "tracker_windows/TrackerWindow.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -14,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -21,6 +25,13 @@
 
 #include <cstring>
 #include <functional>
+
+namespace {
+
+const WinnerFamily trackedFamilies[] = {WinnerFamily::Pick3, WinnerFamily::Pick4, WinnerFamily::Power,
+                                        WinnerFamily::Pick5, WinnerFamily::Pick6};
+
+} // namespace
 
 class TestAccessibleNames : public WindowTestBase
 {
@@ -239,6 +250,80 @@ private slots:
             if (accessibleName(control).trimmed().isEmpty())
                 unnamed << control->objectName() + QLatin1Char(' ') + QString::fromLatin1(control->metaObject()->className());
         QCOMPARE(unnamed, QStringList());
+    }
+
+    // Every window a screen reader finds is read with a name: a workspace
+    // window by its frame, any other by itself. The windows without a caption
+    // are named for what they show: which game's constants, whose about box.
+    void everyWindowIsNamed_data()
+    {
+        using namespace WindowNames;
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("readAs"); // null: any name but none
+        const std::pair<const QString *, const char *> named[] = {
+            {&Pick3Constant, "Pick 3 Constants"},  {&Pick4Constant, "Pick 4 Constants"},
+            {&Pick5Constant, "5/26 Constants"},    {&Pick6Constant, "6/49 Constants"},
+            {&PowerConstant, "PowerBall Constants"}, {&KenoConstant, "Keno Constants"},
+            {&Custom1Constant, "Custom Constants (one digit)"},
+            {&Custom2Constant, "Custom Constants (two digits)"},
+            {&Custom3Constant, "Custom Constants (three digits)"},
+            {&About, "About Varnel 96"}, {&Welcome, "Varnel 96"}, {&Thanks, "Varnel 96"},
+        };
+        for (const auto &[name, readAs] : named)
+            QTest::newRow(qPrintable(*name)) << *name << QString::fromLatin1(readAs);
+        for (const QString &name : registry().names())
+            if (std::none_of(std::begin(named), std::end(named), [&name](const auto &n) { return *n.first == name; }))
+                QTest::newRow(qPrintable(name)) << name << QString();
+    }
+
+    void everyWindowIsNamed()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, readAs);
+        ProgramState::instance().Pick5Game = 17; // 5/26
+        ProgramState::instance().Pick6Game = 13; // 6/49
+        // Offscreen, no window becomes active again as a window of its own
+        // goes: the main window is made active again for the tests after.
+        const auto activeAgain = qScopeGuard([this] {
+            registry().reset();
+            main->activateWindow();
+        });
+        QString heard;
+        const auto hear = [&heard](QWidget *window) { heard = accessibleName(WindowRegistry::frameOf(window)); };
+        // A tracker's Add/Remove dialog and statistics window take their
+        // caption from the tracker that opens them: opened by its buttons.
+        const auto family = std::find_if(std::begin(trackedFamilies), std::end(trackedFamilies),
+                                         [&name](WinnerFamily f) {
+                                             return trackerFamily(f).entryName == name || trackerFamily(f).statsName == name;
+                                         });
+        if (family != std::end(trackedFamilies)) {
+            // One draw to compile.
+            const WinnerGame *game = currentWinnerGame(ProgramState::instance(), *family);
+            QVERIFY(game);
+            writeHistory(game->fileName, QByteArray("010203040506").left(game->layout->entryLength) + "\r\n");
+            TrackerWindow *tracker = openTracker(*family, game->code);
+            QVERIFY(tracker);
+            if (name == trackerFamily(*family).entryName) {
+                QVERIFY(whileModal(name, [tracker] { QTest::mouseClick(tracker->addRemoveButton(), Qt::LeftButton); },
+                                   [&](QWidget *dialog) {
+                                       hear(dialog);
+                                       unloadWindow(dialog);
+                                   }));
+            } else {
+                QTest::mouseClick(tracker->compileButton(), Qt::LeftButton);
+                QVERIFY(registry().find(name));
+                hear(registry().find(name));
+            }
+        } else {
+            QWidget *window = loadWindow(name);
+            QVERIFY(window);
+            window->show();
+            hear(window);
+        }
+        if (readAs.isNull())
+            QVERIFY2(!heard.trimmed().isEmpty(), qPrintable(name));
+        else
+            QCOMPARE(heard, readAs);
     }
 
     // The lucky-number window has no caption: it is named after its prompt.
