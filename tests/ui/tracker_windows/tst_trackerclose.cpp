@@ -940,6 +940,49 @@ private slots:
         QVERIFY(registry().find(WindowNames::Pick3));
     }
 
+    // A tracker is never closed while its opening load waits for another copy's
+    // lock, though no handler of its own runs then: asked to close meanwhile,
+    // as a shut-down asks each window, it stays. Once the other copy lets go,
+    // the tracker opens with the file's draws, its book keeps them (a draw
+    // added is saved after them), and it closes afterwards as usual.
+    void trackerStaysWhileItsOpeningLoadWaits()
+    {
+        const Patience patience(std::chrono::milliseconds(5000));
+        writeHistory("Pick3.vrn", QByteArray("123\r\n"));
+        BoxAnswerer boxes;
+        OtherCopyHoldingTheLock other(folder->path());
+        QVERIFY(other.holds());
+        QPointer<TrackerWindow> opening;
+        bool waited = false;
+        bool closed = true;
+        QTimer::singleShot(200, main.get(), [&] {
+            waited = historyWaitUnderway();
+            for (QWidget *w : QApplication::allWidgets())
+                if (auto *tracker = qobject_cast<TrackerWindow *>(w))
+                    opening = tracker;
+            if (opening)
+                closed = opening->close();
+            other.letGo();
+        });
+        TrackerWindow *t = openTracker(WinnerFamily::Pick3);
+        QVERIFY(waited);
+        QVERIFY(opening);
+        QVERIFY(!closed);
+        QCOMPARE(t, opening.data());
+        QVERIFY(t->isVisible());
+        QVERIFY(TrackerWindow::find(WinnerFamily::Pick3) == t);
+        QVERIFY(t->display()->toPlainText().contains(QStringLiteral("1-2-3")));
+        QCOMPARE(boxes.seen.size(), 0);
+
+        QVERIFY(typeDraw(t));
+        click(t->saveButton());
+        QCOMPARE(readHistory("Pick3.vrn"), QByteArray("123\r\n456\r\n"));
+        click(t->returnButton());
+        QTRY_VERIFY(!opening);
+        QVERIFY(registry().find(WindowNames::Pick3));
+        QCOMPARE(boxes.seen.size(), 0);
+    }
+
     // The program's own closes go on inside a wait: a box that something shows
     // meanwhile (the failure of a load or save inside it, say) can be answered and
     // returns, by its buttons and by its title bar's close box; the window
