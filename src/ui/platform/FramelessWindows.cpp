@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -9,28 +12,38 @@
 
 namespace {
 
-// The raised frame round a window, as large as the window whatever its size.
-class WindowBorder : public QFrame
+// The raised frame round a window, as large as the window whatever its size,
+// painted as the window's background is, before anything on it: drawn, not a
+// control, so that a screen reader finds no nameless frame inside the window.
+class WindowBorder : public QObject
 {
 public:
-    explicit WindowBorder(QWidget *window) : QFrame(window)
+    explicit WindowBorder(QWidget *window) : QObject(window), m_window(window)
     {
         setObjectName(QStringLiteral("border"));
-        setFrameStyle(QFrame::WinPanel | QFrame::Raised);
-        // Only drawn: the mouse over it is the mouse over the window's background.
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(window->rect());
-        lower();
         window->installEventFilter(this);
+        window->update();
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == parent() && event->type() == QEvent::Resize)
-            setGeometry(parentWidget()->rect());
-        return QFrame::eventFilter(watched, event);
+        if (watched == m_window && event->type() == QEvent::Paint) {
+            QStyleOptionFrame frame;
+            frame.initFrom(m_window);
+            frame.rect = m_window->rect();
+            frame.frameShape = QFrame::WinPanel;
+            frame.state |= QStyle::State_Raised;
+            frame.lineWidth = 2; // a WinPanel's width whatever is asked
+            frame.midLineWidth = 0;
+            QPainter painter(m_window);
+            m_window->style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, m_window);
+        }
+        return false;
     }
+
+private:
+    QWidget *m_window;
 };
 
 // Keeps Qt's idea of a top-level window's place true to the X server's while

@@ -255,6 +255,8 @@ private slots:
     // Every window a screen reader finds is read with a name: a workspace
     // window by its frame, any other by itself. The windows without a caption
     // are named for what they show: which game's constants, whose about box.
+    // Nothing inside one is read as a frame or window without a name (the
+    // border drawn round a window without a title bar is no control).
     void everyWindowIsNamed_data()
     {
         using namespace WindowNames;
@@ -289,7 +291,23 @@ private slots:
             main->activateWindow();
         });
         QString heard;
-        const auto hear = [&heard](QWidget *window) { heard = accessibleName(WindowRegistry::frameOf(window)); };
+        QStringList nameless; // frames and windows inside it read without a name
+        const auto hear = [&heard, &nameless](QWidget *window) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(WindowRegistry::frameOf(window));
+            heard = face->text(QAccessible::Name);
+            QList<QAccessibleInterface *> inside{face};
+            while (!inside.isEmpty()) {
+                QAccessibleInterface *f = inside.takeFirst();
+                for (int i = 0; i < f->childCount(); ++i)
+                    if (QAccessibleInterface *child = f->child(i)) {
+                        inside << child;
+                        const QAccessible::Role role = child->role();
+                        if ((role == QAccessible::Window || role == QAccessible::Dialog || role == QAccessible::Border)
+                            && child->text(QAccessible::Name).trimmed().isEmpty())
+                            nameless << (child->object() ? child->object()->objectName() : QStringLiteral("?"));
+                    }
+            }
+        };
         // A tracker's Add/Remove dialog and statistics window take their
         // caption from the tracker that opens them: opened by its buttons.
         const auto family = std::find_if(std::begin(trackedFamilies), std::end(trackedFamilies),
@@ -324,6 +342,7 @@ private slots:
             QVERIFY2(!heard.trimmed().isEmpty(), qPrintable(name));
         else
             QCOMPARE(heard, readAs);
+        QCOMPARE(nameless, QStringList());
     }
 
     // The lucky-number window has no caption: it is named after its prompt.

@@ -438,8 +438,7 @@ private slots:
                 if (bar->x() != box->width() - bar->geometry().right() - 1 || bar->x() > 4)
                     faults << QStringLiteral("bar at %1 in %2 px").arg(bar->x()).arg(box->width());
                 for (QWidget *control : box->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-                    if (control != bar && control->isVisible() && control->objectName() != QLatin1String("border")
-                        && control->geometry().intersects(bar->geometry()))
+                    if (control != bar && control->isVisible() && control->geometry().intersects(bar->geometry()))
                         faults << control->metaObject()->className() + QStringLiteral(" under the title bar");
                 if (question) {
                     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 8, bar->height() / 2));
