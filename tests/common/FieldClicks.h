@@ -13,6 +13,13 @@
 
 namespace FieldClicks {
 
+// The places across a field a user clicks: a share of its width, by name.
+struct Place {
+    const char *name;
+    double across;
+};
+inline constexpr Place places[] = {{"left edge", 0.0}, {"middle", 0.5}, {"two thirds", 2.0 / 3}, {"right edge", 1.0}};
+
 // The first x at which the place nearest a click lies after `position`: the
 // middle of that position as drawn.
 inline int middleOf(QLineEdit *box, int position)

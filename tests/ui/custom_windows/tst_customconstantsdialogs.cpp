@@ -202,11 +202,7 @@ void TestCustomConstantsDialogs::numberTypedAfterAClickFillsTheField_data()
     QTest::addColumn<double>("across"); // where in it: a share of its width
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("stored");
-    const struct {
-        const char *name;
-        double across;
-    } places[] = {{"left edge", 0.0}, {"middle", 0.5}, {"two thirds", 2.0 / 3}, {"right edge", 1.0}};
-    for (const auto &p : places) {
+    for (const FieldClicks::Place &p : FieldClicks::places) {
         QTest::addRow("two-digit extra, %s", p.name) << 2 << true << 0 << p.across << "07" << "07";
         QTest::addRow("three-digit extra, %s", p.name) << 3 << true << 0 << p.across << "300" << "300";
         QTest::addRow("three-digit, fourth field, %s", p.name)

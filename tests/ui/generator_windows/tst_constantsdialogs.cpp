@@ -293,11 +293,7 @@ private slots:
         QTest::addColumn<bool>("twice");    // a double click
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("stored");
-        const struct {
-            const char *name;
-            double across;
-        } places[] = {{"left edge", 0.0}, {"middle", 0.5}, {"two thirds", 2.0 / 3}, {"right edge", 1.0}};
-        for (const auto &p : places) {
+        for (const FieldClicks::Place &p : FieldClicks::places) {
             QTest::addRow("PowerBall box, %s", p.name)
                 << int(Game::Power) << 1 << "" << 0 << p.across << false << "07" << "07";
             QTest::addRow("6/49, third field, %s", p.name)
