@@ -36,14 +36,11 @@ public:
 // click: in an empty two-digit field clicked right of its middle, on the
 // field's second position, where "07" typed became "_0" (the 7 dropped, no
 // sound); past the middle of a box's last position, after it, where nothing
-// fits. So once a plain click is done, the cursor goes to a digit position of
-// the field clicked (a click on a separator: the field after it; past the last
-// field: the last field), as a text box puts it within its text:
-//   - on the position clicked, so that a digit typed replaces the digit there,
-//   - but never past the field's first position after its last digit: in an
-//     empty field, its first position; after "1_", on the blank after the 1.
-// A click that selects (a drag, a double or triple click, Shift) keeps its
-// selection, which typing replaces; the keys, Tab included, are left alone.
+// fits. So once a plain click is done, the cursor goes where
+// cursorPlaceForClick says, within the field clicked as a text box puts it
+// within its text. A click that selects (a drag, a double or triple click,
+// Shift) keeps its selection, which typing replaces; the keys, Tab included,
+// are left alone.
 class ClickPlacesCursorOnADigit : public QObject
 {
 public:
